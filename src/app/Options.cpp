@@ -1,0 +1,56 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+
+namespace pw {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+    CLI::App app{"Pizza Workshop: a cooking game for young children", "pizza-workshop"};
+    app.add_flag("--headless", o.headless, "No window and no sound; fixed 1/60 s steps");
+    app.add_option("--frames", o.frames, "Stop after N frames, exit 0")->check(CLI::NonNegativeNumber);
+    app.add_option("--scene", o.scene, "Start at this build index (0 to 5)")->check(CLI::Range(0, 5));
+    app.add_option("--seed", o.seed, "Seed of the random numbers");
+    app.add_option("--prefs", o.prefsDir, "Folder the preferences live in");
+    app.add_flag("--offline", o.offline, "The device reports no network");
+    app.add_option("--validate", o.validate, "Check scene files, print every error, exit 1 if any is bad")
+        ->expected(1, -1);
+    app.add_option("--trace", o.traceFile, "Write one line per event to FILE");
+    app.add_option("--assets", o.assetsDir, "Folder holding the game's assets");
+    app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    app.add_option("--screenshot", o.screenshotFile, "Save a frame as PNG");
+    app.add_option("--at-frame", o.screenshotFrame, "Frame the screenshot is taken at")
+        ->check(CLI::NonNegativeNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (!o.screenshotFile.empty() && o.screenshotFrame < 0) o.screenshotFrame = 0;
+    return std::nullopt;
+}
+
+std::string findAssetsDir(const std::string& given, const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!given.empty()) return given;
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    fs::path beside = exe.parent_path() / "assets";
+    if (fs::is_directory(beside / "scenes", ec)) return beside.string();
+#ifdef PW_SOURCE_ASSETS
+    return PW_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+std::string defaultPrefsDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/pizza-workshop";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/pizza-workshop";
+}
+
+}  // namespace pw

@@ -1,0 +1,36 @@
+// The command line of pizza-workshop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes (a headless run then needs --frames)
+    int scene = 0;
+    uint32_t seed = 1;
+    std::string prefsDir;  // empty: the per-user save folder
+    bool offline = false;
+    std::vector<std::string> validate;
+    std::string traceFile;
+    std::string assetsDir;
+    bool fullscreen = false;
+    std::string screenshotFile;
+    int screenshotFrame = -1;
+};
+
+// Parses argv. Returns the exit code when the program should stop at once (--help, a bad
+// option), with the message already printed.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+// Where the assets are: --assets, else next to the program, else the source tree's.
+std::string findAssetsDir(const std::string& given, const char* argv0);
+
+// The per-user folder the preferences live in when --prefs is not given.
+std::string defaultPrefsDir();
+
+}  // namespace pw

@@ -1,0 +1,93 @@
+#include "engine/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/SceneLoader.h"
+#include "engine/SvgSize.h"
+#include "engine/WavLength.h"
+
+namespace pw {
+
+Assets::Assets(Engine& e) : engine_(e) {}
+Assets::~Assets() = default;
+
+std::string Assets::fullPath(const std::string& rel) const {
+    const std::string& dir = engine_.assetsDir();
+    if (dir.empty() || std::filesystem::path(rel).is_absolute()) return rel;
+    return (std::filesystem::path(dir) / rel).string();
+}
+
+bool Assets::readFile(const std::string& rel, std::string& bytes) const {
+    std::error_code ec;
+    std::string full = fullPath(rel);
+    if (rel.empty() || std::filesystem::is_directory(full, ec)) return false;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    return !in.bad();
+}
+
+Sprite Assets::sprite(const std::string& path) {
+    auto& slot = sprites_[path];
+    if (!slot) {
+        slot = std::make_unique<SpriteAsset>();
+        slot->path = path;
+        std::string text, err;
+        SvgSize size;
+        if (!readFile(path, text)) {
+            engine_.log("missing sprite \"" + path + "\": cannot read " + fullPath(path));
+        } else if (!readSvgSize(text, size, err)) {
+            engine_.log("bad sprite \"" + path + "\": " + err);
+        } else {
+            slot->width = size.width;
+            slot->height = size.height;
+            slot->loaded = true;
+        }
+    }
+    return Sprite(slot.get());
+}
+
+AudioClip Assets::clip(const std::string& path) {
+    auto& slot = clips_[path];
+    if (!slot) {
+        slot = std::make_unique<ClipAsset>();
+        slot->path = path;
+        slot->name = std::filesystem::path(path).stem().string();
+        std::string bytes, err;
+        float seconds = 0;
+        if (!readFile(path, bytes)) {
+            engine_.log("missing sound \"" + path + "\": cannot read " + fullPath(path));
+        } else if (!readWavLength(bytes, seconds, err)) {
+            engine_.log("bad sound \"" + path + "\": " + err);
+        } else {
+            slot->length = seconds;
+            slot->loaded = true;
+        }
+    }
+    return AudioClip(slot.get());
+}
+
+const Value* Assets::data(const std::string& path, std::string& err) {
+    auto found = data_.find(path);
+    if (found == data_.end()) {
+        DataFile f;
+        std::string text, why;
+        auto v = std::make_unique<Value>();
+        if (!readFile(path, text))
+            f.err = "cannot read data file \"" + path + "\"";
+        else if (!SceneLoader::parseJson(text, *v, why))
+            f.err = "data file \"" + path + "\": " + why;
+        else
+            f.value = std::move(v);
+        found = data_.emplace(path, std::move(f)).first;
+    }
+    if (!found->second.value) err = found->second.err;
+    return found->second.value.get();
+}
+
+}  // namespace pw

@@ -1,0 +1,16 @@
+// The engine's own component types, known to scene files by these names.
+#include "engine/BuiltinTypes.h"
+
+#include "platform/engine.h"
+
+namespace pw {
+
+void registerBuiltinTypes() {
+    registerType<Transform>();
+    registerType<SpriteRenderer>();
+    registerType<SpriteMask>();
+    registerType<BoxCollider2D>();
+    registerType<Camera>();
+}
+
+}  // namespace pw

@@ -1,0 +1,53 @@
+// What a backend draws for one frame: a flat list, already in drawing order (back to front),
+// in screen pixels with the origin at the lower left and y up. The engine has done all
+// camera and UI layout maths; a backend only turns these into pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/math.h"
+
+namespace pw {
+
+// A quad on screen: centre, size, rotation (degrees, counterclockwise) and flips.
+struct Quad {
+    Vec2 center;
+    Vec2 size;
+    float rotation = 0;
+    bool flipX = false, flipY = false;
+};
+
+enum class MaskMode { None, Inside, Outside };
+enum class HAlign { Left, Center, Right };
+
+struct DrawItem {
+    enum class Kind {
+        Sprite,  // picture stretched over the quad, tinted by color
+        Text,    // text laid out inside the quad's rectangle (rotation 0)
+        Fill,    // a plain coloured quad (placeholder ads, letterbox, panels without art)
+    };
+    Kind kind = Kind::Sprite;
+    const SpriteAsset* sprite = nullptr;
+    Quad quad;
+    Color color;
+    // Horizontal fill: only the left `fill` fraction (0 to 1) of the picture is drawn.
+    float fill = 1;
+    // Sprites may be clipped to a mask's quad and picture (inside or outside it).
+    MaskMode mask = MaskMode::None;
+    const SpriteAsset* maskSprite = nullptr;
+    Quad maskQuad;
+    // Text
+    std::string text;
+    float fontSize = 0;  // pixels
+    HAlign align = HAlign::Center;
+};
+
+struct DrawList {
+    Color clear{0, 0, 0, 1};
+    std::vector<DrawItem> items;
+    void reset() { items.clear(); }
+};
+
+}  // namespace pw

@@ -1,0 +1,508 @@
+// The frame loop and the scene it runs. The order of a frame is written in platform/engine.h;
+// each numbered step there is one private function here, called in that order by step().
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/Assets.h"
+#include "engine/BuiltinTypes.h"
+#include "engine/PrefsStore.h"
+#include "engine/SceneLoader.h"
+#include "engine/TweenSystem.h"
+#include "engine/UiSystem.h"
+
+namespace pw {
+
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : reachability(config.reachability),
+      platform(config.platform),
+      config_(std::move(config)),
+      screenW_(config_.screenWidth),
+      screenH_(config_.screenHeight),
+      rng_(config_.seed) {
+    if (g_current) throw std::logic_error("only one engine may run at a time");
+    g_current = this;
+    registerBuiltinTypes();
+    registry::resetStatics();
+    for (auto* t : registry::all())
+        for (auto& s : t->statics) lastStatics_.push_back(s.show());
+    assets_ = std::make_unique<Assets>(*this);
+    tweens_ = std::make_unique<TweenSystem>();
+    ui_ = std::make_unique<UiSystem>();
+    prefs_ = std::make_unique<PrefsStore>(
+        config_.prefs, [this](const std::string& l) { log(l); },
+        [this](const std::string& k, int v) { trace("pref", k + " " + std::to_string(v)); });
+}
+
+Engine::~Engine() {
+    // Objects go first: their components may still hold handles into the subsystems' state.
+    byCreation_.clear();
+    objects_.clear();
+    routines_.clear();
+    ui_.reset();
+    tweens_.reset();
+    g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void Engine::step(float dt) {
+    unscaledDt_ = dt;
+    dt_ = dt * timeScale_;
+    time_ += dt_;
+    unscaledTime_ += unscaledDt_;
+    deliverPosted();       // 1
+    readPointer();         // 2
+    runStarts();           // 3
+    runTriggers();         // 4
+    routePointer();        // 5
+    runUpdates();          // 6
+    runRoutines();         // 7
+    tweens_->advance(dt_, unscaledDt_);  // 8
+    advanceAnimations();   // 9
+    endOfFrame();          // 10
+    traceStatics(false);
+    ++frame_;
+}
+
+void Engine::deliverPosted() {
+    std::vector<std::function<void()>> now;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        now.swap(posted_);
+    }
+    for (auto& fn : now) guard(nullptr, fn);
+}
+
+void Engine::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Engine::pointerDown(Vec2 p) { pointerQueue_.push_back({PointerEvent::Down, p}); }
+void Engine::pointerMove(Vec2 p) { pointerQueue_.push_back({PointerEvent::Move, p}); }
+void Engine::pointerUp(Vec2 p) { pointerQueue_.push_back({PointerEvent::Up, p}); }
+
+void Engine::readPointer() {
+    // A press and its release never share a frame: a quick tap is a press frame, then a
+    // release frame, so every component sees both edges.
+    pointer_.pressed = pointer_.released = false;
+    size_t used = 0;
+    for (; used < pointerQueue_.size(); ++used) {
+        const PointerEvent& ev = pointerQueue_[used];
+        if (ev.type == PointerEvent::Down) {
+            if (pointerIsDown_ || pointer_.released) break;
+            pointerIsDown_ = pointer_.pressed = true;
+        } else if (ev.type == PointerEvent::Up) {
+            if (!pointerIsDown_) continue;
+            if (pointer_.pressed) break;
+            pointerIsDown_ = false;
+            pointer_.released = true;
+        }
+        pointerPos_ = ev.pos;
+    }
+    pointerQueue_.erase(pointerQueue_.begin(), pointerQueue_.begin() + used);
+    pointer_.held = pointerIsDown_;
+    pointer_.position = pointerPos_;
+}
+
+void Engine::runStarts() {
+    size_t n = byCreation_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = byCreation_[i];
+        if (c->removed_ || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        guard(c, [c] { c->onStart(); });
+    }
+}
+
+namespace {
+uint64_t pairKey(SlotId a, SlotId b) {
+    uint32_t lo = std::min(a.index, b.index), hi = std::max(a.index, b.index);
+    return (uint64_t(hi) << 32) | lo;
+}
+
+void sendTrigger(BoxCollider2D* self, BoxCollider2D* other,
+                 void (Component::*hook)(BoxCollider2D&)) {
+    if (!self || !other || !self->isActiveAndEnabled()) return;
+    for (Component* c : self->gameObject().components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        Engine::current().guard(c, [&] { (c->*hook)(*other); });
+    }
+}
+}  // namespace
+
+void Engine::runTriggers() {
+    std::vector<BoxCollider2D*> live;
+    for (Component* c : byCreation_)
+        if (auto* b = dynamic_cast<BoxCollider2D*>(c); b && b->isActiveAndEnabled()) live.push_back(b);
+    std::vector<Rect> box(live.size());
+    for (size_t i = 0; i < live.size(); ++i) box[i] = live[i]->bounds();
+
+    using Pair = std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>;
+    std::vector<Pair> now;
+    for (size_t i = 0; i < live.size(); ++i)
+        for (size_t j = i + 1; j < live.size(); ++j)
+            if ((live[i]->isTrigger() || live[j]->isTrigger()) &&
+                &live[i]->gameObject() != &live[j]->gameObject() && box[i].overlaps(box[j]))
+                now.emplace_back(live[i], live[j]);
+
+    auto key = [](const Pair& p) { return pairKey(p.first.id(), p.second.id()); };
+    auto contains = [&](const std::vector<Pair>& set, const Pair& p) {
+        uint64_t k = key(p);
+        return std::any_of(set.begin(), set.end(), [&](const Pair& q) {
+            return key(q) == k && q.first.id() == p.first.id() && q.second.id() == p.second.id();
+        });
+    };
+    std::vector<Pair> before = std::move(overlaps_);
+    for (auto& p : now)
+        if (!contains(before, p)) {
+            sendTrigger(p.first.get(), p.second.get(), &Component::onTriggerEnter);
+            sendTrigger(p.second.get(), p.first.get(), &Component::onTriggerEnter);
+        }
+    for (auto& p : now)
+        if (contains(before, p)) {
+            sendTrigger(p.first.get(), p.second.get(), &Component::onTriggerStay);
+            sendTrigger(p.second.get(), p.first.get(), &Component::onTriggerStay);
+        }
+    for (auto& p : before)
+        if (!contains(now, p)) {
+            sendTrigger(p.first.get(), p.second.get(), &Component::onTriggerExit);
+            sendTrigger(p.second.get(), p.first.get(), &Component::onTriggerExit);
+        }
+    overlaps_ = std::move(now);
+}
+
+void Engine::routePointer() {
+    ui_->layout();
+    bool uiTook = ui_->routePointer(pointer_);
+    if (pointer_.pressed) {
+        pressTarget_.reset();
+        Camera* cam = mainCamera();
+        if (!uiTook && cam) {
+            Vec3 w = cam->screenToWorld({pointer_.position.x, pointer_.position.y, 0});
+            if (BoxCollider2D* hit = topColliderAt({w.x, w.y})) {
+                pressTarget_ = &hit->gameObject();
+                sendPointer(pressTarget_.get(), &Component::onPointerDown);
+            }
+        }
+    } else if (pointer_.held && pressTarget_) {
+        sendPointer(pressTarget_.get(), &Component::onPointerDrag);
+    }
+    if (pointer_.released && pressTarget_) {
+        sendPointer(pressTarget_.get(), &Component::onPointerUp);
+        pressTarget_.reset();
+    }
+}
+
+BoxCollider2D* Engine::topColliderAt(Vec2 world) const {
+    BoxCollider2D* best = nullptr;
+    int bestOrder = 0;
+    float bestZ = 0;
+    for (Component* c : byCreation_) {
+        auto* b = dynamic_cast<BoxCollider2D*>(c);
+        if (!b || !b->isActiveAndEnabled() || !b->overlapPoint(world)) continue;
+        auto* r = b->getComponent<SpriteRenderer>();
+        int order = r ? r->sortingOrder() : 0;
+        float z = b->transform().position().z;
+        // Later objects win ties: they are drawn over the earlier ones.
+        if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+            best = b, bestOrder = order, bestZ = z;
+        }
+    }
+    return best;
+}
+
+void Engine::sendPointer(GameObject* target, void (Component::*hook)()) {
+    if (!target || !target->activeInHierarchy()) return;
+    for (Component* c : target->components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        guard(c, [&] { (c->*hook)(); });
+    }
+}
+
+void Engine::runUpdates() {
+    size_t n = byCreation_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = byCreation_[i];
+        if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        guard(c, [c] { c->onUpdate(); });
+    }
+}
+
+void Engine::startRoutine(Component& owner, float seconds, std::function<void()> fn,
+                          bool realTime, RoutineKind kind) {
+    float now = realTime ? unscaledTime_ : time_;
+    routines_.push_back({Ref<Component>(&owner), now + seconds, realTime, kind, ++routineSeq_,
+                         std::move(fn)});
+}
+
+void Engine::stopRoutines(const Component& owner, RoutineKind kind) {
+    SlotId id = owner.slot();
+    std::erase_if(routines_, [&](const Routine& r) {
+        return r.owner.id() == id && (kind == RoutineKind::Any || r.kind == kind);
+    });
+}
+
+void Engine::runRoutines() {
+    // Only routines already due when the step began run now; one started by a routine that
+    // runs now waits at least until the next frame.
+    std::vector<Routine> due;
+    for (auto it = routines_.begin(); it != routines_.end();) {
+        float now = it->realTime ? unscaledTime_ : time_;
+        if (it->due <= now + 1e-6f) {
+            due.push_back(std::move(*it));
+            it = routines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Routine& a, const Routine& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& r : due) {
+        Component* c = r.owner.get();
+        if (!c) continue;
+        if (r.kind == RoutineKind::Routine && !c->gameObject().activeInHierarchy()) continue;
+        guard(c, r.fn);
+    }
+}
+
+void Engine::advanceAnimations() {
+    size_t n = byCreation_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = byCreation_[i];
+        if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (auto* a = dynamic_cast<Animator*>(c))
+            guard(c, [&] { a->advance(dt_); });
+        else if (auto* p = dynamic_cast<ParticleSystem*>(c))
+            p->advance(dt_);
+    }
+    ui_->advance(dt_, unscaledDt_);
+}
+
+void Engine::endOfFrame() {
+    freeDestroyed();
+    if (pendingScene_ >= 0) {
+        int s = pendingScene_;
+        pendingScene_ = -1;
+        loadScene(s);
+    }
+}
+
+void Engine::freeDestroyed() {
+    std::erase_if(byCreation_, [](Component* c) { return c->removed_; });
+    for (auto& o : objects_) {
+        if (o->destroyed_) {
+            if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+            continue;
+        }
+        std::erase_if(o->components_, [](auto& c) { return c->removed_; });
+    }
+    std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+}
+
+// ---- objects and scenes ------------------------------------------------------------------
+
+GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(name));
+    GameObject* o = objects_.back().get();
+    if (parent) o->setParent(parent, false);
+    return o;
+}
+
+void Engine::componentAdded(Component& c) {
+    c.order_ = nextOrder_++;
+    byCreation_.push_back(&c);
+}
+
+void Engine::objectActivated(GameObject& o) {
+    if (loading_ || !o.activeInHierarchy()) return;
+    o.createComponents();
+    // Copy: a created hook may change the hierarchy.
+    std::vector<GameObject*> kids = o.children_;
+    for (GameObject* k : kids)
+        if (!k->destroyed_ && k->activeInHierarchy()) objectActivated(*k);
+}
+
+void Engine::objectDeactivated(GameObject& o) {
+    for (Component* c : o.components()) stopRoutines(*c, RoutineKind::Routine);
+    if (pressTarget_.get() == &o) pressTarget_.reset();
+    for (GameObject* k : o.children_) objectDeactivated(*k);
+}
+
+void Engine::commitLoaded(const std::vector<GameObject*>& roots) {
+    loading_ = false;
+    for (GameObject* r : roots)
+        if (!r->destroyed_) objectActivated(*r);
+}
+
+void Engine::discardLoaded(const std::vector<GameObject*>& roots) {
+    loading_ = false;
+    for (GameObject* r : roots) r->destroy();
+    freeDestroyed();
+}
+
+GameObject* Engine::find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void Engine::forEachComponent(const std::function<bool(Component&)>& visit) const {
+    for (Component* c : byCreation_)
+        if (!c->removed_ && !visit(*c)) return;
+}
+
+Camera* Engine::mainCamera() const {
+    Camera* first = nullptr;
+    for (Component* c : byCreation_) {
+        auto* cam = dynamic_cast<Camera*>(c);
+        if (!cam || !cam->isActiveAndEnabled()) continue;
+        if (cam->gameObject().compareTag("MainCamera")) return cam;
+        if (!first) first = cam;
+    }
+    return first;
+}
+
+std::string Engine::sceneFile(int buildIndex) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir = fs::path(config_.assetsDir) / "scenes";
+    std::string prefix = std::to_string(buildIndex) + "_";
+    std::vector<std::string> found;
+    for (auto& entry : fs::directory_iterator(dir, ec)) {
+        std::string n = entry.path().filename().string();
+        if (n.rfind(prefix, 0) == 0 && entry.path().extension() == ".json")
+            found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found.empty() ? std::string() : found.front();
+}
+
+void Engine::unloadScene() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->kept_) o->destroy();
+    freeDestroyed();
+}
+
+bool Engine::loadScene(int buildIndex) {
+    std::string file = sceneFile(buildIndex);
+    if (file.empty()) {
+        log("no scene file for build index " + std::to_string(buildIndex));
+        return false;
+    }
+    return loadSceneFile(file, buildIndex);
+}
+
+bool Engine::loadSceneFile(const std::string& path, int buildIndex) {
+    unloadScene();
+    std::vector<std::string> errors;
+    if (!SceneLoader::load(*this, path, errors)) {
+        for (auto& e : errors) log(e);
+        return false;
+    }
+    currentScene_ = buildIndex;
+    trace("scene", std::to_string(buildIndex));
+    return true;
+}
+
+// ---- diagnostics -------------------------------------------------------------------------
+
+namespace {
+std::string fieldAt(const Component& c, const void* where) {
+    for (auto& f : c.type().fields)
+        if (f.holds && f.holds(c, where)) return f.name;
+    return {};
+}
+}  // namespace
+
+void Engine::guard(Component* c, const std::function<void()>& hook) {
+    try {
+        hook();
+    } catch (const EmptyHandle& e) {
+        // Name the field: first the running component's own, then any component's (a
+        // callback may reach through another), then the class-level fields.
+        std::string type, field, object;
+        auto name = [&](Component& k) {
+            std::string f = fieldAt(k, e.where());
+            if (f.empty()) return false;
+            type = k.type().name, field = f, object = k.gameObject().name();
+            return true;
+        };
+        if (!(c && !c->removed_ && name(*c))) {
+            forEachComponent([&](Component& k) { return !name(k); });
+        }
+        if (field.empty()) {
+            for (auto* t : registry::all())
+                for (auto& s : t->statics)
+                    if (field.empty() && s.holds(e.where())) type = t->name, field = s.name;
+            if (c && !c->removed_) object = c->gameObject().name();
+        }
+        if (type.empty() && c && !c->removed_) type = c->type().name;
+        log((type.empty() ? std::string("?") : type) + "." + (field.empty() ? "?" : field) +
+            " is empty on \"" + (object.empty() ? "?" : object) + "\"; hook abandoned");
+    } catch (const std::exception& e) {
+        std::string where = c && !c->removed_
+                                ? c->type().name + " on \"" + c->gameObject().name() + "\""
+                                : std::string("callback");
+        log(where + ": " + e.what() + "; hook abandoned");
+    }
+}
+
+void Engine::log(const std::string& line) {
+    trace("log", line);
+    if (config_.logSink) config_.logSink(line);
+}
+
+void Engine::trace(const std::string& kind, const std::string& text) {
+    if (config_.traceSink) config_.traceSink(std::to_string(frame_) + " " + kind + " " + text);
+}
+
+void Engine::traceStatics(bool all) {
+    size_t i = 0;
+    for (auto* t : registry::all()) {
+        for (auto& s : t->statics) {
+            if (i >= lastStatics_.size()) lastStatics_.push_back(s.show());
+            if (all) trace("static", t->name + "." + s.name + " " + lastStatics_[i]);
+            ++i;
+        }
+    }
+    i = 0;
+    for (auto* t : registry::all()) {
+        for (auto& s : t->statics) {
+            std::string v = s.show();
+            if (v != lastStatics_[i]) {
+                trace("static", t->name + "." + s.name + " " + v);
+                lastStatics_[i] = std::move(v);
+            }
+            ++i;
+        }
+    }
+}
+
+void Engine::setTimeScale(float s) {
+    if (s == timeScale_) return;
+    timeScale_ = s;
+    trace("timescale", showFloat(s));
+}
+
+void Engine::setScreenSize(int w, int h) {
+    screenW_ = std::max(1, w);
+    screenH_ = std::max(1, h);
+}
+
+}  // namespace pw

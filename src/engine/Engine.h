@@ -1,0 +1,200 @@
+// One program run of the engine: the scene, time, pointer, routines, subsystems and the
+// frame order written in platform/engine.h. Tests create one per test; the program one per
+// run. Only one exists at a time, reachable through Engine::current().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/DrawList.h"
+#include "platform/engine.h"
+
+namespace pw {
+
+class Assets;
+class TweenSystem;
+class UiSystem;
+class PrefsStore;
+
+struct EngineConfig {
+    std::string assetsDir;  // folder holding scenes/, prefabs/, sprites/, sounds/
+    uint32_t seed = 1;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    PlatformKind platform = PlatformKind::Headless;
+    Reachability reachability = Reachability::ViaLocalArea;
+    AudioOut* audio = nullptr;        // nullptr: silent
+    PrefsStorage* prefs = nullptr;    // nullptr: kept in memory for the run
+    std::function<void(const std::string&)> traceSink;  // one finished trace line at a time
+    std::function<void(const std::string&)> logSink;    // debug log, besides the trace
+};
+
+// The pointer as the frame sees it (step 2).
+struct PointerFrame {
+    bool pressed = false, held = false, released = false;
+    Vec2 position;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // ---- driving the run ------------------------------------------------------------------
+    void step(float dt);  // one frame, steps 1 to 10
+    const DrawList& drawList();  // step 11: what to draw for the frame just stepped
+    void pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    void pointerUp(Vec2 screen);
+    // Thread-safe: runs `fn` at the start of the next frame, on the main thread.
+    void post(std::function<void()> fn);
+    void setScreenSize(int w, int h);
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    // ---- scenes -------------------------------------------------------------------------
+    void requestScene(int buildIndex) { pendingScene_ = buildIndex; }
+    int currentScene() const { return currentScene_; }
+    // The file of a build index: assets/scenes/<index>_<name>.json; empty when none.
+    std::string sceneFile(int buildIndex) const;
+    // Loads now (between frames): the program's first scene and tests use this.
+    bool loadScene(int buildIndex);
+    bool loadSceneFile(const std::string& path, int buildIndex);
+
+    // ---- objects ------------------------------------------------------------------------
+    GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* find(const std::string& name) const;
+    void forEachComponent(const std::function<bool(Component&)>& visit) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Objects of a scene file are built while `loading`: no hooks run until it commits.
+    bool loading() const { return loading_; }
+    void beginLoading() { loading_ = true; }
+    void commitLoaded(const std::vector<GameObject*>& roots);
+    void discardLoaded(const std::vector<GameObject*>& roots);
+    Camera* mainCamera() const;
+
+    // ---- hooks and diagnostics ----------------------------------------------------------
+    // Runs one hook of `c`, abandoning it (with one log line) if it meets an empty handle.
+    void guard(Component* c, const std::function<void()>& hook);
+    void log(const std::string& line);
+    void trace(const std::string& kind, const std::string& text);
+    void componentAdded(Component& c);
+    void objectActivated(GameObject& o);
+    void objectDeactivated(GameObject& o);
+
+    // ---- routines -----------------------------------------------------------------------
+    // Routines stop with their object's deactivation; invokes (delayed calls) do not.
+    enum class RoutineKind { Any, Routine, Invoke };
+    void startRoutine(Component& owner, float seconds, std::function<void()> fn, bool realTime,
+                      RoutineKind kind);
+    void stopRoutines(const Component& owner, RoutineKind kind = RoutineKind::Any);
+
+    // ---- services -----------------------------------------------------------------------
+    float deltaTime() const { return dt_; }
+    float unscaledDeltaTime() const { return unscaledDt_; }
+    float time() const { return time_; }
+    float unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s);
+    int frameCount() const { return frame_; }
+    const PointerFrame& pointer() const { return pointer_; }
+    bool cursorVisible = true;
+    bool multiTouch = true;
+    int sleepTimeout = 0;
+    Reachability reachability;
+    PlatformKind platform;
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    std::mt19937& rng() { return rng_; }
+    const std::string& assetsDir() const { return config_.assetsDir; }
+
+    Assets& assets() { return *assets_; }
+    TweenSystem& tweens() { return *tweens_; }
+    UiSystem& ui() { return *ui_; }
+    PrefsStore& prefs() { return *prefs_; }
+    AudioOut* audio() const { return config_.audio; }
+
+    // Compares the class-level fields with the last frame and traces the changed ones.
+    void traceStatics(bool all);
+
+private:
+    void deliverPosted();
+    void readPointer();
+    void runStarts();
+    void runTriggers();
+    void routePointer();
+    void runUpdates();
+    void runRoutines();
+    void advanceAnimations();
+    void endOfFrame();
+    void freeDestroyed();
+    void unloadScene();
+    void appendWorldDraw();
+    BoxCollider2D* topColliderAt(Vec2 world) const;
+    void sendPointer(GameObject* target, void (Component::*hook)());
+
+    EngineConfig config_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> byCreation_;  // every live component, in creation order
+    uint64_t nextOrder_ = 1;
+    bool loading_ = false;
+    bool quit_ = false;
+    int pendingScene_ = -1;
+    int currentScene_ = -1;
+
+    float dt_ = 0, unscaledDt_ = 0, time_ = 0, unscaledTime_ = 0, timeScale_ = 1;
+    int frame_ = 0;
+    int screenW_, screenH_;
+    std::mt19937 rng_;
+
+    // Pointer events as they came in; reduced to one PointerFrame per frame.
+    struct PointerEvent {
+        enum Type { Down, Move, Up } type;
+        Vec2 pos;
+    };
+    std::vector<PointerEvent> pointerQueue_;
+    PointerFrame pointer_;
+    Vec2 pointerPos_;
+    bool pointerIsDown_ = false;
+    Ref<GameObject> pressTarget_;  // the world object that received the press
+    bool uiHasPointer_ = false;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    struct Routine {
+        Ref<Component> owner;
+        float due;
+        bool realTime;
+        RoutineKind kind;
+        uint64_t seq;
+        std::function<void()> fn;
+    };
+    std::vector<Routine> routines_;
+    uint64_t routineSeq_ = 0;
+
+    // Trigger pairs overlapping at the end of the last trigger step, by slot of the colliders.
+    std::vector<std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>> overlaps_;
+
+    std::vector<std::string> lastStatics_;
+    DrawList drawList_;
+
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<TweenSystem> tweens_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<PrefsStore> prefs_;
+};
+
+}  // namespace pw

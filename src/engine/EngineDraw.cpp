@@ -1,0 +1,115 @@
+// Step 11: the frame's draw list. World sprites and particles are sorted by sorting order,
+// then depth (farther first), then creation order; the UI comes after the world.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/UiSystem.h"
+
+namespace pw {
+
+namespace {
+
+struct Sortable {
+    int order;
+    float z;
+    uint64_t seq;
+    DrawItem item;
+};
+
+Quad screenQuad(const Camera& cam, Vec3 worldCenter, Vec2 worldSize, float rotation, bool fx,
+                bool fy) {
+    float ppu = cam.pixelsPerUnit();
+    Vec3 s = cam.worldToScreen(worldCenter);
+    return {{s.x, s.y},
+            {std::abs(worldSize.x) * ppu, std::abs(worldSize.y) * ppu},
+            rotation,
+            fx != (worldSize.x < 0),
+            fy != (worldSize.y < 0)};
+}
+
+Quad spriteQuad(const Camera& cam, const SpriteRenderer& r) {
+    Vec2 s = r.size();
+    Vec2 pv = r.pivot();
+    Transform& t = r.transform();
+    Vec3 center = t.transformPoint({(0.5f - pv.x) * s.x, (0.5f - pv.y) * s.y, 0});
+    Vec3 scale = t.lossyScale();
+    return screenQuad(cam, center, {s.x * scale.x, s.y * scale.y}, t.worldRotation(), r.flipX(),
+                      r.flipY());
+}
+
+const SpriteMask* maskFor(const SpriteRenderer& r, const std::vector<const SpriteMask*>& masks) {
+    Rect b = r.bounds();
+    for (auto* m : masks)
+        if (m->bounds().overlaps(b)) return m;
+    return nullptr;
+}
+
+}  // namespace
+
+const DrawList& Engine::drawList() {
+    drawList_.reset();
+    Camera* cam = mainCamera();
+    if (cam) {
+        Color bg = cam->background();
+        drawList_.clear = bg;
+        appendWorldDraw();
+    }
+    ui_->layout();
+    ui_->appendDraw(drawList_);
+    return drawList_;
+}
+
+void Engine::appendWorldDraw() {
+    Camera& cam = *mainCamera();
+    std::vector<const SpriteMask*> masks;
+    for (Component* c : byCreation_)
+        if (auto* m = dynamic_cast<SpriteMask*>(c); m && m->isActiveAndEnabled() && m->sprite().drawable())
+            masks.push_back(m);
+
+    std::vector<Sortable> out;
+    for (Component* c : byCreation_) {
+        if (c->removed_ || !c->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+            if (!r->sprite().drawable() || r->color().a <= 0) continue;
+            DrawItem it;
+            it.sprite = r->sprite().asset();
+            it.quad = spriteQuad(cam, *r);
+            it.color = r->color();
+            if (r->maskInteraction() != MaskInteraction::None) {
+                const SpriteMask* m = maskFor(*r, masks);
+                if (!m && r->maskInteraction() == MaskInteraction::VisibleInsideMask) continue;
+                if (m) {
+                    it.mask = r->maskInteraction() == MaskInteraction::VisibleInsideMask
+                                  ? MaskMode::Inside
+                                  : MaskMode::Outside;
+                    it.maskSprite = m->sprite().asset();
+                    Transform& mt = m->transform();
+                    Vec3 ms = mt.lossyScale();
+                    it.maskQuad = screenQuad(
+                        cam, mt.position(),
+                        {m->sprite().worldWidth() * ms.x, m->sprite().worldHeight() * ms.y},
+                        mt.worldRotation(), false, false);
+                }
+            }
+            out.push_back({r->sortingOrder(), r->transform().position().z, c->order_, it});
+        } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+            if (!p->sprite().drawable()) continue;
+            for (auto& part : p->particles()) {
+                DrawItem it;
+                it.sprite = p->sprite().asset();
+                float w = p->sprite().worldWidth() * part.size, h = p->sprite().worldHeight() * part.size;
+                it.quad = screenQuad(cam, part.position, {w, h}, part.rotation, false, false);
+                it.color = part.color;
+                out.push_back({p->sortingOrder(), part.position.z, c->order_, it});
+            }
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Sortable& a, const Sortable& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.seq < b.seq;
+    });
+    for (auto& s : out) drawList_.items.push_back(std::move(s.item));
+}
+
+}  // namespace pw

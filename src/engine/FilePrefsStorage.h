@@ -1,0 +1,26 @@
+// Preferences kept in DIR/prefs.txt. A save writes DIR/prefs.txt.new and renames it over the
+// old file, so the file on disk is always either the old text or the new one, never half.
+#pragma once
+
+#include <string>
+
+#include "engine/Backend.h"
+
+namespace pw {
+
+class FilePrefsStorage : public PrefsStorage {
+public:
+    explicit FilePrefsStorage(std::string dir);
+
+    std::optional<std::string> load(std::string& whyNot) override;
+    // Creates DIR first when it is missing.
+    bool save(const std::string& text, std::string& whyNot) override;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string dir_;
+    std::string path_;
+};
+
+}  // namespace pw

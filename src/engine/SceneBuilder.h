@@ -1,0 +1,94 @@
+// Builds the objects of one scene file, and of the prefabs it instantiates, into an engine
+// that is loading. It reports every fault it finds with the file and JSON pointer, and goes
+// on building so that one pass names them all; the caller then commits or discards the
+// roots it made. Settings are assigned last, once every object of the file exists, so a
+// reference may point forward.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneScope.h"
+#include "platform/describe.h"
+
+namespace pw {
+
+class Engine;
+
+class SceneBuilder {
+public:
+    SceneBuilder(Engine& e, std::vector<std::string>& errors);
+    ~SceneBuilder();
+    SceneBuilder(const SceneBuilder&) = delete;
+    SceneBuilder& operator=(const SceneBuilder&) = delete;
+
+    void build(const std::string& file);
+    bool failed() const { return failed_; }
+    // Every object made without a parent, faulty or not: what to commit or discard.
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+private:
+    // A setting read after all objects exist.
+    struct Pending {
+        Component* component;
+        const FieldInfo* field;
+        const Value* value;
+        const SceneScope* scope;  // where its references resolve, and whose file it is in
+        std::string pointer;
+    };
+    struct Prefab {
+        bool missing = false;
+        std::unique_ptr<Value> doc;
+        std::string err;
+    };
+    using Made = std::vector<GameObject*>;
+
+    void error(const std::string& file, const std::string& pointer, const std::string& what);
+    void buildDocument(const Value& doc, SceneScope& s, GameObject* parent, Made* made);
+    void buildList(const Value& list, GameObject* parent, SceneScope& s, const std::string& at,
+                   Made* made);
+    void buildEntry(const Value& v, GameObject* parent, SceneScope& s, const std::string& at,
+                    Made* made);
+    GameObject* buildObject(const Value& v, GameObject* parent, SceneScope& s,
+                            const std::string& at);
+    void buildInstance(const Value& v, GameObject* parent, SceneScope& s, const std::string& at,
+                       Made* made);
+    void instantiate(const std::string& rel, GameObject* parent, SceneScope& inner,
+                     const SceneScope& outer, const std::string& at, Made& roots);
+    const Value* prefabDoc(const std::string& rel, const SceneScope& outer,
+                           const std::string& at);
+    void buildComponents(const Value& list, GameObject& o, SceneScope& s, const std::string& at);
+    void buildComponent(const Value& v, GameObject& o, SceneScope& s, const std::string& at);
+    void queueSettings(const Value& v, Component& c, const TypeInfo& t, const SceneScope& s,
+                       const std::string& at, bool skipType);
+    void applyObjectKeys(const Value& v, GameObject& o, const SceneScope& s,
+                         const std::string& at);
+    bool applyObjectKey(const std::string& key, const Value& v, GameObject& o, std::string& err);
+    void applyOverrides(const Value& list, SceneScope& inner, SceneScope& outer,
+                        const std::string& at);
+    void applyOverride(const Value& v, SceneScope& inner, SceneScope& outer,
+                       const std::string& at);
+    void overrideComponent(const Value& v, GameObject& o, const SceneScope& outer,
+                           const std::string& at);
+    void registerId(const Value& v, GameObject* o, SceneScope* instance, SceneScope& s,
+                    const std::string& at);
+    void checkKeys(const Value& v, const std::vector<std::string>& allowed, const SceneScope& s,
+                   const std::string& at);
+    void checkDuplicateKeys(const Value& v, const std::string& file, const std::string& at);
+    void resolvePending();
+
+    Engine& engine_;
+    std::vector<std::string>& errors_;
+    size_t firstError_;
+    bool failed_ = false;
+    std::vector<GameObject*> roots_;
+    std::vector<Pending> pending_;
+    std::unique_ptr<SceneScope> top_;
+    std::unique_ptr<Value> doc_;
+    std::map<std::string, Prefab> prefabs_;  // by full path, read once per load
+    std::vector<std::string> including_;     // prefabs being built, outermost first
+};
+
+}  // namespace pw

@@ -1,0 +1,186 @@
+// Pointer routing follows desktop UIs: a button clicks when the press is released over the
+// same button, and a drag that starts on a scroll view takes the gesture from the button.
+#include "engine/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/UiPainter.h"
+
+namespace pw {
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+// ---- layout -------------------------------------------------------------------------------
+
+void UiSystem::layout() {
+    order_.clear();
+    std::vector<Canvas*> roots;
+    for (auto& o : Engine::current().objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        Canvas* c = o->getComponent<Canvas>();
+        if (c && c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    for (Canvas* c : roots) {
+        c->applyLayout();
+        if (auto* rt = c->getComponent<RectTransform>()) order_.emplace_back(rt);
+        for (GameObject* k : c->gameObject().children()) layoutBranch(*k);
+    }
+}
+
+void UiSystem::layoutBranch(GameObject& o) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    auto* rt = o.getComponent<RectTransform>();
+    if (!rt) return;
+    rt->applyLayout();
+    order_.emplace_back(rt);
+    for (GameObject* k : o.children()) layoutBranch(*k);
+}
+
+// ---- hit testing --------------------------------------------------------------------------
+
+namespace {
+bool takesPresses(const GameObject& o) {
+    for (Component* c : o.components())
+        if (c->isActiveAndEnabled() && c->raycastTarget()) return true;
+    return false;
+}
+}  // namespace
+
+GameObject* UiSystem::hitTest(Vec2 screen) const {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        RectTransform* rt = it->get();
+        if (!rt || !rt->gameObject().activeInHierarchy()) continue;
+        if (takesPresses(rt->gameObject()) && rt->containsScreenPoint(screen))
+            return &rt->gameObject();
+    }
+    return nullptr;
+}
+
+// A disabled button is passed over, so the press reaches whatever holds it.
+Button* UiSystem::buttonFor(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* b = o->getComponent<Button>(); b && b->isActiveAndEnabled()) return b;
+    return nullptr;
+}
+
+ScrollRect* UiSystem::scrollFor(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* s = o->getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+// ---- the pointer --------------------------------------------------------------------------
+
+bool UiSystem::routePointer(const PointerFrame& p) {
+    overUi_ = hitTest(p.position) != nullptr;
+    if (p.pressed) press(p.position);
+    bool took = g_.active;
+    if (!p.pressed && (p.held || p.released)) move(p.position);
+    if (p.released) release(p.position);
+    showPressed(p.position, p.held && !p.released);
+    return took;
+}
+
+void UiSystem::press(Vec2 pos) {
+    g_ = {};
+    GameObject* hit = hitTest(pos);
+    if (!hit) {
+        selected_.reset();
+        return;
+    }
+    g_.active = true;
+    g_.pressPos = g_.lastPos = pos;
+    Button* b = buttonFor(hit);
+    // A button that is not interactable still takes the press, but it neither clicks nor
+    // becomes the selected element.
+    if (b && b->acceptsPress()) {
+        g_.button = b;
+        selected_ = &b->gameObject();
+    } else {
+        selected_.reset();
+    }
+    if (ScrollRect* s = scrollFor(hit)) {
+        g_.scroll = s;
+        s->stopMovement();  // a finger put down stops the glide
+    }
+}
+
+void UiSystem::move(Vec2 pos) {
+    if (!g_.active) return;
+    ScrollRect* s = g_.scroll.get();
+    if (s && !s->isActiveAndEnabled()) {
+        s->cancelDrag();
+        g_.scroll.reset();
+        g_.dragging = false;
+        s = nullptr;
+    }
+    if (s && !g_.dragging) {
+        Vec2 d = pos - g_.pressPos;
+        if (std::hypot(d.x, d.y) >= ScrollRect::dragThreshold()) {
+            g_.dragging = true;
+            g_.button.reset();  // a drag is not a click
+            s->beginDrag(data(pos));
+            s->drag(data(pos));
+        }
+    } else if (s && g_.dragging && !(pos == g_.lastPos)) {
+        s->drag(data(pos));
+    }
+    g_.lastPos = pos;
+}
+
+void UiSystem::release(Vec2 pos) {
+    if (!g_.active) return;
+    if (ScrollRect* s = g_.scroll.get(); s && g_.dragging) s->endDrag(data(pos));
+    Button* b = g_.button.get();
+    g_ = {};
+    GameObject* hit = hitTest(pos);
+    if (b && hit && buttonFor(hit) == b && b->acceptsPress()) b->click();
+}
+
+void UiSystem::showPressed(Vec2 pos, bool held) {
+    Button* now = nullptr;
+    if (held && g_.button) {
+        GameObject* hit = hitTest(pos);
+        if (hit && buttonFor(hit) == g_.button.get()) now = g_.button.get();
+    }
+    if (Button* before = pressedLook_.get(); before && before != now) before->pressedLook_ = false;
+    if (now) now->pressedLook_ = true;
+    pressedLook_ = now;
+}
+
+PointerData UiSystem::data(Vec2 pos) const {
+    return {pos, g_.pressPos, pos - g_.lastPos};
+}
+
+// ---- the rest of the frame ----------------------------------------------------------------
+
+void UiSystem::advance(float, float unscaledDt) {
+    Engine& e = Engine::current();
+    std::vector<Ref<ScrollRect>> views;
+    for (auto& o : e.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (Component* c : o->components())
+            if (auto* s = dynamic_cast<ScrollRect*>(c); s && s->isActiveAndEnabled())
+                views.emplace_back(s);
+    }
+    // Handles, not pointers: a glide may reach a hook that destroys another view.
+    for (auto& v : views)
+        if (ScrollRect* s = v.get()) e.guard(s, [&] { s->advance(unscaledDt); });
+}
+
+void UiSystem::appendDraw(DrawList& out) const { UiPainter::paint(order_, out); }
+
+void UiSystem::clear() {
+    order_.clear();
+    overUi_ = false;
+    selected_.reset();
+    g_ = {};
+    pressedLook_.reset();
+}
+
+}  // namespace pw

@@ -1,0 +1,69 @@
+// The UI's side of a frame: laying out the canvases, routing the pointer to UI elements
+// before the world gets it, the event system's selection, scroll-view glides and the UI's
+// part of the draw list.
+//
+// Hit testing: the top-most element that takes presses (a component with raycastTarget(),
+// enabled, on an active object) whose rectangle holds the pointer; later canvases (higher
+// sortingOrder) are on top of earlier ones, and within a canvas later objects in the
+// hierarchy are on top. The press then goes to the nearest button on that object or above it
+// in the hierarchy, and a drag to the nearest scroll view the same way. Objects of a canvas
+// need a RectTransform to be laid out, hit or drawn; an object without one cuts its branch
+// off the UI.
+#pragma once
+
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "platform/ui.h"
+
+namespace pw {
+
+class UiSystem {
+public:
+    UiSystem();
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // Recomputes every rect transform, top-down, and the drawing order.
+    void layout();
+    // Returns true when the UI takes this pointer frame: a press on an element, and every
+    // frame of a gesture that began with one. The world's colliders then get nothing.
+    bool routePointer(const PointerFrame& p);
+    bool pointerOverUi() const { return overUi_; }
+    GameObject* selected() const { return selected_.get(); }
+    void setSelected(GameObject* o) { selected_ = o; }
+    void advance(float dt, float unscaledDt);
+    // UI images and texts, canvas by canvas, in hierarchy order, in screen pixels.
+    void appendDraw(DrawList& out) const;
+    // Forgets the gesture, the selection and the layout (a scene is going away).
+    void clear();
+
+private:
+    struct Gesture {
+        bool active = false;
+        bool dragging = false;
+        Ref<Button> button;  // clicks on release over it, unless a drag began
+        Ref<ScrollRect> scroll;
+        Vec2 pressPos, lastPos;
+    };
+
+    void layoutBranch(GameObject& o);
+    GameObject* hitTest(Vec2 screen) const;
+    static Button* buttonFor(GameObject* hit);
+    static ScrollRect* scrollFor(GameObject* hit);
+    void press(Vec2 pos);
+    void move(Vec2 pos);
+    void release(Vec2 pos);
+    void showPressed(Vec2 pos, bool held);
+    PointerData data(Vec2 pos) const;
+
+    std::vector<Ref<RectTransform>> order_;  // back to front, as of the last layout
+    bool overUi_ = false;
+    Ref<GameObject> selected_;
+    Gesture g_;
+    Ref<Button> pressedLook_;
+};
+
+}  // namespace pw

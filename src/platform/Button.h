@@ -1,0 +1,84 @@
+// A UI button: a press that is released over the same button clicks it.
+//
+// Two ways to block one: not interactable (it takes presses but does nothing and its image is
+// drawn greyed out, for choices already made), or its component disabled (it keeps its normal
+// look and presses go to what lies under or above it, for short blocks while something
+// animates). A click runs the scene's bindings first, then the listeners added in code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/describe.h"
+
+namespace pw {
+
+// One scene-bound click target: a by-name message to an object, with no argument, one
+// integer or one string. Written {"target": {"ref": "<id>"}, "op": "<name>"} plus "int": n
+// or "string": "s".
+struct ClickBinding {
+    enum class Arg { None, Int, String };
+    Ref<GameObject> target;
+    std::string op;
+    Arg arg = Arg::None;
+    int intArg = 0;
+    std::string stringArg;
+};
+
+template <>
+struct Codec<ClickBinding> {
+    static bool read(const Value& v, ClickBinding& out, LoadContext& ctx, std::string& err);
+    static std::string show(const ClickBinding& b);
+};
+
+// The listeners added in code.
+class ClickEvent {
+public:
+    // With an owner, the listener runs only while the owner exists, and an empty handle met
+    // inside it is reported against the owner's fields.
+    void addListener(std::function<void()> fn, Component* owner = nullptr);
+    // The scene's bindings are not listeners and stay.
+    void removeAllListeners() { listeners_.clear(); }
+    int listenerCount() const { return static_cast<int>(listeners_.size()); }
+
+private:
+    friend class Button;
+    struct Listener {
+        std::function<void()> fn;
+        bool owned = false;
+        Ref<Component> owner;
+    };
+    std::vector<Listener> listeners_;
+};
+
+class Button : public Component {
+    PW_COMPONENT(Button)
+public:
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on) { interactable_ = on; }
+    ClickEvent& onClick() { return onClick_; }
+    const std::vector<ClickBinding>& bindings() const { return bindings_; }
+    void setBindings(std::vector<ClickBinding> b) { bindings_ = std::move(b); }
+
+    // Takes presses now: interactable, enabled, and its object active.
+    bool acceptsPress() const { return interactable_ && isActiveAndEnabled(); }
+    // Runs the bindings, then the listeners; each in its own guard.
+    void click();
+
+    // The colour its own image is multiplied by in its current state.
+    Color tint() const;
+    Color disabledColor() const { return disabledColor_; }
+    Color pressedColor() const { return pressedColor_; }
+
+private:
+    friend class UiSystem;
+    bool interactable_ = true;
+    std::vector<ClickBinding> bindings_;
+    ClickEvent onClick_;
+    Color disabledColor_{0.78f, 0.78f, 0.78f, 0.6f};
+    Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
+    bool pressedLook_ = false;  // held down with the pointer still over it
+};
+
+}  // namespace pw

@@ -1,0 +1,346 @@
+// Each component type describes itself once: the settings a scene file may give it, its
+// class-level fields with their initial values, and the operations that can be called by
+// name (no argument, one int or one string). The scene loader, animation events, button
+// bindings, delayed calls, by-name messages, the trace and the reset between runs all read
+// this one description.
+#pragma once
+
+#include <charconv>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/value.h"
+
+namespace pw {
+
+// What a setting may ask of the loader while it reads its value.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    virtual GameObject* object(const std::string& id) = 0;  // nullptr when no such id
+    virtual Sprite sprite(const std::string& path) = 0;
+    virtual AudioClip clip(const std::string& path) = 0;
+    // Another JSON data file of the assets folder (an animation clip, say), read once and
+    // kept for the run; nullptr with `err` set when it cannot be read or parsed.
+    virtual const Value* dataFile(const std::string& path, std::string& err) = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    bool setting = true;  // false: runtime state, named only for diagnostics
+    std::function<bool(Component&, const Value&, LoadContext&, std::string&)> assign;
+    std::function<bool(const Component&, const void*)> holds;  // is this address inside it?
+};
+
+struct StaticInfo {
+    std::string name;
+    std::function<std::string()> show;  // the trace form of the current value
+    std::function<void()> reset;        // back to the documented initial value
+    std::function<bool(const void*)> holds;
+};
+
+struct OpInfo {
+    enum class Arg { None, Int, String };
+    std::string name;
+    Arg arg = Arg::None;
+    std::function<void(Component&, int, const std::string&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<Component*()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<StaticInfo> statics;
+    std::vector<OpInfo> ops;
+
+    const FieldInfo* field(const std::string& n) const {
+        for (auto& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const OpInfo* op(const std::string& n, OpInfo::Arg a) const {
+        for (auto& o : ops)
+            if (o.name == n && o.arg == a) return &o;
+        return nullptr;
+    }
+};
+
+// The types known by name: the engine's own and the game's (registered at start-up).
+namespace registry {
+void add(const TypeInfo& t);
+const TypeInfo* find(const std::string& name);
+const std::vector<const TypeInfo*>& all();
+void resetStatics();
+}  // namespace registry
+
+// ---- how each kind of value is read from a scene file and shown in the trace ----------------
+
+std::string showFloat(float f);
+std::string objectName(const GameObject* o);
+
+template <class T, class = void>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+    static bool read(const Value& v, bool& out, LoadContext&, std::string& err) {
+        if (!v.isBool()) return err = "expected a boolean", false;
+        out = v.asBool();
+        return true;
+    }
+    static std::string show(bool b) { return b ? "true" : "false"; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static bool read(const Value& v, T& out, LoadContext&, std::string& err) {
+        if (!v.isInt()) return err = "expected an integer", false;
+        out = static_cast<T>(v.asInt());
+        return true;
+    }
+    static std::string show(T i) { return std::to_string(i); }
+};
+
+template <>
+struct Codec<float> {
+    static bool read(const Value& v, float& out, LoadContext&, std::string& err) {
+        if (!v.isNumber()) return err = "expected a number", false;
+        out = static_cast<float>(v.asNumber());
+        return true;
+    }
+    static std::string show(float f) { return showFloat(f); }
+};
+
+template <>
+struct Codec<std::string> {
+    static bool read(const Value& v, std::string& out, LoadContext&, std::string& err) {
+        if (!v.isString()) return err = "expected a string", false;
+        out = v.asString();
+        return true;
+    }
+    static std::string show(const std::string& s) { return s; }
+};
+
+bool readFloats(const Value& v, float* out, int n, std::string& err);
+
+template <>
+struct Codec<Vec2> {
+    static bool read(const Value& v, Vec2& out, LoadContext&, std::string& err) {
+        return readFloats(v, &out.x, 2, err);
+    }
+    static std::string show(Vec2 p) { return "(" + showFloat(p.x) + ", " + showFloat(p.y) + ")"; }
+};
+
+template <>
+struct Codec<Vec3> {
+    static bool read(const Value& v, Vec3& out, LoadContext&, std::string& err) {
+        // A 2-element array leaves depth 0: most scene positions are flat.
+        if (v.isArray() && v.items().size() == 2) return readFloats(v, &out.x, 2, err);
+        return readFloats(v, &out.x, 3, err);
+    }
+    static std::string show(Vec3 p) {
+        return "(" + showFloat(p.x) + ", " + showFloat(p.y) + ", " + showFloat(p.z) + ")";
+    }
+};
+
+template <>
+struct Codec<Color> {
+    static bool read(const Value& v, Color& out, LoadContext&, std::string& err) {
+        if (v.isArray() && v.items().size() == 3) return readFloats(v, &out.r, 3, err);
+        return readFloats(v, &out.r, 4, err);
+    }
+    static std::string show(Color c) {
+        return "(" + showFloat(c.r) + ", " + showFloat(c.g) + ", " + showFloat(c.b) + ", " +
+               showFloat(c.a) + ")";
+    }
+};
+
+template <>
+struct Codec<Sprite> {
+    static bool read(const Value& v, Sprite& out, LoadContext& ctx, std::string& err) {
+        if (v.isNull()) return out = Sprite(), true;
+        if (!v.isString()) return err = "expected a sprite path", false;
+        out = ctx.sprite(v.asString());
+        return true;
+    }
+    static std::string show(Sprite s) { return s.name(); }
+};
+
+template <>
+struct Codec<AudioClip> {
+    static bool read(const Value& v, AudioClip& out, LoadContext& ctx, std::string& err) {
+        if (v.isNull()) return out = AudioClip(), true;
+        if (!v.isString()) return err = "expected a sound path", false;
+        out = ctx.clip(v.asString());
+        return true;
+    }
+    static std::string show(AudioClip c) { return c.name(); }
+};
+
+// A reference is written {"ref": "<object id>"}, or with "component": "<Type>" to point at
+// a component of another kind than the field's own.
+bool readObjectRef(const Value& v, GameObject*& out, LoadContext& ctx, std::string& err,
+                   const char* wantedType, std::string* componentName);
+Component* findComponentByName(GameObject& o, const std::string& typeName);
+
+template <class T>
+struct Codec<Ref<T>> {
+    static bool read(const Value& v, Ref<T>& out, LoadContext& ctx, std::string& err) {
+        GameObject* o = nullptr;
+        std::string compName;
+        const char* wanted = nullptr;
+        if constexpr (!std::is_same_v<T, GameObject>) wanted = T::kTypeName;
+        if (!readObjectRef(v, o, ctx, err, wanted, &compName)) return false;
+        if (!o) return out = nullptr, true;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            out = o;
+        } else {
+            T* c = nullptr;
+            if (!compName.empty())
+                c = dynamic_cast<T*>(findComponentByName(*o, compName));
+            else
+                c = o->template getComponent<T>();
+            if (!c) return err = "object \"" + o->name() + "\" has no " + T::kTypeName, false;
+            out = c;
+        }
+        return true;
+    }
+    static std::string show(const Ref<T>& r) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return objectName(r.get());
+        } else {
+            T* c = r.get();
+            return c ? objectName(&c->gameObject()) : "none";
+        }
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static bool read(const Value& v, std::vector<T>& out, LoadContext& ctx, std::string& err) {
+        if (!v.isArray()) return err = "expected an array", false;
+        std::vector<T> tmp(v.items().size());
+        for (size_t i = 0; i < tmp.size(); ++i) {
+            if (!Codec<T>::read(v.items()[i], tmp[i], ctx, err)) {
+                err = "/" + std::to_string(i) + ": " + err;
+                return false;
+            }
+        }
+        out = std::move(tmp);
+        return true;
+    }
+    static std::string show(const std::vector<T>& l) { return "[" + std::to_string(l.size()) + "]"; }
+};
+
+template <class T>
+bool holdsAddress(const T& field, const void* addr) {
+    auto* p = reinterpret_cast<const char*>(addr);
+    auto* b = reinterpret_cast<const char*>(&field);
+    if (p >= b && p < b + sizeof(T)) return true;
+    if constexpr (requires { field.data(); field.size(); }) {
+        auto* d = reinterpret_cast<const char*>(field.data());
+        return p >= d && p < d + sizeof(*field.data()) * field.size();
+    }
+    return false;
+}
+
+// ---- the builder each component's describe() fills in -------------------------------------
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // A value the scene file may set.
+    template <class F>
+    TypeBuilder& setting(const char* name, F T::*member) {
+        info_.fields.push_back(makeField(name, member, true));
+        return *this;
+    }
+    // Runtime state that holds a handle: named so an empty one can be reported.
+    template <class F>
+    TypeBuilder& field(const char* name, F T::*member) {
+        info_.fields.push_back(makeField(name, member, false));
+        return *this;
+    }
+    // A class-level field, reset to `initial` at each program run.
+    template <class F, class I>
+    TypeBuilder& classField(const char* name, F* address, I initial) {
+        F init = initial;
+        info_.statics.push_back(StaticInfo{
+            name, [address] { return Codec<F>::show(*address); },
+            [address, init] { *address = init; },
+            [address](const void* p) { return holdsAddress(*address, p); }});
+        return *this;
+    }
+    TypeBuilder& op(const char* name, void (T::*fn)()) {
+        info_.ops.push_back({name, OpInfo::Arg::None,
+                             [fn](Component& c, int, const std::string&) {
+                                 (static_cast<T&>(c).*fn)();
+                             }});
+        return *this;
+    }
+    TypeBuilder& op(const char* name, void (T::*fn)(int)) {
+        info_.ops.push_back({name, OpInfo::Arg::Int, [fn](Component& c, int i, const std::string&) {
+                                 (static_cast<T&>(c).*fn)(i);
+                             }});
+        return *this;
+    }
+    TypeBuilder& op(const char* name, void (T::*fn)(const std::string&)) {
+        info_.ops.push_back({name, OpInfo::Arg::String,
+                             [fn](Component& c, int, const std::string& s) {
+                                 (static_cast<T&>(c).*fn)(s);
+                             }});
+        return *this;
+    }
+
+private:
+    template <class F>
+    static FieldInfo makeField(const char* name, F T::*member, bool isSetting) {
+        FieldInfo f;
+        f.name = name;
+        f.setting = isSetting;
+        if constexpr (requires(F& x, const Value& v, LoadContext& c, std::string& e) {
+                          Codec<F>::read(v, x, c, e);
+                      }) {
+            f.assign = [member](Component& c, const Value& v, LoadContext& ctx, std::string& e) {
+                return Codec<F>::read(v, static_cast<T&>(c).*member, ctx, e);
+            };
+        }
+        f.holds = [member](const Component& c, const void* p) {
+            return holdsAddress(static_cast<const T&>(c).*member, p);
+        };
+        return f;
+    }
+    TypeInfo& info_;
+};
+
+template <class T>
+const TypeInfo& typeInfo() {
+    static const TypeInfo info = [] {
+        TypeInfo t;
+        t.name = T::kTypeName;
+        t.create = []() -> Component* { return new T(); };
+        TypeBuilder<T> b(t);
+        T::describe(b);
+        return t;
+    }();
+    return info;
+}
+
+template <class T>
+void registerType() {
+    registry::add(typeInfo<T>());
+}
+
+}  // namespace pw
+
+// Defines the type() of a component declared with PW_COMPONENT; goes in its .cpp file.
+#define PW_TYPE(T) \
+    const ::pw::TypeInfo& T::type() const { return ::pw::typeInfo<T>(); }

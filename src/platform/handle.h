@@ -1,0 +1,86 @@
+// Weak handles between scene objects and components.
+//
+// A handle is an index into one slot table plus the generation the slot had when the handle
+// was taken. Destroying a target bumps the generation, so every handle to it reads as empty
+// from then on and nothing ever dangles. Dereferencing an empty handle throws EmptyHandle; the
+// engine catches it at the boundary of the hook that was running, logs which field of which
+// component on which object was empty, and abandons that hook only.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <type_traits>
+
+namespace pw {
+
+class Component;
+class GameObject;
+
+struct SlotId {
+    uint32_t index = 0;  // 0 is never a live slot
+    uint32_t gen = 0;
+    friend bool operator==(SlotId, SlotId) = default;
+};
+
+namespace slots {
+SlotId acquire(void* target);
+void release(SlotId id);
+void* lookup(SlotId id);
+}  // namespace slots
+
+// Thrown when an empty handle is dereferenced. `where` is the handle's own address, which the
+// engine matches against the described fields of the running component to name the field.
+class EmptyHandle : public std::exception {
+public:
+    explicit EmptyHandle(const void* where) : where_(where) {}
+    const void* where() const { return where_; }
+    const char* what() const noexcept override { return "empty handle"; }
+
+private:
+    const void* where_;
+};
+
+// Objects and components carry their slot; Ref<T> reads it back through the right base.
+template <class T>
+class Ref {
+    static_assert(std::is_base_of_v<Component, T> || std::is_same_v<GameObject, T>,
+                  "Ref points at a scene object or a component");
+    using Base = std::conditional_t<std::is_same_v<GameObject, T>, GameObject, Component>;
+
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) id_ = static_cast<Base*>(target)->slot();
+    }
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const {
+        auto* base = static_cast<Base*>(slots::lookup(id_));
+        if constexpr (std::is_same_v<T, Base>) {
+            return base;
+        } else {
+            return dynamic_cast<T*>(base);
+        }
+    }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool empty() const { return get() == nullptr; }
+    void reset() { id_ = {}; }
+    SlotId id() const { return id_; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+private:
+    T* checked() const {
+        T* p = get();
+        if (!p) throw EmptyHandle(this);
+        return p;
+    }
+    SlotId id_;
+};
+
+}  // namespace pw

@@ -1,0 +1,230 @@
+// Scene objects, components and transforms.
+//
+// Hooks a component may override, and when the engine calls them (see engine.h for the
+// frame order): onCreate once when its object is first active in the hierarchy (an object
+// loaded inactive is created on its first activation); onStart once, on the first frame in
+// which the component is enabled and active, before its first onUpdate; onUpdate every frame;
+// onPointerDown / onPointerDrag (every frame while held) / onPointerUp for presses on the
+// object's collider; onTriggerEnter / Stay / Exit; onBeginDrag / onDrag / onEndDrag for UI
+// drags. Every hook runs only while the component is enabled and its object active in the
+// hierarchy.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace pw {
+
+class Component;
+class GameObject;
+class Transform;
+class BoxCollider2D;
+struct TypeInfo;
+template <class T>
+class TypeBuilder;
+
+// Where the pointer is in a UI drag, in screen pixels (y up).
+struct PointerData {
+    Vec2 position;
+    Vec2 pressPosition;
+    Vec2 delta;  // movement since the previous drag event
+};
+
+// Puts the declarations every component type needs into its class body:
+//   class ForNextScene : public pw::Component { PW_COMPONENT(ForNextScene) ... };
+// and PW_TYPE(ForNextScene) in its .cpp file.
+#define PW_COMPONENT(T)                                    \
+public:                                                    \
+    static constexpr const char* kTypeName = #T;           \
+    const ::pw::TypeInfo& type() const override;           \
+    static void describe(::pw::TypeBuilder<T>& t);         \
+                                                           \
+private:
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual const TypeInfo& type() const = 0;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    SlotId slot() const { return slot_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isActiveAndEnabled() const;
+    bool removed() const { return removed_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Timed routines belong to this component: they stop when it is removed or its object
+    // is deactivated. Scaled time unless `realTime`.
+    void startRoutine(float seconds, std::function<void()> then, bool realTime = false);
+    void stopAllRoutines();
+    // A delayed call of one of this component's operations by name (scaled time). It goes
+    // on while the object is inactive, like a message already posted.
+    void invoke(const std::string& op, float seconds);
+    void cancelInvoke();
+
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onPointerDown() {}
+    virtual void onPointerDrag() {}
+    virtual void onPointerUp() {}
+    virtual void onTriggerEnter(BoxCollider2D&) {}
+    virtual void onTriggerStay(BoxCollider2D&) {}
+    virtual void onTriggerExit(BoxCollider2D&) {}
+    virtual void onBeginDrag(const PointerData&) {}
+    virtual void onDrag(const PointerData&) {}
+    virtual void onEndDrag(const PointerData&) {}
+    // A UI element that takes pointer presses before world colliders.
+    virtual bool raycastTarget() const { return false; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    SlotId slot_;
+    uint64_t order_ = 0;  // creation order: every-frame hooks run in it
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool removed_ = false;
+};
+
+class Transform : public Component {
+    PW_COMPONENT(Transform)
+public:
+    Vec3 localPosition() const { return localPos_; }
+    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    Vec3 localEulerAngles() const { return localRot_; }
+    void setLocalEulerAngles(Vec3 e) { localRot_ = {wrap360(e.x), wrap360(e.y), wrap360(e.z)}; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;  // world
+    void setPosition(Vec3 world);
+    float worldRotation() const;  // world rotation about z, degrees in [0, 360)
+    Vec3 eulerAngles() const { return {0, 0, worldRotation()}; }
+    void setEulerAngles(Vec3 e);
+    Vec3 lossyScale() const;
+    Vec3 right() const;  // the local x axis in world space
+    Vec3 up() const;
+
+    // Local point to world, and back: the 2D maths of the whole engine.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const;
+    GameObject* child(int i) const;
+    int childCount() const;
+
+private:
+    Vec3 localPos_;
+    Vec3 localRot_;
+    Vec3 localScale_{1, 1, 1};
+};
+
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    Transform& transform() const { return *transform_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void setParent(GameObject* p, bool keepWorldPosition = true);
+    // First direct child with that name, or nullptr.
+    GameObject* findChild(const std::string& name) const;
+
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (!c->removed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren() const;  // this object first, then its children, depth first
+    template <class T>
+    T* addComponent() {
+        return static_cast<T*>(addComponent(std::unique_ptr<Component>(new T())));
+    }
+    Component* addComponent(std::unique_ptr<Component> c);
+    template <class T>
+    void removeComponent() {
+        if (auto* c = getComponent<T>()) removeComponent(c);
+    }
+    void removeComponent(Component* c);
+    std::vector<Component*> components() const;
+
+    // Marks the object and its children at once (no more hooks); freed at the end of frame.
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+    void keepAcrossLoads();
+    bool keptAcrossLoads() const { return kept_; }
+
+    // By-name messages: every live component of this object with an operation of that name
+    // runs it. Returns how many ran.
+    int sendMessage(const std::string& op);
+    int sendMessage(const std::string& op, int arg);
+    int sendMessage(const std::string& op, const std::string& arg);
+
+    SlotId slot() const { return slot_; }
+
+private:
+    friend class Engine;
+    friend class Component;
+    void activationChanged(bool wasActive);
+    void createComponents();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool kept_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    SlotId slot_;
+};
+
+template <class T>
+T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
+
+template <class T>
+T* GameObject::getComponentInChildren() const {
+    if (auto* t = getComponent<T>()) return t;
+    for (auto* ch : children_)
+        if (auto* t = ch->getComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace pw
