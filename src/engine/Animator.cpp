@@ -55,7 +55,7 @@ GameObject* resolvePath(GameObject& root, const std::string& path) {
 }
 
 AnimatedProperty poseChannel(AnimatedProperty p) {
-    // A world position is written through the local one, so both share one saved value.
+    // "position" is the local position under another name, so both share one saved value.
     return p == AnimatedProperty::Position ? AnimatedProperty::LocalPosition : p;
 }
 
@@ -70,7 +70,7 @@ void applyKey(GameObject& target, const AnimationTrack& track, const AnimationKe
     Transform& tr = target.transform();
     SpriteRenderer* sr = target.getComponent<SpriteRenderer>();
     switch (track.property) {
-        case AnimatedProperty::Position: tr.setPosition(withKey(tr.position(), k, track.width)); break;
+        case AnimatedProperty::Position:
         case AnimatedProperty::LocalPosition:
             tr.setLocalPosition(withKey(tr.localPosition(), k, track.width));
             break;
@@ -165,7 +165,9 @@ void Animator::capturePose(GameObject& target, AnimatedProperty p) {
     p = poseChannel(p);
     for (const PoseEntry& e : pose_)
         if (e.property == p && e.target.get() == &target) return;
-    PoseEntry e{&target, p};
+    PoseEntry e;
+    e.target = &target;
+    e.property = p;
     const Transform& tr = target.transform();
     const SpriteRenderer* sr = target.getComponent<SpriteRenderer>();
     switch (p) {

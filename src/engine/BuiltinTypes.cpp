@@ -11,6 +11,15 @@ void registerBuiltinTypes() {
     registerType<SpriteMask>();
     registerType<BoxCollider2D>();
     registerType<Camera>();
+    registerType<AudioSource>();
+    registerType<Animator>();
+    registerType<ParticleSystem>();
+    registerType<RectTransform>();
+    registerType<Canvas>();
+    registerType<Image>();
+    registerType<Text>();
+    registerType<Button>();
+    registerType<ScrollRect>();
 }
 
 }  // namespace pw

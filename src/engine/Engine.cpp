@@ -35,9 +35,16 @@ Engine::Engine(EngineConfig config)
     assets_ = std::make_unique<Assets>(*this);
     tweens_ = std::make_unique<TweenSystem>();
     ui_ = std::make_unique<UiSystem>();
-    prefs_ = std::make_unique<PrefsStore>(
-        config_.prefs, [this](const std::string& l) { log(l); },
-        [this](const std::string& k, int v) { trace("pref", k + " " + std::to_string(v)); });
+}
+
+PrefsStore& Engine::prefs() {
+    // Read on first use, not at start-up: a run that never touches the preferences never
+    // reads (or complains about) the file, and the trace starts with the first scene.
+    if (!prefs_)
+        prefs_ = std::make_unique<PrefsStore>(
+            config_.prefs, [this](const std::string& l) { log(l); },
+            [this](const std::string& k, int v) { trace("pref", k + " " + std::to_string(v)); });
+    return *prefs_;
 }
 
 Engine::~Engine() {

@@ -123,7 +123,7 @@ public:
     Assets& assets() { return *assets_; }
     TweenSystem& tweens() { return *tweens_; }
     UiSystem& ui() { return *ui_; }
-    PrefsStore& prefs() { return *prefs_; }
+    PrefsStore& prefs();  // read from storage at the first use
     AudioOut* audio() const { return config_.audio; }
 
     // Compares the class-level fields with the last frame and traces the changed ones.

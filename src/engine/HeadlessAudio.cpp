@@ -1,18 +1,10 @@
 #include "engine/HeadlessAudio.h"
 
-#include "engine/Engine.h"
-
 namespace pw {
-
-HeadlessAudio::HeadlessAudio(Clock clock) : clock_(std::move(clock)) {
-    if (!clock_) clock_ = [] { return Engine::exists() ? Engine::current().unscaledTime() : 0.0f; };
-}
-
-float HeadlessAudio::now() const { return (paused_ ? pausedAt_ : clock_()) - pausedFor_; }
 
 void HeadlessAudio::play(int voice, const ClipAsset& clip, bool loop, float volume) {
     ++starts_;
-    voices_[voice] = Voice{clip.name, loop, volume, clip.length, now(), false};
+    voices_[voice] = Voice{clip.name, loop, volume, clip.length, 0, false};
 }
 
 void HeadlessAudio::stop(int voice) {
@@ -24,16 +16,15 @@ bool HeadlessAudio::playing(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end() || it->second.stopped) return false;
     const Voice& v = it->second;
-    return v.loop || now() - v.startedAt < v.length;
+    return v.loop || v.played < v.length;
 }
 
-void HeadlessAudio::pauseAll(bool paused) {
-    if (paused == paused_) return;
-    if (paused)
-        pausedAt_ = clock_();
-    else
-        pausedFor_ += clock_() - pausedAt_;
-    paused_ = paused;
+void HeadlessAudio::pauseAll(bool paused) { paused_ = paused; }
+
+void HeadlessAudio::advance(float seconds) {
+    if (paused_) return;
+    for (auto& [id, v] : voices_)
+        if (!v.stopped) v.played += seconds;
 }
 
 void HeadlessAudio::releaseVoice(int voice) { voices_.erase(voice); }

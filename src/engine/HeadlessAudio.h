@@ -1,9 +1,9 @@
-// Sound output without a sound device: it plays nothing, but keeps each voice's clip and
-// start time, so a voice reads as playing for exactly its clip's length (or until stopped,
-// when it loops). Tests and headless runs use it to see what would be heard.
+// Sound output without a sound device: it plays nothing, but keeps each voice's clip and how
+// long it has played, so a voice reads as playing for exactly its clip's length (or until
+// stopped, when it loops). Headless runs and tests use it to see what would be heard; the
+// driver moves its clock on with advance(), once a frame, by the frame's real time.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -13,22 +13,21 @@ namespace pw {
 
 class HeadlessAudio : public AudioOut {
 public:
-    using Clock = std::function<float()>;  // seconds
-    // Without a clock it follows the running engine's unscaled time.
-    explicit HeadlessAudio(Clock clock = {});
-
     void play(int voice, const ClipAsset& clip, bool loop, float volume) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
     void pauseAll(bool paused) override;
     void releaseVoice(int voice) override;
 
+    // Real seconds pass; while paused they do not count for any voice.
+    void advance(float seconds);
+
     struct Voice {
         std::string clip;  // the clip's name
         bool loop = false;
         float volume = 1;
         float length = 0;
-        float startedAt = 0;  // on the output's own clock, which stands still while paused
+        float played = 0;  // seconds heard so far
         bool stopped = false;
     };
     // What the voice was last asked to play; nullptr if never, or released since.
@@ -37,14 +36,9 @@ public:
     bool paused() const { return paused_; }
 
 private:
-    float now() const;  // the clock minus the time spent paused
-
-    Clock clock_;
     std::map<int, Voice> voices_;
     int starts_ = 0;
     bool paused_ = false;
-    float pausedAt_ = 0;
-    float pausedFor_ = 0;
 };
 
 }  // namespace pw

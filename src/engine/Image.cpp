@@ -11,7 +11,7 @@ PW_TYPE(Image)
 void Image::describe(TypeBuilder<Image>& t) {
     t.setting("sprite", &Image::sprite_)
         .setting("color", &Image::color_)
-        .setting("type", &Image::type_)
+        .setting("imageType", &Image::type_)
         .setting("fillAmount", &Image::fill_)
         .setting("preserveAspect", &Image::preserveAspect_)
         .setting("raycastTarget", &Image::raycastTarget_)

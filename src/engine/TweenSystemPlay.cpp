@@ -14,12 +14,16 @@ using Four = std::array<float, 4>;
 Four four(Vec3 v) { return {v.x, v.y, v.z, 0}; }
 Four four(Color c) { return {c.r, c.g, c.b, c.a}; }
 
+// Unlike a plain lerp, lands on `b` bit for bit at t = 1: a + (b - a) can round away from b.
+float lerpExact(float a, float b, float t) { return t == 1 ? b : lerp(a, b, t); }
+
 Vec3 lerpVec3(const Four& a, const Four& b, float t) {
-    return lerp(Vec3{a[0], a[1], a[2]}, Vec3{b[0], b[1], b[2]}, t);
+    return {lerpExact(a[0], b[0], t), lerpExact(a[1], b[1], t), lerpExact(a[2], b[2], t)};
 }
 
 Color lerpColor(const Four& a, const Four& b, float t) {
-    return lerp(Color{a[0], a[1], a[2], a[3]}, Color{b[0], b[1], b[2], b[3]}, t);
+    return {lerpExact(a[0], b[0], t), lerpExact(a[1], b[1], t), lerpExact(a[2], b[2], t),
+            lerpExact(a[3], b[3], t)};
 }
 
 // Hops ride on the straight path; at either end they vanish exactly, so a jump lands
@@ -135,7 +139,7 @@ void TweenSystem::write(Node& n, float progress) {
         case Kind::LocalMove: tr.setLocalPosition(p); break;
         case Kind::LocalMoveY: {
             Vec3 local = tr.localPosition();
-            local.y = lerp(n.from[0], n.to[0], e);
+            local.y = lerpExact(n.from[0], n.to[0], e);
             tr.setLocalPosition(local);
             break;
         }

@@ -18,7 +18,9 @@ namespace pw {
 
 struct AnimationClip;  // the parsed clip data: engine/AnimationClip.h
 
-// What a track of a clip drives on its target object.
+// What a track of a clip drives on its target object. Positions, rotations and scales are
+// the object's own, relative to its parent, as an editor's animation window shows them:
+// "position" and "localPosition" are two names of one property.
 enum class AnimatedProperty { Position, LocalPosition, Rotation, Scale, Color, Active, Sprite };
 
 struct AnimatorState {
@@ -57,7 +59,7 @@ private:
     // One property of one object, as it was before any clip touched it.
     struct PoseEntry {
         Ref<GameObject> target;
-        AnimatedProperty property;
+        AnimatedProperty property = AnimatedProperty::LocalPosition;
         Vec3 vec;
         Color color;
         Sprite sprite;

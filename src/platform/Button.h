@@ -23,7 +23,7 @@ struct ClickBinding {
     std::string op;
     Arg arg = Arg::None;
     int intArg = 0;
-    std::string stringArg;
+    std::string stringArg{};
 };
 
 template <>

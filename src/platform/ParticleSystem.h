@@ -15,7 +15,7 @@ class ParticleSystem : public Component {
 public:
     struct Particle {
         Vec3 position;   // world
-        float size = 0;  // world units, edge of the square the sprite is drawn in
+        float size = 0;      // times the sprite's own size: 1 draws it at its picture's size
         float rotation = 0;  // degrees, counterclockwise
         Color color;
     };

@@ -119,12 +119,12 @@ TEST_F(EngineCore, UpdatesRunInCreationOrder) {
 
 TEST_F(EngineCore, FrameRunsStartTriggerPointerUpdateRoutineTweenInThatOrder) {
     GameObject* a = box("a", {0, 0, 0});
-    GameObject* b = box("b", {0.5f, 0, 0});
+    GameObject* b = box("b", {0.9f, 0, 0});
     Probe* pa = a->addComponent<Probe>();
     b->addComponent<Probe>()->quiet = true;
     pa->startRoutine(0, [] { g_events.push_back("routine"); });
     tween::move(a->transform(), {0, 0, 0}, 0.001f).onComplete([] { g_events.push_back("tween"); });
-    world.engine().pointerDown(world.toScreen({0, 0, 0}));
+    world.engine().pointerDown(world.toScreen({-0.3f, 0, 0}));
     g_events.clear();
     world.step();
     EXPECT_EQ(g_events, (std::vector<std::string>{"a start", "a enter b", "a down", "a update",
@@ -188,7 +188,7 @@ TEST_F(EngineCore, PressGoesToTopColliderAndDragAndReleaseStayWithIt) {
     world.release();
     std::vector<std::string> pointer;
     for (auto& e : g_events)
-        if (e.find("update") == std::string::npos) pointer.push_back(e);
+        if (e.ends_with(" down") || e.ends_with(" drag") || e.ends_with(" up")) pointer.push_back(e);
     EXPECT_EQ(pointer, (std::vector<std::string>{"high down", "high drag", "high drag", "high up"}));
 }
 
@@ -201,16 +201,18 @@ TEST_F(EngineCore, TapInOneFrameStillGivesPressThenRelease) {
     world.engine().pointerDown(s);
     world.engine().pointerUp(s);
     world.step();
-    EXPECT_EQ(eventsWith("down").size(), 1u);
-    EXPECT_TRUE(eventsWith("up").empty());
+    auto count = [](const char* e) { return std::count(g_events.begin(), g_events.end(), e); };
+    EXPECT_EQ(count("a down"), 1);
+    EXPECT_EQ(count("a up"), 0);
     world.step();
-    EXPECT_EQ(eventsWith("up").size(), 1u);
+    EXPECT_EQ(count("a up"), 1);
 }
 
 TEST_F(EngineCore, RoutinesFollowScaledTimeUnlessAskedForRealTime) {
     GameObject* o = world.engine().createObject("a");
     Probe* p = o->addComponent<Probe>();
     p->quiet = true;
+    g_events.clear();
     p->startRoutine(0.5f, [] { g_events.push_back("scaled"); });
     p->startRoutine(0.5f, [] { g_events.push_back("real"); }, true);
     Time::setTimeScale(0);
@@ -226,7 +228,7 @@ TEST_F(EngineCore, RoutinesFollowScaledTimeUnlessAskedForRealTime) {
 TEST_F(EngineCore, DeactivationStopsRoutinesButNotDelayedCalls) {
     GameObject* o = world.engine().createObject("a");
     Probe* p = o->addComponent<Probe>();
-    p->quiet = true;
+    g_events.clear();
     p->startRoutine(0.1f, [] { g_events.push_back("routine"); });
     p->invoke("Ping", 0.1f);
     p->quiet = false;

@@ -1,0 +1,109 @@
+#include "backends/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;  // ~23 ms: a tap sounds at once, and no underruns
+
+std::string joinPath(const std::string& dir, const std::string& rel) {
+    if (dir.empty() || (!rel.empty() && rel.front() == '/')) return rel;
+    return dir.back() == '/' ? dir + rel : dir + "/" + rel;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::open(std::string assetsDir, Logger log, std::string& whyNot) {
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        whyNot = std::string("no audio device: ") + Mix_GetError();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(assetsDir), std::move(log)));
+}
+
+SdlAudio::SdlAudio(std::string assetsDir, Logger log)
+    : assetsDir_(std::move(assetsDir)), log_(std::move(log)) {
+    channels_ = Mix_AllocateChannels(-1);
+    for (int c = channels_ - 1; c >= 0; --c) freeChannels_.push_back(c);
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+}
+
+int SdlAudio::channelOf(int voice) const {
+    auto found = voiceChannel_.find(voice);
+    return found == voiceChannel_.end() ? -1 : found->second;
+}
+
+int SdlAudio::channelFor(int voice) {
+    if (int c = channelOf(voice); c >= 0) return c;
+    if (freeChannels_.empty()) {
+        // Grow in blocks: a scene with many sources should not reallocate per source.
+        const int grown = Mix_AllocateChannels(channels_ + 8);
+        for (int c = grown - 1; c >= channels_; --c) freeChannels_.push_back(c);
+        channels_ = grown;
+    }
+    if (freeChannels_.empty()) return -1;
+    const int c = freeChannels_.back();
+    freeChannels_.pop_back();
+    voiceChannel_[voice] = c;
+    return c;
+}
+
+Mix_Chunk* SdlAudio::chunk(const ClipAsset& clip) {
+    auto found = chunks_.find(clip.path);
+    if (found != chunks_.end()) return found->second;
+    const std::string file = joinPath(assetsDir_, clip.path);
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) log_("cannot load sound " + file + ": " + Mix_GetError());
+    return chunks_[clip.path] = c;
+}
+
+void SdlAudio::play(int voice, const ClipAsset& clip, bool loop, float volume) {
+    const int c = channelFor(voice);
+    if (c < 0) return;
+    Mix_HaltChannel(c);
+    if (!clip.loaded) return;  // the engine has logged the missing file
+    Mix_Chunk* data = chunk(clip);
+    if (!data) return;
+    Mix_Volume(c, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(c, data, loop ? -1 : 0) < 0) return;
+    // A clip started while the game is paused waits with the rest.
+    if (paused_) Mix_Pause(c);
+}
+
+void SdlAudio::stop(int voice) {
+    if (int c = channelOf(voice); c >= 0) Mix_HaltChannel(c);
+}
+
+bool SdlAudio::playing(int voice) const {
+    const int c = channelOf(voice);
+    return c >= 0 && Mix_Playing(c) != 0;
+}
+
+void SdlAudio::pauseAll(bool paused) {
+    paused_ = paused;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+void SdlAudio::releaseVoice(int voice) {
+    const int c = channelOf(voice);
+    if (c < 0) return;
+    Mix_HaltChannel(c);
+    voiceChannel_.erase(voice);
+    freeChannels_.push_back(c);
+}
+
+}  // namespace pw

@@ -1,0 +1,262 @@
+#include "backends/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "backends/sdl/PointerTracker.h"
+#include "backends/sdl/Screenshot.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "engine/Engine.h"
+
+namespace pw {
+
+namespace {
+
+constexpr const char* kAppFolder = "pizza-workshop";
+// Without working vsync (offscreen, some X servers) the loop would spin; ~60 frames a second
+// is all the game needs.
+constexpr double kMinFrameSeconds = 1.0 / 62;
+
+void logLine(const std::string& line) { std::fprintf(stderr, "pizza-workshop: %s\n", line.c_str()); }
+
+double nowSeconds() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+int driverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+class EnginePointer : public PointerSink {
+public:
+    explicit EnginePointer(Engine& e) : engine_(e) {}
+    void pointerDown(Vec2 p) override { engine_.pointerDown(p); }
+    void pointerMove(Vec2 p) override { engine_.pointerMove(p); }
+    void pointerUp(Vec2 p) override { engine_.pointerUp(p); }
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : options_(options), clock_(FrameClock::kDefaultMaxStep, options.fixedStep) {
+    // Mouse and touch take one path: the mouse's left button arrives as a finger, and fingers
+    // do not also arrive as a mouse. These must be set before SDL starts.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL: ") + SDL_GetError();
+        return;
+    }
+    sdlStarted_ = true;
+    if (!openWindow() || !openRenderer()) return;
+    openAudio();
+    syncView();
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+AudioOut* SdlBackend::audio() { return audio_.get(); }
+
+const char* SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name;
+}
+
+bool SdlBackend::openWindow() {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+    if (!window_) error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return window_ != nullptr;
+}
+
+// OpenGL draws rotated, translucent sprites many times faster than the software renderer,
+// which stays the fallback. A renderer named in SDL_RENDER_DRIVER wins over both.
+bool SdlBackend::openRenderer() {
+    if (SDL_getenv("SDL_RENDER_DRIVER")) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    } else if (int gl = driverIndex("opengl"); gl >= 0) {
+        renderer_ = SDL_CreateRenderer(window_, gl,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!renderer_) {
+        if (SDL_getenv("SDL_RENDER_DRIVER")) logLine(std::string("renderer: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) error_ = std::string("cannot make a renderer: ") + SDL_GetError();
+    return renderer_ != nullptr;
+}
+
+void SdlBackend::openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logLine(std::string("no audio, the game runs silent: ") + SDL_GetError());
+        return;
+    }
+    std::string why;
+    audio_ = SdlAudio::open(options_.assetsDir, logLine, why);
+    if (!audio_) {
+        logLine(why + "; the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlBackend::syncView() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    if (w != box_.outputWidth() || h != box_.outputHeight()) box_ = Letterbox(w, h);
+    const PixelRect& v = box_.view();
+    if (engine_ && (engine_->screenWidth() != v.w || engine_->screenHeight() != v.h))
+        engine_->setScreenSize(v.w, v.h);
+}
+
+int SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
+    if (!ok()) return 1;
+    const std::string assets = options_.assetsDir.empty() ? engine.assetsDir() : options_.assetsDir;
+    if (audio_ && options_.assetsDir.empty()) audio_->setAssetsDir(assets);
+    SdlRenderer renderer(renderer_, assets, logLine);
+    engine_ = &engine;
+    sink_ = std::make_unique<EnginePointer>(engine);
+    pointer_ = std::make_unique<PointerTracker>(*sink_);
+    quit_ = false;
+    int frame = 0, code = 0;
+    bool shot = false;
+    clock_.restart(nowSeconds());
+    while (!quit_) {
+        const double frameStart = nowSeconds();
+        pollEvents();
+        if (quit_) break;
+        if (paused_) {
+            SDL_WaitEventTimeout(nullptr, 100);  // asleep until something happens
+            continue;
+        }
+        syncView();
+        engine.step(clock_.tick(frameStart));
+        if (perFrame) perFrame();
+        applyEngineSettings();
+        renderer.draw(engine.drawList(), box_.view());
+        if (frame == options_.screenshotFrame) {
+            shot = true;
+            if (!takeScreenshot()) code = 1;
+        }
+        SDL_RenderPresent(renderer_);
+        ++frame;
+        if (engine.quitRequested() || (options_.maxFrames >= 0 && frame >= options_.maxFrames))
+            break;
+        throttle(frameStart);
+    }
+    if (!shot && options_.screenshotFrame >= 0) {
+        logLine("no screenshot: the run ended before frame " +
+                std::to_string(options_.screenshotFrame));
+        if (options_.maxFrames >= 0 && frame >= options_.maxFrames) code = 1;
+    }
+    pointer_.reset();
+    sink_.reset();
+    engine_ = nullptr;
+    return code;
+}
+
+bool SdlBackend::takeScreenshot() {
+    std::string why;
+    if (saveScreenshot(renderer_, options_.screenshotFile, why)) return true;
+    logLine(why);
+    return false;
+}
+
+void SdlBackend::throttle(double frameStart) const {
+    const double spent = nowSeconds() - frameStart;
+    if (spent < kMinFrameSeconds) SDL_Delay(Uint32((kMinFrameSeconds - spent) * 1000));
+}
+
+void SdlBackend::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& f = event.tfinger;
+    const FingerId id{f.touchId, f.fingerId};
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN: onKey(event.key); break;
+        case SDL_WINDOWEVENT: onWindow(event.window); break;
+        case SDL_FINGERDOWN:
+            // The pointer's rules follow the game's multi-touch setting at the moment of the press.
+            if (!paused_) pointer_->fingerDown(id, f.x, f.y, box_, engine_->multiTouch);
+            break;
+        case SDL_FINGERMOTION: pointer_->fingerMotion(id, f.x, f.y, box_); break;
+        case SDL_FINGERUP: pointer_->fingerUp(id, f.x, f.y, box_); break;
+        default: break;
+    }
+}
+
+void SdlBackend::onKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+    if (key.keysym.sym == SDLK_F11 && !key.repeat) {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void SdlBackend::onWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        default: return;
+    }
+    updatePause();
+}
+
+// Away from the game, nothing moves and nothing sounds; on return the clock starts afresh, so
+// the first frame back steps by one frame's time, not by the time spent away.
+void SdlBackend::updatePause() {
+    const bool paused = !focused_ || minimized_;
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) pointer_->cancel();
+    if (audio_) audio_->pauseAll(paused);
+    if (!paused) clock_.restart(nowSeconds());
+}
+
+void SdlBackend::applyEngineSettings() {
+    const int cursor = engine_->cursorVisible ? SDL_ENABLE : SDL_DISABLE;
+    if (cursor != cursorShown_) SDL_ShowCursor(cursorShown_ = cursor);
+    const int saver = engine_->sleepTimeout == Screen::kNeverSleep ? 0 : 1;
+    if (saver == screenSaver_) return;
+    screenSaver_ = saver;
+    if (saver) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+}
+
+std::string sdlPrefsDir() {
+    char* path = SDL_GetPrefPath("", kAppFolder);
+    if (!path) return {};
+    std::string dir = path;
+    SDL_free(path);
+    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+}  // namespace pw

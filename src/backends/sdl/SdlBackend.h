@@ -1,0 +1,96 @@
+// The game in a desktop window: SDL2 window and renderer, pointer input, sound, focus and
+// screenshots around the engine's frame. main() makes one, hands audio() and the view size to
+// the engine it creates, and calls run().
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/FrameClock.h"
+#include "backends/sdl/Letterbox.h"
+#include "engine/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace pw {
+
+class Engine;
+class SdlAudio;
+class PointerSink;
+class PointerTracker;
+
+struct SdlOptions {
+    bool fullscreen = false;
+    std::string screenshotFile;  // with screenshotFrame >= 0: that frame is saved as PNG
+    int screenshotFrame = -1;    // counted from 0, like the engine's frames
+    int maxFrames = -1;          // -1: until the window is closed
+    std::string title = "Pizza Workshop";
+    // The folder the draw list's sprites and the clips are relative to; empty: the engine's.
+    std::string assetsDir;
+    // > 0: every frame steps exactly this many seconds instead of the real time (screenshots
+    // that come out the same on every run).
+    float fixedStep = 0;
+    int width = 1280, height = 720;  // the window's size when not fullscreen
+};
+
+class SdlBackend {
+public:
+    explicit SdlBackend(const SdlOptions& options);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    // nullptr when there is no audio device: the game runs silent.
+    AudioOut* audio();
+    // The game's screen in pixels: the letterboxed 16:9 part of the renderer's output.
+    int viewWidth() const { return box_.view().w; }
+    int viewHeight() const { return box_.view().h; }
+    const char* rendererName() const;
+
+    // The frame loop until the window closes, Escape, the engine asks to quit or maxFrames:
+    // events, step, `perFrame`, draw, screenshot, present. Returns the exit code.
+    int run(Engine& engine, const std::function<void()>& perFrame = {});
+
+private:
+    bool openWindow();
+    bool openRenderer();
+    void openAudio();
+    void pollEvents();
+    void handle(const SDL_Event& event);
+    void onKey(const SDL_KeyboardEvent& key);
+    void onWindow(const SDL_WindowEvent& window);
+    void updatePause();
+    void syncView();
+    void applyEngineSettings();
+    void throttle(double frameStart) const;
+    bool takeScreenshot();
+
+    SdlOptions options_;
+    std::string error_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlAudio> audio_;
+    Letterbox box_;
+    FrameClock clock_;
+
+    // Valid during run().
+    Engine* engine_ = nullptr;
+    std::unique_ptr<PointerSink> sink_;
+    std::unique_ptr<PointerTracker> pointer_;
+    bool quit_ = false;
+    bool focused_ = true, minimized_ = false, paused_ = false;
+    int cursorShown_ = -1, screenSaver_ = -1;
+};
+
+// The per-user folder for saved preferences (created if missing); empty if there is none.
+std::string sdlPrefsDir();
+
+}  // namespace pw

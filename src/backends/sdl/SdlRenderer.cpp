@@ -1,0 +1,184 @@
+#include "backends/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+Uint8 byte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+void tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+bool sameMask(const DrawItem& a, const DrawItem& b) {
+    const Quad &p = a.maskQuad, &q = b.maskQuad;
+    return a.mask == b.mask && a.maskSprite == b.maskSprite && p.center == q.center &&
+           p.size == q.size && p.rotation == q.rotation && p.flipX == q.flipX &&
+           p.flipY == q.flipY;
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetsDir, Logger log,
+                         std::string fontPath)
+    : renderer_(renderer),
+      log_(log),
+      sprites_(renderer, std::move(assetsDir), log),
+      texts_(renderer, std::move(fontPath), log),
+      masks_(renderer) {}
+
+void SdlRenderer::draw(const DrawList& list, const PixelRect& view) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    viewW_ = view.w, viewH_ = view.h;
+    if (!view.empty()) {
+        const SDL_Rect v{view.x, view.y, view.w, view.h};
+        SDL_RenderSetViewport(renderer_, &v);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(list.clear.r), byte(list.clear.g),
+                               byte(list.clear.b), 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        for (size_t i = 0; i < list.items.size();) {
+            if (list.items[i].mask == MaskMode::None) drawItem(list.items[i++]);
+            else i = drawMaskedGroup(list, i);
+        }
+    }
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+// Neighbouring items clipped by the same mask share one layer: a pizza's sauce splats are many
+// sprites but one mask pass.
+size_t SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first) {
+    size_t end = first + 1;
+    while (end < list.items.size() && sameMask(list.items[first], list.items[end])) ++end;
+    const DrawItem& head = list.items[first];
+    PixelRect region;
+    for (size_t i = first; i < end; ++i) region = unite(region, boundsInView(list.items[i].quad));
+    if (head.mask == MaskMode::Inside) region = intersect(region, boundsInView(head.maskQuad));
+    auto drawLayer = [&] {
+        for (size_t i = first; i < end; ++i) drawItem(list.items[i]);
+    };
+    auto drawMask = [&] {
+        DrawItem mask;
+        mask.sprite = head.maskSprite;
+        mask.quad = head.maskQuad;
+        drawSprite(mask);
+    };
+    masks_.composite(viewW_, viewH_, region, head.mask, drawLayer, drawMask);
+    return end;
+}
+
+void SdlRenderer::drawItem(const DrawItem& item) {
+    if (item.color.a <= 0) return;
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite: drawSprite(item); break;
+        case DrawItem::Kind::Text: drawText(item); break;
+        case DrawItem::Kind::Fill: drawFill(item); break;
+    }
+}
+
+void SdlRenderer::drawSprite(const DrawItem& item) {
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (!item.sprite || fill <= 0) return;
+    const Quad& q = item.quad;
+    // A negative size is a mirrored picture.
+    const float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
+    const bool flipX = q.flipX != (q.size.x < 0), flipY = q.flipY != (q.size.y < 0);
+    SDL_Texture* texture = sprites_.texture(*item.sprite, w, h);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Filling shows the picture's left part at its place: crop the source, shrink the quad
+    // from the right, and keep the left edge where it was (the right one when mirrored).
+    const SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * fill))), th};
+    const float drawnW = w * float(src.w) / float(tw);
+    const float shift = (drawnW - w) / 2 * (flipX ? -1.0f : 1.0f);
+    const float rad = q.rotation * kDeg2Rad;
+    const float cx = q.center.x + shift * std::cos(rad);
+    const float cy = float(viewH_) - (q.center.y + shift * std::sin(rad));
+    const SDL_FRect dst{cx - drawnW / 2, cy - h / 2, drawnW, h};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    tint(texture, item.color);
+    // SDL turns clockwise on a y-down screen; our angles turn counterclockwise with y up.
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -double(q.rotation), nullptr,
+                      SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::drawText(const DrawItem& item) {
+    const Quad& q = item.quad;
+    const float w = std::fabs(q.size.x);
+    const TextCache::Rendered t =
+        texts_.text(item.text, item.fontSize, int(std::lround(w)), item.align);
+    if (!t.texture) return;
+    const float left = q.center.x - w / 2;
+    float x = q.center.x - float(t.w) / 2;
+    if (item.align == HAlign::Left) x = left;
+    if (item.align == HAlign::Right) x = left + w - float(t.w);
+    const float y = float(viewH_) - q.center.y - float(t.h) / 2;
+    const SDL_FRect dst{x, y, float(t.w), float(t.h)};
+    tint(t.texture, item.color);
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+}
+
+void SdlRenderer::drawFill(const DrawItem& item) {
+    const Quad& q = item.quad;
+    const Color& c = item.color;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    const float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
+    const float cy = float(viewH_) - q.center.y;
+    if (q.rotation == 0) {
+        const SDL_FRect r{q.center.x - w / 2, cy - h / 2, w, h};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    const float rad = -q.rotation * kDeg2Rad;  // y down: counterclockwise is negative
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    SDL_Vertex v[4];
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const float lx = corners[i][0] * w / 2, ly = corners[i][1] * h / 2;
+        v[i] = {{q.center.x + lx * cs - ly * sn, cy + lx * sn + ly * cs}, col, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+PixelRect SdlRenderer::boundsInView(const Quad& q) const {
+    const float rad = q.rotation * kDeg2Rad;
+    const float hw = std::fabs(q.size.x) / 2, hh = std::fabs(q.size.y) / 2;
+    // Half extents of the rotated quad's axis-aligned box.
+    const float ex = hw * std::fabs(std::cos(rad)) + hh * std::fabs(std::sin(rad));
+    const float ey = hw * std::fabs(std::sin(rad)) + hh * std::fabs(std::cos(rad));
+    const float cy = float(viewH_) - q.center.y;
+    const int x0 = int(std::floor(q.center.x - ex)), x1 = int(std::ceil(q.center.x + ex));
+    const int y0 = int(std::floor(cy - ey)), y1 = int(std::ceil(cy + ey));
+    return intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, viewW_, viewH_});
+}
+
+}  // namespace pw

@@ -1,0 +1,53 @@
+// Draws the engine's draw list with an SDL_Renderer: sprites from SVG, texts, plain fills and
+// masked groups, into the letterboxed view. It needs no window of its own, so tests drive it
+// on an offscreen renderer and read the pixels back.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/Letterbox.h"
+#include "backends/sdl/MaskCompositor.h"
+#include "backends/sdl/SvgCache.h"
+#include "backends/sdl/TextCache.h"
+#include "engine/DrawList.h"
+
+struct SDL_Renderer;
+
+namespace pw {
+
+class SdlRenderer {
+public:
+    using Logger = std::function<void(const std::string&)>;
+
+    // `assetsDir`: the folder the sprites' paths are relative to.
+    SdlRenderer(SDL_Renderer* renderer, std::string assetsDir, Logger log,
+                std::string fontPath = TextCache::kDefaultFont);
+
+    // Clears the whole output to black (the letterbox bars) and draws `list` into `view`
+    // (output pixels, y down). Does not present: the caller may read the frame back first.
+    void draw(const DrawList& list, const PixelRect& view);
+
+    SvgCache& sprites() { return sprites_; }
+    TextCache& texts() { return texts_; }
+    bool masksOnGpu() const { return masks_.onGpu(); }
+
+private:
+    size_t drawMaskedGroup(const DrawList& list, size_t first);
+    void drawItem(const DrawItem& item);
+    void drawSprite(const DrawItem& item);
+    void drawText(const DrawItem& item);
+    void drawFill(const DrawItem& item);
+    // The bounding box of a quad in view pixels (y down), cut to the view.
+    PixelRect boundsInView(const Quad& q) const;
+
+    SDL_Renderer* renderer_;
+    Logger log_;
+    SvgCache sprites_;
+    TextCache texts_;
+    MaskCompositor masks_;
+    int viewW_ = 0, viewH_ = 0;
+};
+
+}  // namespace pw
