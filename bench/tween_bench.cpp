@@ -47,8 +47,8 @@ void measure(benchmark::State& state, Frame frame) {
     for (int i = 0; i < 600; ++i) frame();
     const size_t before = g_allocations;
     for (auto _ : state) frame();
-    state.counters["allocs/frame"] = benchmark::Counter(
-        double(g_allocations - before) / double(state.iterations()));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
 }
 
 // A two-second colour tween with a small callback started every frame: about 120 alive.

@@ -1,8 +1,9 @@
 // The tween handle and the functions that start tweens. Every call goes to the running
 // engine's tween system; without an engine, or on a stale handle, nothing happens.
+#include "platform/tween.h"
+
 #include "engine/Engine.h"
 #include "engine/TweenSystem.h"
-#include "platform/tween.h"
 
 namespace pw {
 namespace {
@@ -11,8 +12,7 @@ TweenSystem* system() { return Engine::exists() ? &Engine::current().tweens() : 
 
 using Kind = TweenSystem::Kind;
 
-Tween startVec3(Kind kind, Transform& t, Vec3 to, float duration, float power = 0,
-                int jumps = 0) {
+Tween startVec3(Kind kind, Transform& t, Vec3 to, float duration, float power = 0, int jumps = 0) {
     TweenSystem* s = system();
     if (!s) return {};
     return Tween(s->start({kind, &t, {to.x, to.y, to.z, 0}, duration, power, jumps}));
@@ -59,9 +59,7 @@ bool Tween::active() const {
 
 namespace tween {
 
-Tween move(Transform& t, Vec3 to, float duration) {
-    return startVec3(Kind::Move, t, to, duration);
-}
+Tween move(Transform& t, Vec3 to, float duration) { return startVec3(Kind::Move, t, to, duration); }
 
 Tween localMove(Transform& t, Vec3 to, float duration) {
     return startVec3(Kind::LocalMove, t, to, duration);

@@ -21,10 +21,14 @@ float evaluate(Ease e, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (e == Ease::Default ? kDefaultEase : e) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutElastic: return inOutElastic(t);
-        case Ease::Default: break;
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutElastic:
+            return inOutElastic(t);
+        case Ease::Default:
+            break;
     }
     return t;
 }

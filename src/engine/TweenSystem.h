@@ -34,7 +34,16 @@ public:
     void clear();
 
     // ---- for the handles of platform/tween.h ------------------------------------------------
-    enum class Kind : uint8_t { Move, LocalMove, LocalMoveY, Scale, Jump, LocalJump, Color, Sequence };
+    enum class Kind : uint8_t {
+        Move,
+        LocalMove,
+        LocalMoveY,
+        Scale,
+        Jump,
+        LocalJump,
+        Color,
+        Sequence
+    };
     struct Spec {
         Kind kind = Kind::Move;
         Component* target = nullptr;
@@ -128,6 +137,7 @@ private:
     bool fireCallbackItem(TweenId id, size_t item, double time, double position);
     bool applyChildren(TweenId id, double position);
     bool applyChild(TweenId id, size_t item, double position, bool rewinding);
+    void runChildCallback(TweenId child);
     void sequenceToEnd(TweenId id);
 
     std::deque<Node> nodes_;  // a deque, so a record stays put while callbacks add more

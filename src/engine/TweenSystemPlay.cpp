@@ -114,13 +114,22 @@ void TweenSystem::takeStart(Node& n) {
     const Transform& tr = *static_cast<Transform*>(c);
     switch (n.kind) {
         case Kind::Move:
-        case Kind::Jump: n.from = four(tr.position()); break;
+        case Kind::Jump:
+            n.from = four(tr.position());
+            break;
         case Kind::LocalMove:
-        case Kind::LocalJump: n.from = four(tr.localPosition()); break;
-        case Kind::LocalMoveY: n.from[0] = tr.localPosition().y; break;
-        case Kind::Scale: n.from = four(tr.localScale()); break;
+        case Kind::LocalJump:
+            n.from = four(tr.localPosition());
+            break;
+        case Kind::LocalMoveY:
+            n.from[0] = tr.localPosition().y;
+            break;
+        case Kind::Scale:
+            n.from = four(tr.localScale());
+            break;
         case Kind::Color:
-        case Kind::Sequence: break;
+        case Kind::Sequence:
+            break;
     }
 }
 
@@ -135,19 +144,30 @@ void TweenSystem::write(Node& n, float progress) {
     Transform& tr = *static_cast<Transform*>(c);
     Vec3 p = lerpVec3(n.from, n.to, e);
     switch (n.kind) {
-        case Kind::Move: tr.setPosition(p); break;
-        case Kind::LocalMove: tr.setLocalPosition(p); break;
+        case Kind::Move:
+            tr.setPosition(p);
+            break;
+        case Kind::LocalMove:
+            tr.setLocalPosition(p);
+            break;
         case Kind::LocalMoveY: {
             Vec3 local = tr.localPosition();
             local.y = lerpExact(n.from[0], n.to[0], e);
             tr.setLocalPosition(local);
             break;
         }
-        case Kind::Scale: tr.setLocalScale(p); break;
-        case Kind::Jump: tr.setPosition(hoppedPath(p, n.power, n.jumps, e)); break;
-        case Kind::LocalJump: tr.setLocalPosition(hoppedPath(p, n.power, n.jumps, e)); break;
+        case Kind::Scale:
+            tr.setLocalScale(p);
+            break;
+        case Kind::Jump:
+            tr.setPosition(hoppedPath(p, n.power, n.jumps, e));
+            break;
+        case Kind::LocalJump:
+            tr.setLocalPosition(hoppedPath(p, n.power, n.jumps, e));
+            break;
         case Kind::Color:
-        case Kind::Sequence: break;
+        case Kind::Sequence:
+            break;
     }
 }
 

@@ -136,11 +136,18 @@ bool TweenSystem::applyChild(TweenId id, size_t item, double position, bool rewi
     const bool ends = t >= length - kEps && c->applied < length - kEps;
     write(*c, progressAt(*c, t));
     c->applied = t;
-    if (!ends || !c->onComplete) return true;
+    if (ends) runChildCallback(childId);
+    return get(id) != nullptr;
+}
+
+// A tween of a sequence calls back each time the sequence plays it to its end. The callback
+// is kept for the next pass.
+void TweenSystem::runChildCallback(TweenId child) {
+    Node* c = get(child);
+    if (!c->onComplete) return;
     std::function<void()> fn = std::move(c->onComplete);
     Engine::current().guard(nullptr, fn);
-    if (Node* back = get(childId); back && !back->onComplete) back->onComplete = std::move(fn);
-    return get(id) != nullptr;
+    if (Node* back = get(child); back && !back->onComplete) back->onComplete = std::move(fn);
 }
 
 // ---- building -------------------------------------------------------------------------------

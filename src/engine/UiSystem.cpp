@@ -123,7 +123,7 @@ void UiSystem::move(Vec2 pos) {
         Vec2 d = pos - g_.pressPos;
         if (std::hypot(d.x, d.y) >= ScrollRect::dragThreshold()) {
             g_.dragging = true;
-            // mutated
+            g_.button.reset();  // a drag is not a click
             s->beginDrag(data(pos));
             s->drag(data(pos));
         }

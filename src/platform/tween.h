@@ -81,9 +81,9 @@ public:
     Sequence() = default;
     explicit Sequence(TweenId id) : id_(id) {}
 
-    Sequence& append(Tween t);                         // after everything so far
-    Sequence& join(Tween t);                           // together with the last appended
-    Sequence& appendInterval(float seconds);           // a pause at the end
+    Sequence& append(Tween t);                           // after everything so far
+    Sequence& join(Tween t);                             // together with the last appended
+    Sequence& appendInterval(float seconds);             // a pause at the end
     Sequence& appendCallback(std::function<void()> fn);  // a call at the end
     Sequence& loops(int count, LoopType type = LoopType::Restart);
     Sequence& onComplete(std::function<void()> fn);

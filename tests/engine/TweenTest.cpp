@@ -53,20 +53,40 @@ struct KindCase {
 TEST_F(Tweens, EveryKindLandsOnItsEndValueWhenItsTimeIsUp) {
     // The box sits under a moved, scaled parent, so world and local values differ.
     const std::vector<KindCase> cases = {
-        {"move", [](GameObject& o) { return tween::move(o.transform(), {3, -2, 0}, 1); },
-         [](GameObject& o) { return o.transform().position(); }, {3, -2, 0}},
+        {"move",
+         [](GameObject& o) {
+             return tween::move(o.transform(), {3, -2, 0}, 1);
+         },
+         [](GameObject& o) { return o.transform().position(); },
+         {3, -2, 0}},
         {"localMove",
-         [](GameObject& o) { return tween::localMove(o.transform(), {0.3f, 0.7f, 0}, 1); },
-         [](GameObject& o) { return o.transform().localPosition(); }, {0.3f, 0.7f, 0}},
-        {"localMoveY", [](GameObject& o) { return tween::localMoveY(o.transform(), 0.9f, 1); },
-         [](GameObject& o) { return o.transform().localPosition(); }, {0.1f, 0.9f, 0.2f}},
-        {"scale", [](GameObject& o) { return tween::scale(o.transform(), {1.2f, 1.2f, 0}, 1); },
-         [](GameObject& o) { return o.transform().localScale(); }, {1.2f, 1.2f, 0}},
-        {"jump", [](GameObject& o) { return tween::jump(o.transform(), {2, 1, 0}, 2, 1, 1); },
-         [](GameObject& o) { return o.transform().position(); }, {2, 1, 0}},
+         [](GameObject& o) {
+             return tween::localMove(o.transform(), {0.3f, 0.7f, 0}, 1);
+         },
+         [](GameObject& o) { return o.transform().localPosition(); },
+         {0.3f, 0.7f, 0}},
+        {"localMoveY",
+         [](GameObject& o) { return tween::localMoveY(o.transform(), 0.9f, 1); },
+         [](GameObject& o) { return o.transform().localPosition(); },
+         {0.1f, 0.9f, 0.2f}},
+        {"scale",
+         [](GameObject& o) {
+             return tween::scale(o.transform(), {1.2f, 1.2f, 0}, 1);
+         },
+         [](GameObject& o) { return o.transform().localScale(); },
+         {1.2f, 1.2f, 0}},
+        {"jump",
+         [](GameObject& o) {
+             return tween::jump(o.transform(), {2, 1, 0}, 2, 1, 1);
+         },
+         [](GameObject& o) { return o.transform().position(); },
+         {2, 1, 0}},
         {"localJump",
-         [](GameObject& o) { return tween::localJump(o.transform(), {0.1f, 0.3f, 0}, 1, 3, 1); },
-         [](GameObject& o) { return o.transform().localPosition(); }, {0.1f, 0.3f, 0}},
+         [](GameObject& o) {
+             return tween::localJump(o.transform(), {0.1f, 0.3f, 0}, 1, 3, 1);
+         },
+         [](GameObject& o) { return o.transform().localPosition(); },
+         {0.1f, 0.3f, 0}},
         {"color",
          [](GameObject& o) {
              return tween::color(*o.getComponent<SpriteRenderer>(), {0.5f, 0.25f, 0, 0.5f}, 1);
@@ -180,15 +200,14 @@ TEST_F(Tweens, ATweenFollowsItsEaseAndNamingNoneMeansTheDefault) {
 
 TEST_F(Tweens, TheStartValueIsTakenWhenTheDelayEnds) {
     int done = 0;
-    Tween t = tween::localMove(tr, {10, 0, 0}, 1)
-                  .delay(0.5f)
-                  .ease(Ease::Linear)
-                  .onComplete([&] { ++done; });
+    Tween t = tween::localMove(tr, {10, 0, 0}, 1).delay(0.5f).ease(Ease::Linear).onComplete([&] {
+        ++done;
+    });
     frames(15);
     tr.setLocalPosition({4, 0, 0});  // moved by someone else during the delay
     frames(14);
     EXPECT_EQ(x(), 4);  // the delay is still running: untouched
-    frames(31);          // 0.5 s into the tween itself
+    frames(31);         // 0.5 s into the tween itself
     EXPECT_NEAR(x(), 7, 1e-3f);
     frames(29);
     EXPECT_EQ(done, 0);
@@ -216,7 +235,7 @@ struct LoopCase {
     int count;
     LoopType type;
     std::vector<std::pair<int, float>> samples;  // (frame, x) along the way
-    int endFrame;                                 // when it completes; -1 never
+    int endFrame;                                // when it completes; -1 never
     float endX;
 };
 
@@ -270,7 +289,8 @@ TEST_F(Tweens, AYoyoPulseSwingsEveryComponentOfTheScale) {
     expectNear(tr.localScale(), {1, 1, 1});
 }
 
-// ---- callbacks ------------------------------------------------------------------------------------
+// ---- callbacks
+// ------------------------------------------------------------------------------------
 
 TEST_F(Tweens, TheCallbackRunsOnceSeesTheEndValueAndMayChainAnotherTween) {
     std::vector<float> seen;
@@ -304,16 +324,15 @@ TEST_F(Tweens, ACallbackMeetingAnEmptyHandleIsAbandonedAlone) {
     EXPECT_TRUE(other);
 }
 
-// ---- kill and pause ---------------------------------------------------------------------------------
+// ---- kill and pause
+// ---------------------------------------------------------------------------------
 
 TEST_F(Tweens, KillStopsWhereItIsOrCompletesOnRequest) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete ? "kill(true)" : "kill(false)");
         tr.setLocalPosition({0, 0, 0});
         int done = 0;
-        Tween t = tween::localMove(tr, {1, 0, 0}, 1).ease(Ease::Linear).onComplete([&] {
-            ++done;
-        });
+        Tween t = tween::localMove(tr, {1, 0, 0}, 1).ease(Ease::Linear).onComplete([&] { ++done; });
         frames(30);
         t.kill(complete);
         EXPECT_FALSE(t.active());
@@ -384,7 +403,7 @@ TEST_F(Tweens, PauseByTargetFreezesBothBlinksOfASpriteAndPlayResumes) {
     sprite->setColor({1, 1, 1, 1});
     frames(30);
     EXPECT_EQ(sprite->color(), (Color{1, 1, 1, 1}));  // paused: nothing writes
-    EXPECT_EQ(x(), 1);                                 // the transform's tween went on
+    EXPECT_EQ(x(), 1);                                // the transform's tween went on
     EXPECT_TRUE(a.active());
     a.play();
     frames(1);  // resumes where it paused, half way, not from the start
@@ -393,7 +412,8 @@ TEST_F(Tweens, PauseByTargetFreezesBothBlinksOfASpriteAndPlayResumes) {
     EXPECT_TRUE(b.active());
 }
 
-// ---- vanished targets ----------------------------------------------------------------------------
+// ---- vanished targets
+// ----------------------------------------------------------------------------
 
 TEST_F(Tweens, ATweenWhoseTargetVanishesIsDroppedWithoutItsCallback) {
     GameObject* doomed = engine.createObject("doomed");
@@ -539,8 +559,8 @@ TEST_F(Tweens, KillingASequenceStopsItsTweens) {
         EXPECT_EQ(tr.localScale(), (complete ? Vec3{3, 3, 3} : Vec3{1, 1, 1}));
         frames(120);
         EXPECT_NEAR(x(), complete ? 1 : 0.5f, 1e-3f);
-        EXPECT_EQ(log, (complete ? std::vector<std::string>{"cb", "done"}
-                                 : std::vector<std::string>{}));
+        EXPECT_EQ(log,
+                  (complete ? std::vector<std::string>{"cb", "done"} : std::vector<std::string>{}));
     }
 }
 
@@ -576,7 +596,8 @@ TEST_F(Tweens, KillAndPauseByTargetReachTweensInsideSequences) {
     EXPECT_FALSE(s.active());
 }
 
-// ---- pool ----------------------------------------------------------------------------------------
+// ---- pool
+// ----------------------------------------------------------------------------------------
 
 TEST_F(Tweens, StartingATweenEveryFrameReusesThePool) {
     auto* sprite = box->addComponent<SpriteRenderer>();

@@ -1,0 +1,239 @@
+// Preferences: the text form, the file they live in, and surviving a file that is missing,
+// broken or unreachable.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/FilePrefsStorage.h"
+#include "engine/PrefsStore.h"
+#include "support/TestWorld.h"
+
+using namespace pw;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for each test, removed afterwards.
+class Scratch {
+public:
+    Scratch() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("pw-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> filesIn(const fs::path& dir) {
+    std::set<std::string> out;
+    for (auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+    return out;
+}
+
+class Prefs : public ::testing::Test {
+protected:
+    std::unique_ptr<PrefsStore> open(PrefsStorage* storage) {
+        return std::make_unique<PrefsStore>(
+            storage, [this](const std::string& l) { logs.push_back(l); },
+            [this](const std::string& k, int v) { writes.push_back(k + " " + std::to_string(v)); });
+    }
+    Scratch scratch;
+    std::vector<std::string> logs;
+    std::vector<std::string> writes;
+};
+
+TEST_F(Prefs, ValuesRoundTripThroughTheFile) {
+    fs::path dir = scratch.path() / "save" / "deeper";  // not there yet
+    {
+        FilePrefsStorage storage(dir.string());
+        auto prefs = open(&storage);
+        ASSERT_EQ(logs.size(), 1u) << "the missing file is reported once";
+        EXPECT_NE(logs[0].find((dir / "prefs.txt").string()), std::string::npos) << logs[0];
+        EXPECT_FALSE(prefs->hasKey("PolicyOff"));
+        prefs->setInt("PolicyOff", 100);
+        prefs->setInt("ConsentSet", 1);
+        prefs->setInt("ConsentSet", 1);
+    }
+    EXPECT_EQ(writes, (std::vector<std::string>{"PolicyOff 100", "ConsentSet 1", "ConsentSet 1"}));
+    EXPECT_EQ(readFile(dir / "prefs.txt"), "ConsentSet=1\nPolicyOff=100\n");
+    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"prefs.txt"})) << "no temporary file is left";
+
+    logs.clear();
+    FilePrefsStorage again(dir.string());
+    auto prefs = open(&again);
+    EXPECT_TRUE(logs.empty());
+    EXPECT_TRUE(prefs->hasKey("PolicyOff"));
+    EXPECT_EQ(prefs->getInt("PolicyOff"), 100);
+    EXPECT_EQ(prefs->getInt("ConsentSet", 5), 1);
+    EXPECT_FALSE(prefs->hasKey("Volume"));
+    EXPECT_EQ(prefs->getInt("Volume", 42), 42);
+}
+
+TEST_F(Prefs, EveryWriteIsSavedAtOnce) {
+    FilePrefsStorage storage(scratch.path().string());
+    auto prefs = open(&storage);
+    prefs->setInt("PolicyOff", 100);
+    EXPECT_EQ(readFile(scratch.path() / "prefs.txt"), "PolicyOff=100\n");
+    prefs->setInt("PolicyOff", -3);
+    EXPECT_EQ(readFile(scratch.path() / "prefs.txt"), "PolicyOff=-3\n");
+}
+
+TEST_F(Prefs, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheNextWrite) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"garbage", "hello, this is not ours\n", "line 1: not a key=value line"},
+        {"binary", std::string("\x7f" "ELF\0\x01\x02=\xff\n", 10), "line 1: not a valid key"},
+        {"empty", "", "empty"},
+        {"cut off mid-line", "ConsentSet=1\nPolicyOff=10", "cut off"},
+        {"a value that is no number", "PolicyOff=lots\n", "line 1: the value is not an integer"},
+        {"a value out of range", "PolicyOff=99999999999\n", "line 1: the value is not an integer"},
+        {"a key twice", "PolicyOff=100\nPolicyOff=0\n", "line 2: \"PolicyOff\" given twice"},
+        {"a good line, then a bad one", "PolicyOff=100\n\n", "line 2: not a key=value line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        fs::path file = scratch.path() / "prefs.txt";
+        writeFile(file, c.bytes);
+        FilePrefsStorage storage(scratch.path().string());
+        auto prefs = open(&storage);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find(file.string()), std::string::npos) << logs[0];
+        EXPECT_NE(logs[0].find(c.fault), std::string::npos) << logs[0];
+        EXPECT_FALSE(prefs->hasKey("PolicyOff")) << "nothing of a broken file is kept";
+        EXPECT_FALSE(prefs->hasKey("ConsentSet"));
+
+        prefs->setInt("ConsentSet", 1);
+        EXPECT_EQ(logs.size(), 1u);
+        auto reread = open(&storage);
+        EXPECT_EQ(logs.size(), 1u) << "the rewritten file reads cleanly";
+        EXPECT_EQ(reread->getInt("ConsentSet"), 1);
+        EXPECT_FALSE(reread->hasKey("PolicyOff"));
+    }
+}
+
+TEST_F(Prefs, AnUnreachableFolderIsReportedOnceAndTheRunGoesOnInMemory) {
+    struct Case {
+        const char* name;
+        fs::path dir;
+        std::function<void()> prepare;
+    };
+    const fs::path plainFile = scratch.path() / "not-a-folder";
+    const fs::path folderFile = scratch.path() / "odd";
+    const Case cases[] = {
+        {"the folder is a file", plainFile, [&] { writeFile(plainFile, "x"); }},
+        {"prefs.txt is a folder", folderFile, [&] { fs::create_directories(folderFile / "prefs.txt"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        c.prepare();
+        FilePrefsStorage storage(c.dir.string());
+        auto prefs = open(&storage);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find(c.dir.string()), std::string::npos) << logs[0];
+
+        prefs->setInt("PolicyOff", 100);
+        prefs->setInt("ConsentSet", 1);
+        ASSERT_EQ(logs.size(), 2u) << "a failing save is reported once, not on every write";
+        EXPECT_NE(logs[1].find("not saved"), std::string::npos) << logs[1];
+        EXPECT_EQ(prefs->getInt("PolicyOff"), 100) << "the run keeps what it set";
+        EXPECT_EQ(prefs->getInt("ConsentSet"), 1);
+        if (fs::is_directory(c.dir))
+            EXPECT_EQ(filesIn(c.dir), (std::set<std::string>{"prefs.txt"})) << "no temporary file";
+    }
+}
+
+TEST_F(Prefs, WithoutStorageTheyLiveInMemoryQuietly) {
+    auto prefs = open(nullptr);
+    prefs->setInt("PolicyOff", 100);
+    EXPECT_EQ(prefs->getInt("PolicyOff"), 100);
+    EXPECT_TRUE(prefs->hasKey("PolicyOff"));
+    EXPECT_EQ(writes, (std::vector<std::string>{"PolicyOff 100"}));
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(Prefs, AKeyTheFileCannotHoldIsRefused) {
+    FilePrefsStorage storage(scratch.path().string());
+    auto prefs = open(&storage);
+    logs.clear();
+    for (const char* key : {"", "a=b", "two\nlines", "tab\there"}) {
+        SCOPED_TRACE(key);
+        prefs->setInt(key, 1);
+        EXPECT_FALSE(prefs->hasKey(key));
+    }
+    EXPECT_EQ(logs.size(), 4u);
+    EXPECT_TRUE(writes.empty());
+    prefs->setInt("Good Key", 2);
+    auto reread = open(&storage);
+    EXPECT_EQ(reread->getInt("Good Key"), 2);
+}
+
+TEST(PrefsText, FormatAndParseAgree) {
+    std::map<std::string, int> values = {
+        {"PolicyOff", 100}, {"Low", INT_MIN}, {"High", INT_MAX}, {"Zero", 0}, {"a b:c", -7}};
+    std::map<std::string, int> back;
+    std::string why;
+    ASSERT_TRUE(PrefsStore::parse(PrefsStore::format(values), back, why)) << why;
+    EXPECT_EQ(back, values);
+}
+
+TEST(PrefsText, OnlyPlainIntegersAreValues) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"K=12\n", true},      {"K=-12\n", true},          {"K=+12\n", false},
+        {"K= 12\n", false},    {"K=12 \n", false},         {"K=\n", false},
+        {"K=1.5\n", false},    {"K=2147483648\n", false},  {"=1\n", false},
+        {"K=1\r\n", false},    {"K=1=2\n", false},         {"K\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::map<std::string, int> out;
+        std::string why;
+        EXPECT_EQ(PrefsStore::parse(c.text, out, why), c.ok) << why;
+        EXPECT_EQ(out.size(), c.ok ? 1u : 0u);
+    }
+}
+
+TEST(PrefsEngine, AWriteThroughTheGameInterfaceIsTraced) {
+    pw::test::TestWorld world;
+    pw::Prefs::setInt("ConsentSet", 1);
+    EXPECT_EQ(pw::Prefs::getInt("ConsentSet"), 1);
+    EXPECT_TRUE(pw::Prefs::hasKey("ConsentSet"));
+    bool traced = false;
+    for (auto& line : world.trace()) traced |= line.find("pref ConsentSet 1") != std::string::npos;
+    EXPECT_TRUE(traced);
+}
+
+}  // namespace
