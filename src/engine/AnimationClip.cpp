@@ -45,8 +45,9 @@ bool onlyKnownKeys(const Value& v, std::initializer_list<const char*> known, std
     return true;
 }
 
+// Puts `where` in front of a fault; a fault that starts with a path of its own continues it.
 bool fail(std::string& err, const std::string& where, const std::string& what) {
-    err = where + ": " + what;
+    err = where + (what.starts_with('/') ? "" : ": ") + what;
     return false;
 }
 

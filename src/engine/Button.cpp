@@ -22,9 +22,15 @@ void ClickEvent::addListener(std::function<void()> fn, Component* owner) {
 namespace {
 void callBinding(const ClickBinding& b) {
     switch (b.arg) {
-        case ClickBinding::Arg::None: b.target->sendMessage(b.op); break;
-        case ClickBinding::Arg::Int: b.target->sendMessage(b.op, b.intArg); break;
-        case ClickBinding::Arg::String: b.target->sendMessage(b.op, b.stringArg); break;
+        case ClickBinding::Arg::None:
+            b.target->sendMessage(b.op);
+            break;
+        case ClickBinding::Arg::Int:
+            b.target->sendMessage(b.op, b.intArg);
+            break;
+        case ClickBinding::Arg::String:
+            b.target->sendMessage(b.op, b.stringArg);
+            break;
     }
 }
 }  // namespace
@@ -52,7 +58,8 @@ Color Button::tint() const {
 
 bool Codec<ClickBinding>::read(const Value& v, ClickBinding& out, LoadContext& ctx,
                                std::string& err) {
-    if (!v.isObject()) return err = "expected a click binding {\"target\": ..., \"op\": ...}", false;
+    if (!v.isObject())
+        return err = "expected a click binding {\"target\": ..., \"op\": ...}", false;
     ClickBinding b;
     bool hasTarget = false;
     for (auto& [key, val] : v.members()) {
@@ -68,7 +75,8 @@ bool Codec<ClickBinding>::read(const Value& v, ClickBinding& out, LoadContext& c
             if (b.arg != ClickBinding::Arg::None)
                 return err = "/" + key + ": a click binding takes one argument at most", false;
             if (key == "int" && !val.isInt()) return err = "/int: expected an integer", false;
-            if (key == "string" && !val.isString()) return err = "/string: expected a string", false;
+            if (key == "string" && !val.isString())
+                return err = "/string: expected a string", false;
             b.arg = key == "int" ? ClickBinding::Arg::Int : ClickBinding::Arg::String;
             if (key == "int") b.intArg = static_cast<int>(val.asInt());
             if (key == "string") b.stringArg = val.asString();

@@ -193,7 +193,19 @@ void Engine::runTriggers() {
     overlaps_ = std::move(now);
 }
 
+void Engine::addOverlay(Overlay* o) {
+    if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
+}
+
+void Engine::removeOverlay(Overlay* o) { std::erase(overlays_, o); }
+
 void Engine::routePointer() {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        if ((*it)->routePointer(pointer_)) {
+            pressTarget_.reset();
+            return;
+        }
+    }
     ui_->layout();
     bool uiTook = ui_->routePointer(pointer_);
     if (pointer_.pressed) {
@@ -438,6 +450,12 @@ std::string fieldAt(const Component& c, const void* where) {
 }  // namespace
 
 void Engine::guard(Component* c, const std::function<void()>& hook) {
+    struct Running {
+        Component*& slot;
+        Component* saved;
+        ~Running() { slot = saved; }
+    } running{running_, running_};
+    if (c) running_ = c;
     try {
         hook();
     } catch (const EmptyHandle& e) {

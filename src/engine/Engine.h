@@ -42,6 +42,16 @@ struct PointerFrame {
     Vec2 position;
 };
 
+// Drawn over everything and offered the pointer before the UI and the world: the
+// placeholder ads of the simulated ad networks. Every backend gets them for free.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // True when it takes this pointer frame; nothing under it then sees the pointer.
+    virtual bool routePointer(const PointerFrame& p) = 0;
+    virtual void appendDraw(DrawList& out, int screenWidth, int screenHeight) const = 0;
+};
+
 class Engine {
 public:
     explicit Engine(EngineConfig config);
@@ -61,6 +71,8 @@ public:
     // Thread-safe: runs `fn` at the start of the next frame, on the main thread.
     void post(std::function<void()> fn);
     void setScreenSize(int w, int h);
+    void addOverlay(Overlay* o);
+    void removeOverlay(Overlay* o);
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -88,6 +100,9 @@ public:
     // ---- hooks and diagnostics ----------------------------------------------------------
     // Runs one hook of `c`, abandoning it (with one log line) if it meets an empty handle.
     void guard(Component* c, const std::function<void()>& hook);
+    // The component whose hook is running (nullptr outside hooks): callbacks it leaves behind
+    // (tween completions) belong to it and are dropped if it is gone when they come due.
+    Component* runningComponent() const { return running_; }
     void log(const std::string& line);
     void trace(const std::string& kind, const std::string& text);
     void componentAdded(Component& c);
@@ -150,6 +165,7 @@ private:
     std::vector<Component*> byCreation_;  // every live component, in creation order
     uint64_t nextOrder_ = 1;
     bool loading_ = false;
+    Component* running_ = nullptr;
     bool quit_ = false;
     int pendingScene_ = -1;
     int currentScene_ = -1;
@@ -188,6 +204,7 @@ private:
     // Trigger pairs overlapping at the end of the last trigger step, by slot of the colliders.
     std::vector<std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>> overlaps_;
 
+    std::vector<Overlay*> overlays_;
     std::vector<std::string> lastStatics_;
     DrawList drawList_;
 

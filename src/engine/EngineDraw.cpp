@@ -56,6 +56,7 @@ const DrawList& Engine::drawList() {
     }
     ui_->layout();
     ui_->appendDraw(drawList_);
+    for (Overlay* o : overlays_) o->appendDraw(drawList_, screenW_, screenH_);
     return drawList_;
 }
 

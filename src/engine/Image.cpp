@@ -40,8 +40,7 @@ std::string Codec<ImageType>::show(ImageType t) {
     return t == ImageType::Filled ? "filled" : "simple";
 }
 
-bool Codec<UnitFraction>::read(const Value& v, UnitFraction& out, LoadContext&,
-                               std::string& err) {
+bool Codec<UnitFraction>::read(const Value& v, UnitFraction& out, LoadContext&, std::string& err) {
     if (!v.isNumber()) return err = "expected a number", false;
     out.value = std::clamp(static_cast<float>(v.asNumber()), 0.0f, 1.0f);
     return true;

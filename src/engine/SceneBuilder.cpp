@@ -17,13 +17,13 @@ namespace {
 // Deep enough for any layout; a prefab chain longer than this is a mistake, not a design.
 constexpr size_t kMaxPrefabDepth = 16;
 
-const std::vector<std::string> kObjectKeys = {"id",    "name",     "tag",        "active", "position",
-                                              "rotation", "scale", "components", "children"};
+const std::vector<std::string> kObjectKeys = {
+    "id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"};
 const std::vector<std::string> kInstanceKeys = {"prefab", "id",       "overrides", "name", "tag",
                                                 "active", "position", "rotation",  "scale"};
 const std::vector<std::string> kOverrideKeys = {
-    "target",   "name",  "tag",       "active", "position",      "rotation",
-    "scale",    "component", "set",   "addComponents", "addChildren"};
+    "target", "name",      "tag", "active",        "position",   "rotation",
+    "scale",  "component", "set", "addComponents", "addChildren"};
 // The keys that set an object's own state, in an object, an instance or an override alike.
 const std::vector<std::string> kOwnKeys = {"name",     "tag",      "active",
                                            "position", "rotation", "scale"};
@@ -39,7 +39,9 @@ std::string ptr(const std::string& base, const std::string& key) {
     return out;
 }
 
-std::string ptr(const std::string& base, size_t index) { return base + "/" + std::to_string(index); }
+std::string ptr(const std::string& base, size_t index) {
+    return base + "/" + std::to_string(index);
+}
 
 bool readText(const std::string& path, std::string& out) {
     std::error_code ec;
@@ -123,7 +125,8 @@ GameObject* SceneBuilder::buildObject(const Value& v, GameObject* parent, SceneS
     applyObjectKeys(v, *o, s, at);
     if (const Value* comps = v.find("components"))
         buildComponents(*comps, *o, s, ptr(at, "components"));
-    if (const Value* kids = v.find("children")) buildList(*kids, o, s, ptr(at, "children"), nullptr);
+    if (const Value* kids = v.find("children"))
+        buildList(*kids, o, s, ptr(at, "children"), nullptr);
     return o;
 }
 
@@ -145,8 +148,9 @@ void SceneBuilder::buildInstance(const Value& v, GameObject* parent, SceneScope&
         std::string err;
         if (roots.size() != 1)
             error(s.file(), ptr(at, key),
-                  "\"" + key + "\" on a prefab instance needs a prefab with one root object; "
-                  "use an override");
+                  "\"" + key +
+                      "\" on a prefab instance needs a prefab with one root object; "
+                      "use an override");
         else if (!applyObjectKey(key, value, *roots[0], err))
             error(s.file(), ptr(at, key), err);
     }
@@ -207,7 +211,8 @@ void SceneBuilder::buildComponent(const Value& v, GameObject& o, SceneScope& s,
     if (!v.isObject()) return error(s.file(), at, "expected an object");
     const Value* type = v.find("type");
     if (!type) return error(s.file(), at, "no \"type\" for the component");
-    if (!type->isString()) return error(s.file(), ptr(at, "type"), "expected a component type name");
+    if (!type->isString())
+        return error(s.file(), ptr(at, "type"), "expected a component type name");
     const std::string& name = type->asString();
     if (name == "Transform")
         return error(s.file(), ptr(at, "type"),
@@ -290,9 +295,9 @@ void SceneBuilder::applyOverride(const Value& v, SceneScope& inner, SceneScope& 
     const SceneScope::Entry* e = inner.find(target->asString(), broken);
     if (broken) return;  // the nested prefab's own fault is reported already
     if (!e || !e->object)
-        return error(outer.file(), ptr(at, "target"),
-                     "no object with id \"" + target->asString() + "\" in prefab \"" +
-                         inner.name() + "\"");
+        return error(
+            outer.file(), ptr(at, "target"),
+            "no object with id \"" + target->asString() + "\" in prefab \"" + inner.name() + "\"");
     GameObject& o = *e->object;
     applyObjectKeys(v, o, outer, at);
     if (v.find("component") || v.find("set")) overrideComponent(v, o, outer, at);
@@ -318,7 +323,8 @@ void SceneBuilder::overrideComponent(const Value& v, GameObject& o, const SceneS
         return error(outer.file(), ptr(at, "component"),
                      "object \"" + o.name() + "\" has no " + name);
     if (!set) return error(outer.file(), at, "\"component\" needs a \"set\" of settings");
-    if (!set->isObject()) return error(outer.file(), ptr(at, "set"), "expected an object of settings");
+    if (!set->isObject())
+        return error(outer.file(), ptr(at, "set"), "expected an object of settings");
     queueSettings(*set, *c, *t, outer, ptr(at, "set"), false);
 }
 

@@ -57,19 +57,16 @@ private:
                        Made* made);
     void instantiate(const std::string& rel, GameObject* parent, SceneScope& inner,
                      const SceneScope& outer, const std::string& at, Made& roots);
-    const Value* prefabDoc(const std::string& rel, const SceneScope& outer,
-                           const std::string& at);
+    const Value* prefabDoc(const std::string& rel, const SceneScope& outer, const std::string& at);
     void buildComponents(const Value& list, GameObject& o, SceneScope& s, const std::string& at);
     void buildComponent(const Value& v, GameObject& o, SceneScope& s, const std::string& at);
     void queueSettings(const Value& v, Component& c, const TypeInfo& t, const SceneScope& s,
                        const std::string& at, bool skipType);
-    void applyObjectKeys(const Value& v, GameObject& o, const SceneScope& s,
-                         const std::string& at);
+    void applyObjectKeys(const Value& v, GameObject& o, const SceneScope& s, const std::string& at);
     bool applyObjectKey(const std::string& key, const Value& v, GameObject& o, std::string& err);
     void applyOverrides(const Value& list, SceneScope& inner, SceneScope& outer,
                         const std::string& at);
-    void applyOverride(const Value& v, SceneScope& inner, SceneScope& outer,
-                       const std::string& at);
+    void applyOverride(const Value& v, SceneScope& inner, SceneScope& outer, const std::string& at);
     void overrideComponent(const Value& v, GameObject& o, const SceneScope& outer,
                            const std::string& at);
     void registerId(const Value& v, GameObject* o, SceneScope* instance, SceneScope& s,

@@ -23,7 +23,8 @@ public:
     bool boolean(bool b) override { return put(Value::boolean(b)); }
     bool number_integer(number_integer_t i) override { return put(Value::integer(i)); }
     bool number_unsigned(number_unsigned_t u) override {
-        if (u <= static_cast<uint64_t>(INT64_MAX)) return put(Value::integer(static_cast<int64_t>(u)));
+        if (u <= static_cast<uint64_t>(INT64_MAX))
+            return put(Value::integer(static_cast<int64_t>(u)));
         return put(Value::number(static_cast<double>(u)));
     }
     bool number_float(number_float_t d, const string_t&) override { return put(Value::number(d)); }
@@ -37,7 +38,8 @@ public:
     bool end_object() override { return close(); }
     bool start_array(std::size_t) override { return open(Value::array()); }
     bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         // "[json.exception.parse_error.101] parse error at line 2, column 7: ..." without the
         // library's tag.
         error_ = ex.what();

@@ -15,9 +15,9 @@ class GameObject;
 class SceneScope {
 public:
     struct Entry {
-        GameObject* object = nullptr;      // the object; for an instance, its only root
-        SceneScope* instance = nullptr;    // set when the id names a prefab instance
-        std::string pointer;               // where the id was given, for duplicate reports
+        GameObject* object = nullptr;    // the object; for an instance, its only root
+        SceneScope* instance = nullptr;  // set when the id names a prefab instance
+        std::string pointer;             // where the id was given, for duplicate reports
     };
 
     // `file` is what error lines name; `name` is the path as the including file wrote it.

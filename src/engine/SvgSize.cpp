@@ -92,9 +92,8 @@ std::optional<float> absoluteLength(const std::map<std::string, std::string>& at
     std::optional<float> n = number(s);
     if (!n || *n <= 0) return std::nullopt;
     static const std::pair<std::string_view, float> units[] = {
-        {"", 1.0f},           {"px", 1.0f},           {"pt", 96.0f / 72.0f},
-        {"pc", 16.0f},        {"in", 96.0f},          {"cm", 96.0f / 2.54f},
-        {"mm", 96.0f / 25.4f}, {"Q", 96.0f / 101.6f}};
+        {"", 1.0f},    {"px", 1.0f},          {"pt", 96.0f / 72.0f}, {"pc", 16.0f},
+        {"in", 96.0f}, {"cm", 96.0f / 2.54f}, {"mm", 96.0f / 25.4f}, {"Q", 96.0f / 101.6f}};
     for (auto& [unit, scale] : units)
         if (trim(s) == unit) return *n * scale;
     return std::nullopt;

@@ -23,9 +23,12 @@ bool Codec<TextAlign>::read(const Value& v, TextAlign& out, LoadContext&, std::s
 
 std::string Codec<TextAlign>::show(TextAlign a) {
     switch (a) {
-        case TextAlign::Left: return "left";
-        case TextAlign::Center: return "center";
-        case TextAlign::Right: return "right";
+        case TextAlign::Left:
+            return "left";
+        case TextAlign::Center:
+            return "center";
+        case TextAlign::Right:
+            return "right";
     }
     return "?";
 }

@@ -78,6 +78,7 @@ void TweenSystem::release(uint32_t index) {
     n.live = false;
     n.target.reset();
     n.onComplete = nullptr;
+    n.onCompleteOwner = {};
     for (const Item& item : n.items)
         if (get(item.child)) release(item.child.index);
     n.items.clear();
@@ -100,21 +101,32 @@ void TweenSystem::finish(TweenId id, bool runCallback) {
     Node* n = get(id);
     if (!n) return;
     std::function<void()> fn = std::move(n->onComplete);
+    CallbackOwner owner = n->onCompleteOwner;
     release(id.index);
-    if (runCallback && fn) Engine::current().guard(nullptr, fn);
+    if (runCallback && fn) TweenSystem::runCallback(owner, fn);
+}
+
+TweenSystem::CallbackOwner TweenSystem::CallbackOwner::current() {
+    Component* c = Engine::current().runningComponent();
+    return c ? CallbackOwner{true, Ref<Component>(c)} : CallbackOwner{};
+}
+
+void TweenSystem::runCallback(const CallbackOwner& owner, const std::function<void()>& fn) {
+    if (owner.gone()) return;
+    Engine::current().guard(owner.who.get(), fn);
 }
 
 // ---- handles ----------------------------------------------------------------------------------
 
-TweenId TweenSystem::start(const Spec& spec) {
-    if (!spec.target) return {};
-    TweenId id = acquire(spec.kind);
+TweenId TweenSystem::start(const Setup& setup) {
+    if (!setup.target) return {};
+    TweenId id = acquire(setup.kind);
     Node& n = nodes_[id.index];
-    n.target = Ref<Component>(spec.target);
-    n.to = spec.to;
-    n.duration = std::max(0.0f, spec.duration);
-    n.power = spec.power;
-    n.jumps = spec.jumps;
+    n.target = Ref<Component>(setup.target);
+    n.to = setup.to;
+    n.duration = std::max(0.0f, setup.duration);
+    n.power = setup.power;
+    n.jumps = setup.jumps;
     active_.push_back(id);
     return id;
 }
@@ -143,7 +155,10 @@ void TweenSystem::setLoops(TweenId id, int count, LoopType type) {
 }
 
 void TweenSystem::setOnComplete(TweenId id, std::function<void()> fn) {
-    if (Node* n = get(id)) n->onComplete = std::move(fn);
+    if (Node* n = get(id)) {
+        n->onComplete = std::move(fn);
+        n->onCompleteOwner = CallbackOwner::current();
+    }
 }
 
 void TweenSystem::setPaused(TweenId id, bool paused) {

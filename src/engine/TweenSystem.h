@@ -44,7 +44,7 @@ public:
         Color,
         Sequence
     };
-    struct Spec {
+    struct Setup {
         Kind kind = Kind::Move;
         Component* target = nullptr;
         std::array<float, 4> to{};  // Vec3 ends use x, y, z; LocalMoveY uses to[0]
@@ -52,7 +52,7 @@ public:
         float power = 0;  // jumps only
         int jumps = 0;
     };
-    TweenId start(const Spec& spec);
+    TweenId start(const Setup& setup);
     TweenId startSequence();
 
     bool active(TweenId id) const;
@@ -78,11 +78,22 @@ private:
     // as there, so a one-second tween ends on the 60th frame at 60 Hz.
     static constexpr double kEps = 1e-5;
 
+    // The component that set a callback: when it is gone by the time the callback comes
+    // due, the callback is dropped (it would run on a freed component).
+    struct CallbackOwner {
+        bool set = false;
+        Ref<Component> who;
+        static CallbackOwner current();
+        bool gone() const { return set && !who; }
+    };
+    static void runCallback(const CallbackOwner& owner, const std::function<void()>& fn);
+
     // One entry of a sequence's timeline: a tween (child) or a callback (child.gen == 0).
     struct Item {
         double at = 0;
         TweenId child;
         std::function<void()> fn;
+        CallbackOwner owner;
     };
 
     struct Node {
@@ -106,6 +117,7 @@ private:
         float power = 0;
         int jumps = 0;
         std::function<void()> onComplete;
+        CallbackOwner onCompleteOwner;
         // Sequences only.
         std::vector<Item> items;
         double lastStart = 0;

@@ -97,7 +97,8 @@ bool TweenSystem::fireCallbackItem(TweenId id, size_t item, double time, double 
     Node* s = get(id);
     s->elapsed = time;
     std::function<void()> fn = std::move(s->items[item].fn);
-    if (fn) Engine::current().guard(nullptr, fn);
+    CallbackOwner owner = s->items[item].owner;
+    if (fn) runCallback(owner, fn);
     s = get(id);
     if (!s) return false;
     if (item < s->items.size() && !s->items[item].fn) s->items[item].fn = std::move(fn);
@@ -146,7 +147,8 @@ void TweenSystem::runChildCallback(TweenId child) {
     Node* c = get(child);
     if (!c->onComplete) return;
     std::function<void()> fn = std::move(c->onComplete);
-    Engine::current().guard(nullptr, fn);
+    CallbackOwner owner = c->onCompleteOwner;
+    runCallback(owner, fn);
     if (Node* back = get(child); back && !back->onComplete) back->onComplete = std::move(fn);
 }
 
@@ -163,7 +165,7 @@ void TweenSystem::append(TweenId sequence, TweenId tween, bool join) {
     c->started = false;
     c->applied = -1;
     const double at = join ? s->lastStart : double(s->duration);
-    s->items.push_back({at, tween, {}});
+    s->items.push_back({at, tween, {}, {}});
     s->lastStart = at;
     s->duration = float(std::max(double(s->duration), at + c->delay + playTime(*c)));
 }
@@ -175,7 +177,7 @@ void TweenSystem::appendInterval(TweenId sequence, float seconds) {
 
 void TweenSystem::appendCallback(TweenId sequence, std::function<void()> fn) {
     if (Node* s = get(sequence); s && s->kind == Kind::Sequence)
-        s->items.push_back({double(s->duration), {}, std::move(fn)});
+        s->items.push_back({double(s->duration), {}, std::move(fn), CallbackOwner::current()});
 }
 
 }  // namespace pw

@@ -82,9 +82,15 @@ void UiPainter::text(RectTransform& rt, const Text& txt, DrawList& out) {
     it.fontSize = txt.fontSize() * std::abs(rt.transform().lossyScale().y);
     it.color = txt.color();
     switch (txt.alignment()) {
-        case TextAlign::Left: it.align = HAlign::Left; break;
-        case TextAlign::Center: it.align = HAlign::Center; break;
-        case TextAlign::Right: it.align = HAlign::Right; break;
+        case TextAlign::Left:
+            it.align = HAlign::Left;
+            break;
+        case TextAlign::Center:
+            it.align = HAlign::Center;
+            break;
+        case TextAlign::Right:
+            it.align = HAlign::Right;
+            break;
     }
     out.items.push_back(std::move(it));
 }

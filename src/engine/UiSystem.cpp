@@ -22,9 +22,8 @@ void UiSystem::layout() {
         Canvas* c = o->getComponent<Canvas>();
         if (c && c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (Canvas* c : roots) {
         c->applyLayout();
         if (auto* rt = c->getComponent<RectTransform>()) order_.emplace_back(rt);
@@ -153,9 +152,7 @@ void UiSystem::showPressed(Vec2 pos, bool held) {
     pressedLook_ = now;
 }
 
-PointerData UiSystem::data(Vec2 pos) const {
-    return {pos, g_.pressPos, pos - g_.lastPos};
-}
+PointerData UiSystem::data(Vec2 pos) const { return {pos, g_.pressPos, pos - g_.lastPos}; }
 
 // ---- the rest of the frame ----------------------------------------------------------------
 

@@ -1,13 +1,12 @@
 // Pictures, sounds and data files: sizes and lengths read from the files' headers, one asset
 // per path for the run, and a missing or broken file logged once and drawn or played as
 // nothing.
-#include "engine/Assets.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "TempAssets.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SvgSize.h"
 #include "engine/WavLength.h"
@@ -44,8 +43,8 @@ const SvgCase kSvgSizes[] = {
     {"size wins over viewBox", R"(<svg width="64" height="32" viewBox="0 0 10 10">)", 64, 32},
     {"viewBox only", R"(<svg viewBox="0 0 300 150">)", 300, 150},
     {"viewBox with commas and offset", R"(<svg viewBox="-5,-5, 40,20">)", 40, 20},
-    {"percent falls back to viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 50 25">)",
-     50, 25},
+    {"percent falls back to viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 50 25">)", 50,
+     25},
     {"width only keeps the viewBox aspect", R"(<svg width="200" viewBox="0 0 100 50">)", 200, 100},
     {"height only keeps the viewBox aspect", R"(<svg height="30" viewBox="0 0 20 10">)", 60, 30},
     {"inches and points", R"(<svg width="1in" height="72pt">)", 96, 96},
@@ -55,8 +54,8 @@ const SvgCase kSvgSizes[] = {
      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"svg11.dtd\" [ <!ENTITY x \"y\"> ]>\n"
      "<svg width='10' height='20'>",
      10, 20},
-    {"spaces and lines between attributes", "<svg\n  version = \"1.1\"\n  width = '30'\n\theight=\"40\" >",
-     30, 40},
+    {"spaces and lines between attributes",
+     "<svg\n  version = \"1.1\"\n  width = '30'\n\theight=\"40\" >", 30, 40},
     {"sizes of inner elements are not the root's",
      R"(<svg viewBox="0 0 8 4"><rect width="100" height="100"/></svg>)", 8, 4},
     {"namespaced root", R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg" width="5" height="6">)",
@@ -101,7 +100,7 @@ struct WavSpec {
     uint16_t format = 1;
     uint32_t frames = 44100;
     std::string chunkBeforeData = {};  // a whole extra chunk (id, size, body, padding)
-    uint32_t claimedData = 0;     // data size written in the header; 0: the true size
+    uint32_t claimedData = 0;          // data size written in the header; 0: the true size
 };
 
 std::string makeWav(const WavSpec& s) {
@@ -153,10 +152,12 @@ const WavCase kWavLengths[] = {
     {"one second mono 16 bit", {}, 1.0f},
     {"stereo", {.rate = 22050, .channels = 2, .frames = 11025}, 0.5f},
     {"8 bit", {.rate = 8000, .bits = 8, .frames = 2000}, 0.25f},
-    {"float samples", {.rate = 48000, .channels = 2, .bits = 32, .format = 3, .frames = 72000},
+    {"float samples",
+     {.rate = 48000, .channels = 2, .bits = 32, .format = 3, .frames = 72000},
      1.5f},
     {"extensible format", {.rate = 16000, .channels = 4, .format = 0xFFFE, .frames = 4000}, 0.25f},
-    {"odd-sized chunk before the data", {.frames = 22050, .chunkBeforeData = listChunk("abc")},
+    {"odd-sized chunk before the data",
+     {.frames = 22050, .chunkBeforeData = listChunk("abc")},
      0.5f},
     {"empty", {.frames = 0}, 0.0f},
     {"data shorter than its header says", {.frames = 4410, .claimedData = 0xFFFFFFFF}, 0.1f},

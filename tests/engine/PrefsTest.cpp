@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 
@@ -54,7 +55,7 @@ std::set<std::string> filesIn(const fs::path& dir) {
     return out;
 }
 
-class Prefs : public ::testing::Test {
+class PrefsStoreTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefsStore> open(PrefsStorage* storage) {
         return std::make_unique<PrefsStore>(
@@ -66,7 +67,7 @@ protected:
     std::vector<std::string> writes;
 };
 
-TEST_F(Prefs, ValuesRoundTripThroughTheFile) {
+TEST_F(PrefsStoreTest, ValuesRoundTripThroughTheFile) {
     fs::path dir = scratch.path() / "save" / "deeper";  // not there yet
     {
         FilePrefsStorage storage(dir.string());
@@ -93,7 +94,7 @@ TEST_F(Prefs, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(prefs->getInt("Volume", 42), 42);
 }
 
-TEST_F(Prefs, EveryWriteIsSavedAtOnce) {
+TEST_F(PrefsStoreTest, EveryWriteIsSavedAtOnce) {
     FilePrefsStorage storage(scratch.path().string());
     auto prefs = open(&storage);
     prefs->setInt("PolicyOff", 100);
@@ -102,7 +103,7 @@ TEST_F(Prefs, EveryWriteIsSavedAtOnce) {
     EXPECT_EQ(readFile(scratch.path() / "prefs.txt"), "PolicyOff=-3\n");
 }
 
-TEST_F(Prefs, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheNextWrite) {
+TEST_F(PrefsStoreTest, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheNextWrite) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -140,7 +141,7 @@ TEST_F(Prefs, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheNextWrite)
     }
 }
 
-TEST_F(Prefs, AnUnreachableFolderIsReportedOnceAndTheRunGoesOnInMemory) {
+TEST_F(PrefsStoreTest, AnUnreachableFolderIsReportedOnceAndTheRunGoesOnInMemory) {
     struct Case {
         const char* name;
         fs::path dir;
@@ -167,12 +168,13 @@ TEST_F(Prefs, AnUnreachableFolderIsReportedOnceAndTheRunGoesOnInMemory) {
         EXPECT_NE(logs[1].find("not saved"), std::string::npos) << logs[1];
         EXPECT_EQ(prefs->getInt("PolicyOff"), 100) << "the run keeps what it set";
         EXPECT_EQ(prefs->getInt("ConsentSet"), 1);
-        if (fs::is_directory(c.dir))
+        if (fs::is_directory(c.dir)) {
             EXPECT_EQ(filesIn(c.dir), (std::set<std::string>{"prefs.txt"})) << "no temporary file";
+        }
     }
 }
 
-TEST_F(Prefs, WithoutStorageTheyLiveInMemoryQuietly) {
+TEST_F(PrefsStoreTest, WithoutStorageTheyLiveInMemoryQuietly) {
     auto prefs = open(nullptr);
     prefs->setInt("PolicyOff", 100);
     EXPECT_EQ(prefs->getInt("PolicyOff"), 100);
@@ -181,7 +183,7 @@ TEST_F(Prefs, WithoutStorageTheyLiveInMemoryQuietly) {
     EXPECT_TRUE(logs.empty());
 }
 
-TEST_F(Prefs, AKeyTheFileCannotHoldIsRefused) {
+TEST_F(PrefsStoreTest, AKeyTheFileCannotHoldIsRefused) {
     FilePrefsStorage storage(scratch.path().string());
     auto prefs = open(&storage);
     logs.clear();

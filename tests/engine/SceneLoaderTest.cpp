@@ -1,8 +1,6 @@
 // The scene loader: a good file builds every object with its settings, references and
 // prefabs; a faulty file builds nothing and names the file and the JSON pointer of each
 // fault; no input, however broken, crashes it.
-#include "engine/SceneLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "TempAssets.h"
 #include "engine/Engine.h"
+#include "engine/SceneLoader.h"
 
 namespace {
 
@@ -279,10 +278,10 @@ TEST_F(GoodSceneTest, MissingPicturesAndSoundsAreLoggedOnceAndLoadAnyway) {
 // ---- faulty files: one fault each ---------------------------------------------------------
 
 struct FaultCase {
-    const char* file;      // the scene file loaded
-    const char* blamed;    // the file the message names
+    const char* file;    // the scene file loaded
+    const char* blamed;  // the file the message names
     const char* pointer;
-    const char* message;   // part of the text after the pointer
+    const char* message;  // part of the text after the pointer
 };
 
 std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.file; }
@@ -320,8 +319,8 @@ const FaultCase kFaults[] = {
      "unknown setting \"cuont\" of LoaderProbe"},
     {"bad_runtime_field.json", "bad_runtime_field.json", "/objects/0/components/0/state",
      "unknown setting \"state\" of LoaderProbe"},
-    {"bad_transform_component.json", "bad_transform_component.json",
-     "/objects/0/components/0/type", "Transform is implicit"},
+    {"bad_transform_component.json", "bad_transform_component.json", "/objects/0/components/0/type",
+     "Transform is implicit"},
     {"bad_unknown_key.json", "bad_unknown_key.json", "/objects/0/posiiton",
      "unknown key \"posiiton\""},
     {"bad_duplicate_key.json", "bad_duplicate_key.json", "/objects/0/name",
@@ -350,8 +349,8 @@ const FaultCase kFaults[] = {
      "/objects/0/overrides/0/component", "object \"Top\" has no Camera"},
     {"bad_override_ref.json", "bad_override_ref.json", "/objects/0/overrides/0/set/target",
      "no object with id \"basket2\""},
-    {"bad_override_setting.json", "bad_override_setting.json",
-     "/objects/0/overrides/0/set/cuont", "unknown setting \"cuont\" of LoaderProbe"},
+    {"bad_override_setting.json", "bad_override_setting.json", "/objects/0/overrides/0/set/cuont",
+     "unknown setting \"cuont\" of LoaderProbe"},
     {"bad_prefab_cycle.json", "prefabs/cycle_b.json", "/objects/0/prefab",
      "prefab \"prefabs/cycle_a.json\" includes itself"},
     {"bad_prefab_self.json", "prefabs/self.json", "/objects/1/prefab",
@@ -481,11 +480,32 @@ TEST_F(SceneLoaderTest, EveryTruncationOfAGoodFileIsRejected) {
 TEST_F(SceneLoaderTest, MutatedFilesAndTokenSoupNeverCrashOrLeaveObjects) {
     pw::testing::TempAssets tmp;
     std::string good = readFixture(fixture("good_scene.json"));
-    const char* tokens[] = {"{", "}", "[", "]", ":", ",", "\"objects\"", "\"prefab\"",
-                            "\"prefabs/shelf.json\"", "\"prefabs/cycle_a.json\"", "\"ref\"",
-                            "\"id\"", "\"a\"", "\"components\"", "\"children\"", "\"type\"",
-                            "\"LoaderProbe\"", "\"list\"", "\"target\"", "\"overrides\"",
-                            "null", "true", "1", "-2.5", "\"position\"", "\"rotation\""};
+    const char* tokens[] = {"{",
+                            "}",
+                            "[",
+                            "]",
+                            ":",
+                            ",",
+                            "\"objects\"",
+                            "\"prefab\"",
+                            "\"prefabs/shelf.json\"",
+                            "\"prefabs/cycle_a.json\"",
+                            "\"ref\"",
+                            "\"id\"",
+                            "\"a\"",
+                            "\"components\"",
+                            "\"children\"",
+                            "\"type\"",
+                            "\"LoaderProbe\"",
+                            "\"list\"",
+                            "\"target\"",
+                            "\"overrides\"",
+                            "null",
+                            "true",
+                            "1",
+                            "-2.5",
+                            "\"position\"",
+                            "\"rotation\""};
     std::mt19937 rng(7);
     for (int i = 0; i < 600; ++i) {
         std::string text;
@@ -494,7 +514,8 @@ TEST_F(SceneLoaderTest, MutatedFilesAndTokenSoupNeverCrashOrLeaveObjects) {
             for (unsigned k = 0, n = 1 + rng() % 4; k < n; ++k)
                 text[rng() % text.size()] = "{}[]:,\"0a/ "[rng() % 11];
         } else {
-            for (unsigned k = 0, n = rng() % 60; k < n; ++k) text += tokens[rng() % std::size(tokens)];
+            for (unsigned k = 0, n = rng() % 60; k < n; ++k)
+                text += tokens[rng() % std::size(tokens)];
         }
         std::string file = tmp.write("mutant.json", text);
         std::vector<std::string> errors;
@@ -507,8 +528,8 @@ TEST_F(SceneLoaderTest, MutatedFilesAndTokenSoupNeverCrashOrLeaveObjects) {
 
 TEST_F(SceneLoaderTest, AbsurdNestingIsRejectedNotRecursedInto) {
     pw::testing::TempAssets tmp;
-    std::string file = tmp.write("deep.json", "{\"objects\": " + std::string(100000, '[') +
-                                                  std::string(100000, ']') + "}");
+    std::string file = tmp.write(
+        "deep.json", "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
     std::vector<std::string> errors;
     EXPECT_FALSE(pw::SceneLoader::load(engine, file, errors));
     ASSERT_EQ(errors.size(), 1u);

@@ -433,6 +433,24 @@ TEST_F(Tweens, ATweenWhoseTargetVanishesIsDroppedWithoutItsCallback) {
     EXPECT_EQ(engine.tweens().liveCount(), 0u);
 }
 
+TEST_F(Tweens, ACallbackIsDroppedWhenTheComponentThatSetItIsGone) {
+    // A plate hops food onto itself and bursts when the hop ends; if the plate is gone by
+    // then, its burst must not run on it.
+    GameObject* plate = engine.createObject("plate");
+    Component* owner = plate->addComponent<SpriteRenderer>();
+    int done = 0;
+    engine.guard(owner, [&] {
+        tween::move(tr, {1, 0, 0}, 0.5f).onComplete([&] { ++done; });
+        tween::sequence().appendInterval(0.5f).appendCallback([&] { ++done; });
+    });
+    tween::move(tr, {2, 0, 0}, 0.5f).onComplete([&] { done += 10; });  // set outside any hook
+    frames(5);
+    plate->destroy();
+    frames(60);
+    EXPECT_EQ(done, 10);
+    EXPECT_NEAR(x(), 2, 1e-4);
+}
+
 // ---- sequences ---------------------------------------------------------------------------------
 
 TEST_F(Tweens, ASequencePlaysAppendedJoinedIntervalsAndCallbacksInOrder) {

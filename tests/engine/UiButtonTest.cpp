@@ -19,7 +19,9 @@ public:
     Ref<GameObject> missing;
     void onPointerDown() override { ++downs; }
     void Pick() { g_calls.push_back(gameObject().name() + " Pick"); }
-    void PickNumber(int n) { g_calls.push_back(gameObject().name() + " Pick " + std::to_string(n)); }
+    void PickNumber(int n) {
+        g_calls.push_back(gameObject().name() + " Pick " + std::to_string(n));
+    }
     void PickName(const std::string& s) { g_calls.push_back(gameObject().name() + " Pick " + s); }
     void Broken() { missing->setActive(false); }
 };
@@ -68,7 +70,8 @@ TEST_F(UiButtons, ClicksOnlyWhenInteractableAndEnabled) {
         b->setInteractable(c.interactable);
         b->setEnabled(c.enabled);
         w.tap(w.screenAt({0, 0}));
-        EXPECT_EQ(c.clicks, clicks) << "interactable " << c.interactable << ", enabled " << c.enabled;
+        EXPECT_EQ(c.clicks, clicks)
+            << "interactable " << c.interactable << ", enabled " << c.enabled;
         b->gameObject().destroy();
         w.step();
     }
@@ -236,7 +239,7 @@ TEST_F(UiButtons, LaterSiblingsAreOnTop) {
     first->onClick().addListener([&] { order.push_back("first"); });
     Button* second = w.button("second", root, {50, 0});
     second->onClick().addListener([&] { order.push_back("second"); });
-    w.tap(w.screenAt({25, 0}));  // where they overlap
+    w.tap(w.screenAt({25, 0}));   // where they overlap
     w.tap(w.screenAt({-75, 0}));  // only the first
     EXPECT_EQ((std::vector<std::string>{"second", "first"}), order);
 }
@@ -252,8 +255,9 @@ TEST_F(UiButtons, BindingsRunBeforeListenersWithTheirArguments) {
     ClickBinding name{target, "Pick", ClickBinding::Arg::String, 0, "home"};
     b->setBindings({none, number, name});
     w.tap(w.screenAt({0, 0}));
-    EXPECT_EQ((std::vector<std::string>{"target Pick", "target Pick 2", "target Pick home", "listener"}),
-              g_calls);
+    EXPECT_EQ(
+        (std::vector<std::string>{"target Pick", "target Pick 2", "target Pick home", "listener"}),
+        g_calls);
     EXPECT_EQ(1, clicks);
 }
 

@@ -17,9 +17,12 @@ SpriteAsset g_missing{"sprites/missing.svg", 0, 0, false};
 std::vector<std::string> labels(const DrawList& d) {
     std::vector<std::string> out;
     for (auto& it : d.items) {
-        if (it.kind == DrawItem::Kind::Text) out.push_back("text " + it.text);
-        else if (it.sprite) out.push_back(it.sprite->path);
-        else out.push_back("panel");
+        if (it.kind == DrawItem::Kind::Text)
+            out.push_back("text " + it.text);
+        else if (it.sprite)
+            out.push_back(it.sprite->path);
+        else
+            out.push_back("panel");
     }
     return out;
 }
@@ -48,8 +51,8 @@ TEST(UiDraw, CanvasesBySortingOrderThenTheHierarchy) {
               labels(w.engine.drawList()));
     // Raising a canvas puts it on top.
     main->getComponent<Canvas>()->setSortingOrder(3);
-    EXPECT_EQ((std::vector<std::string>{"sprites/square.svg", "sprites/wide.svg", "sprites/square.svg",
-                                        "text Pizza"}),
+    EXPECT_EQ((std::vector<std::string>{"sprites/square.svg", "sprites/wide.svg",
+                                        "sprites/square.svg", "text Pizza"}),
               labels(w.engine.drawList()));
 }
 
@@ -112,7 +115,8 @@ TEST(UiDraw, FilledImagesDrawTheirFillAmount) {
     const DrawList& d = w.engine.drawList();
     ASSERT_EQ(2u, d.items.size());
     EXPECT_FLOAT_EQ(0.25f, d.items[0].fill);
-    EXPECT_FLOAT_EQ(100, d.items[0].quad.size.x) << "the picture keeps its quad; the backend cuts it";
+    EXPECT_FLOAT_EQ(100, d.items[0].quad.size.x)
+        << "the picture keeps its quad; the backend cuts it";
     // A panel without a picture is cut here: its left edge stays put.
     EXPECT_FLOAT_EQ(200, d.items[1].quad.size.x);
     EXPECT_FLOAT_EQ(760 + 100, d.items[1].quad.center.x);

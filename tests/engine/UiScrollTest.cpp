@@ -24,7 +24,8 @@ public:
 
 private:
     void note(const char* what, const PointerData& d) {
-        seen.push_back(std::string(what) + " " + std::to_string(int(std::lround(content->anchoredPosition().x))));
+        seen.push_back(std::string(what) + " " +
+                       std::to_string(int(std::lround(content->anchoredPosition().x))));
         data.push_back(d);
     }
 };
@@ -75,7 +76,9 @@ TEST_F(UiScroll, TheSwitchesChooseTheAxesThatMove) {
     const struct {
         bool horizontal, vertical;
         Vec2 moved;
-    } cases[] = {{true, false, {-90, 0}}, {false, true, {0, 90}}, {true, true, {-90, 90}},
+    } cases[] = {{true, false, {-90, 0}},
+                 {false, true, {0, 90}},
+                 {true, true, {-90, 90}},
                  {false, false, {0, 0}}};
     for (auto& c : cases) {
         content->setAnchoredPosition({0, 0});
@@ -121,8 +124,9 @@ TEST_F(UiScroll, HooksComeBeginDragEndAfterTheViewsOwnHandling) {
     w.moveTo(p + Vec2{-60, 0});
     w.release(p + Vec2{-60, 0});
     // In each drag the content has already followed the pointer: 30 more per 20 pixels.
-    EXPECT_EQ((std::vector<std::string>{"begin 800", "drag 800", "drag 770", "drag 740", "end 740"}),
-              recorder->seen);
+    EXPECT_EQ(
+        (std::vector<std::string>{"begin 800", "drag 800", "drag 770", "drag 740", "end 740"}),
+        recorder->seen);
     ASSERT_EQ(5u, recorder->data.size());
     for (auto& d : recorder->data) EXPECT_EQ(p, d.pressPosition);
     EXPECT_EQ((Vec2{p.x - 40, p.y}), recorder->data[2].position);

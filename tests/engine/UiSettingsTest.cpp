@@ -83,7 +83,8 @@ TEST_F(UiSettings, FillAmountIsClampedOnEveryWrite) {
 }
 
 TEST_F(UiSettings, SetNativeSizeTakesThePicturesPixels) {
-    GameObject* o = w.element("icon", root, {{0.2f, 0.3f}, {0.8f, 0.9f}, {.5f, .5f}, {0, 0}, {0, 0}});
+    GameObject* o =
+        w.element("icon", root, {{0.2f, 0.3f}, {0.8f, 0.9f}, {.5f, .5f}, {0, 0}, {0, 0}});
     auto* img = o->addComponent<Image>();
     img->setNativeSize();  // no picture: nothing changes
     EXPECT_EQ((Vec2{0.8f, 0.9f}), o->getComponent<RectTransform>()->anchorMax());

@@ -42,28 +42,43 @@ public:
     }
     // A fixed-size element centred `offset` reference pixels from its parent's centre.
     GameObject* box(const std::string& name, GameObject* parent, Vec2 offset, Vec2 size) {
-        return element(name, parent, Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size});
+        return element(name, parent,
+                       Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size});
     }
     GameObject* image(const std::string& name, GameObject* parent, Vec2 offset, Vec2 size) {
         GameObject* o = box(name, parent, offset, size);
         o->addComponent<Image>();
         return o;
     }
-    Button* button(const std::string& name, GameObject* parent, Vec2 offset, Vec2 size = {200, 100}) {
+    Button* button(const std::string& name, GameObject* parent, Vec2 offset,
+                   Vec2 size = {200, 100}) {
         return image(name, parent, offset, size)->addComponent<Button>();
     }
 
     // Screen pixels of a reference-pixel offset from the screen centre.
     Vec2 screenAt(Vec2 offset) const {
         float s = engine.screenHeight() / 1080.0f;
-        return {engine.screenWidth() / 2.0f + offset.x * s, engine.screenHeight() / 2.0f + offset.y * s};
+        return {engine.screenWidth() / 2.0f + offset.x * s,
+                engine.screenHeight() / 2.0f + offset.y * s};
     }
 
-    void press(Vec2 p) { engine.pointerDown(p); engine.step(kStep); }
-    void moveTo(Vec2 p) { engine.pointerMove(p); engine.step(kStep); }
-    void release(Vec2 p) { engine.pointerUp(p); engine.step(kStep); }
+    void press(Vec2 p) {
+        engine.pointerDown(p);
+        engine.step(kStep);
+    }
+    void moveTo(Vec2 p) {
+        engine.pointerMove(p);
+        engine.step(kStep);
+    }
+    void release(Vec2 p) {
+        engine.pointerUp(p);
+        engine.step(kStep);
+    }
     void release() { release(engine.pointer().position); }
-    void tap(Vec2 p) { press(p); release(p); }
+    void tap(Vec2 p) {
+        press(p);
+        release(p);
+    }
     // Moves in `frames` equal steps, one frame each.
     void dragTo(Vec2 to, int frames) {
         Vec2 from = engine.pointer().position;

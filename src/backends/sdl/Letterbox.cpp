@@ -6,7 +6,6 @@ namespace pw {
 
 Letterbox::Letterbox(int outputW, int outputH) : outW_(outputW), outH_(outputH) {
     if (outputW <= 0 || outputH <= 0) return;
-    // Compare in integers so an exact 16:9 output never gets a one-pixel bar from rounding.
     const long wide = long(outputW) * kAspectH, tall = long(outputH) * kAspectW;
     if (wide > tall) {
         view_.h = outputH;
@@ -15,6 +14,10 @@ Letterbox::Letterbox(int outputW, int outputH) : outW_(outputW), outH_(outputH) 
         view_.w = outputW;
         view_.h = int(std::lround(double(outputW) * kAspectH / kAspectW));
     }
+    // A window a pixel off 16:9 (1366 x 768) is stretched by that pixel rather than given a
+    // one-pixel bar.
+    if (outputW - view_.w <= 1) view_.w = outputW;
+    if (outputH - view_.h <= 1) view_.h = outputH;
     view_.x = (outputW - view_.w) / 2;
     view_.y = (outputH - view_.h) / 2;
 }

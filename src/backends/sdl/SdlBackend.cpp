@@ -147,7 +147,8 @@ int SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
             continue;
         }
         syncView();
-        engine.step(clock_.tick(frameStart));
+        // Measured after the events: a resume among them has just restarted the clock.
+        engine.step(clock_.tick(nowSeconds()));
         if (perFrame) perFrame();
         applyEngineSettings();
         renderer.draw(engine.drawList(), box_.view());

@@ -30,42 +30,55 @@ SvgCache::SvgCache(SDL_Renderer* renderer, std::string assetsDir, Logger log)
     : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(std::move(log)) {}
 
 SvgCache::~SvgCache() {
-    for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
+    for (auto& [path, rasters] : rasters_)
+        for (Raster& r : rasters) SDL_DestroyTexture(r.texture);
 }
 
-int SvgCache::sizeStep(float scale) {
-    // The small epsilon keeps an exact step (1.0, 1.15, ...) on its own step despite rounding.
-    return int(std::ceil(std::log(scale) / std::log(kStepRatio) - 1e-4f));
+float SvgCache::mismatch(float rasterScale, float wanted) {
+    return rasterScale > wanted ? rasterScale / wanted : wanted / rasterScale;
 }
 
-float SvgCache::stepScale(int step) { return std::pow(kStepRatio, float(step)); }
+size_t SvgCache::rasterCount() const {
+    size_t n = 0;
+    for (auto& [path, list] : rasters_) n += list.size();
+    return n;
+}
+
+SvgCache::Raster* SvgCache::closest(std::vector<Raster>& rasters, float scale) {
+    Raster* best = nullptr;
+    for (Raster& r : rasters)
+        if (!best || mismatch(r.scale, scale) < mismatch(best->scale, scale)) best = &r;
+    return best && mismatch(best->scale, scale) <= kReuseRatio ? best : nullptr;
+}
 
 SDL_Texture* SvgCache::texture(const SpriteAsset& asset, float drawnW, float drawnH) {
     Source& src = source(asset);
     if (!src.ok || !(drawnW > 0) || !(drawnH > 0)) return nullptr;
     // Stretched pictures are rasterised for the direction that needs more pixels.
-    const float scale = std::max(drawnW / src.w, drawnH / src.h);
-    const std::pair<std::string, int> key{asset.path, sizeStep(scale)};
-    Raster& raster = rasters_[key];
-    if (!raster.texture) raster.texture = rasterise(asset.path, src, key.second);
-    if (!raster.texture) {
-        src.ok = false;  // logged once; the sprite is not drawn from now on
-        rasters_.erase(key);
-        return nullptr;
+    const float scale = std::min(std::max(drawnW / src.w, drawnH / src.h),
+                                 float(kMaxSide) / std::max(src.w, src.h));
+    std::vector<Raster>& rasters = rasters_[asset.path];
+    Raster* raster = closest(rasters, scale);
+    if (!raster) {
+        SDL_Texture* made = rasterise(asset.path, src, scale);
+        if (!made) {
+            src.ok = false;  // logged once; the sprite is not drawn from now on
+            return nullptr;
+        }
+        raster = &rasters.emplace_back(Raster{made, scale, 0});
     }
-    raster.lastUsed = frame_;
-    return raster.texture;
+    raster->lastUsed = frame_;
+    return raster->texture;
 }
 
 void SvgCache::endFrame() {
     ++frame_;
-    for (auto it = rasters_.begin(); it != rasters_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = rasters_.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto& [path, rasters] : rasters_) {
+        std::erase_if(rasters, [&](const Raster& r) {
+            if (frame_ - r.lastUsed <= kKeepFrames) return false;
+            SDL_DestroyTexture(r.texture);
+            return true;
+        });
     }
 }
 
@@ -101,9 +114,7 @@ bool SvgCache::readSize(const std::string& file, Source& src) {
     return src.w > 0 && src.h > 0;
 }
 
-SDL_Texture* SvgCache::rasterise(const std::string& path, const Source& src, int step) {
-    float scale = stepScale(step);
-    scale = std::min(scale, float(kMaxSide) / std::max(src.w, src.h));
+SDL_Texture* SvgCache::rasterise(const std::string& path, const Source& src, float scale) {
     const int w = std::max(1, int(std::lround(src.w * scale)));
     const int h = std::max(1, int(std::lround(src.h * scale)));
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));

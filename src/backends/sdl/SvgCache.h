@@ -1,14 +1,15 @@
 // Sprite pictures as textures, rasterised from their SVG files at the size they are drawn on
-// screen so they stay crisp at any scale. A picture is kept per size step (15 % apart): a
-// sprite that grows or shrinks a little reuses its texture, one that changes a lot gets a
-// fresh raster, and rasters no longer drawn are let go after a while.
+// screen so they stay crisp at any scale. A raster is reused while the drawn size stays within
+// 15 % of the size it was made for; beyond that the picture is rasterised afresh (and the old
+// raster kept for a while, in case that size comes back). Rasters not drawn for a few seconds
+// are let go.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/assets.h"
 
@@ -20,8 +21,8 @@ namespace pw {
 class SvgCache {
 public:
     using Logger = std::function<void(const std::string&)>;
-    static constexpr float kStepRatio = 1.15f;
-    static constexpr int kMaxSide = 4096;     // larger textures fail on many GPUs
+    static constexpr float kReuseRatio = 1.15f;
+    static constexpr int kMaxSide = 4096;  // larger textures fail on many GPUs
     static constexpr uint64_t kKeepFrames = 180;
 
     SvgCache(SDL_Renderer* renderer, std::string assetsDir, Logger log);
@@ -34,12 +35,11 @@ public:
     SDL_Texture* texture(const SpriteAsset& asset, float drawnW, float drawnH);
     // Call once per frame after drawing: forgets rasters unused for kKeepFrames frames.
     void endFrame();
-    size_t rasterCount() const { return rasters_.size(); }
+    size_t rasterCount() const;
 
-    // The size step of a scale (picture pixels to screen pixels) and the scale rasterised for
-    // it: never below the wanted scale, so a picture is only ever drawn slightly smaller.
-    static int sizeStep(float scale);
-    static float stepScale(int step);
+    // How far a raster made at `rasterScale` is from the `wanted` scale, as a ratio >= 1; it
+    // is reused while that stays within kReuseRatio.
+    static float mismatch(float rasterScale, float wanted);
 
 private:
     struct Source {
@@ -49,11 +49,13 @@ private:
     };
     struct Raster {
         SDL_Texture* texture = nullptr;
+        float scale = 0;
         uint64_t lastUsed = 0;
     };
 
     Source& source(const SpriteAsset& asset);
-    SDL_Texture* rasterise(const std::string& path, const Source& src, int step);
+    Raster* closest(std::vector<Raster>& rasters, float scale);
+    SDL_Texture* rasterise(const std::string& path, const Source& src, float scale);
     bool readSize(const std::string& path, Source& src);
 
     SDL_Renderer* renderer_;
@@ -61,7 +63,7 @@ private:
     Logger log_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Source> sources_;
-    std::map<std::pair<std::string, int>, Raster> rasters_;
+    std::unordered_map<std::string, std::vector<Raster>> rasters_;
 };
 
 }  // namespace pw

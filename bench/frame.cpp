@@ -1,0 +1,62 @@
+// What one frame of the engine costs: stepping a scene and building its draw list, with a
+// drag going on (triggers, pointer routing and tweens all at work).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "app/App.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessAudio.h"
+
+namespace {
+
+struct DemoRun {
+    pw::HeadlessAudio audio;
+    std::unique_ptr<pw::Engine> engine;
+    DemoRun() {
+        pw::registerGameTypes();
+        pw::EngineConfig c;
+        c.assetsDir = PW_SOURCE_ASSETS;
+        c.audio = &audio;
+        engine = std::make_unique<pw::Engine>(std::move(c));
+        engine->loadScene(0);
+        engine->step(1.0f / 60);
+    }
+};
+
+void BM_StepDemoScene(benchmark::State& state) {
+    DemoRun run;
+    pw::Vec2 p{300, 200};
+    run.engine->pointerDown(p);
+    float t = 0;
+    for (auto _ : state) {
+        t += 1;
+        run.engine->pointerMove({300 + 200 * std::sin(t / 30), 200});
+        run.engine->step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_StepDemoScene);
+
+void BM_DrawListDemoScene(benchmark::State& state) {
+    DemoRun run;
+    for (auto _ : state) {
+        const pw::DrawList& list = run.engine->drawList();
+        benchmark::DoNotOptimize(list.items.data());
+    }
+}
+BENCHMARK(BM_DrawListDemoScene);
+
+// Many sprites with colliders: the cost that grows with a busy stage.
+void BM_StepManyColliders(benchmark::State& state) {
+    DemoRun run;
+    for (int i = 0; i < state.range(0); ++i) {
+        pw::GameObject* o = run.engine->createObject("box");
+        o->transform().setPosition({float(i % 20) - 10, float(i / 20) - 3, 0});
+        o->addComponent<pw::SpriteRenderer>();
+        o->addComponent<pw::BoxCollider2D>()->setSize({0.5f, 0.5f});
+    }
+    for (auto _ : state) run.engine->step(1.0f / 60);
+}
+BENCHMARK(BM_StepManyColliders)->Arg(50)->Arg(200);
+
+}  // namespace

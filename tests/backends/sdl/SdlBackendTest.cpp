@@ -1,0 +1,181 @@
+// The desktop loop on SDL's offscreen video driver: frames, screenshots, input and focus as
+// events pushed into SDL's queue, the same way a window delivers them.
+#include "backends/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/Engine.h"
+
+namespace pw {
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override { std::filesystem::remove(shot); }
+
+    std::unique_ptr<Engine> engineFor(const SdlBackend& backend) {
+        EngineConfig c;
+        c.assetsDir = std::string(PW_TEST_FIXTURES) + "/sdl";
+        c.screenWidth = backend.viewWidth();
+        c.screenHeight = backend.viewHeight();
+        c.platform = PlatformKind::Desktop;
+        return std::make_unique<Engine>(std::move(c));
+    }
+
+    static void pushFinger(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = SDL_MOUSE_TOUCHID;
+        e.tfinger.fingerId = 0;
+        e.tfinger.x = x, e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void pushWindow(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+
+    std::string shot = (std::filesystem::temp_directory_path() /
+                        ("pw_backend_" + std::to_string(::getpid()) + ".png"))
+                           .string();
+};
+
+TEST_F(SdlBackendTest, OpensAViewTheSizeOfTheWindow) {
+    SdlBackend backend({});
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    EXPECT_EQ(backend.viewWidth(), 1280);
+    EXPECT_EQ(backend.viewHeight(), 720);
+    EXPECT_NE(backend.audio(), nullptr);  // the dummy driver counts as a device
+}
+
+TEST_F(SdlBackendTest, AWindowOfAnotherShapeIsLetterboxed) {
+    SdlOptions o;
+    o.width = 800, o.height = 600;
+    SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    EXPECT_EQ(backend.viewWidth(), 800);
+    EXPECT_EQ(backend.viewHeight(), 450);
+}
+
+TEST_F(SdlBackendTest, RunsTheGivenFramesAndSavesTheAskedOne) {
+    SdlOptions o;
+    o.maxFrames = 4;
+    o.screenshotFrame = 2;
+    o.screenshotFile = shot;
+    o.fixedStep = 1.0f / 60;
+    SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    auto engine = engineFor(backend);
+    std::vector<int> frames;
+    EXPECT_EQ(backend.run(*engine, [&] { frames.push_back(engine->frameCount()); }), 0);
+    EXPECT_EQ(frames.size(), 4u);
+    EXPECT_FLOAT_EQ(engine->deltaTime(), 1.0f / 60);
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 1280);
+    EXPECT_EQ(png->h, 720);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(SdlBackendTest, AScreenshotAfterTheLastFrameIsAnError) {
+    SdlOptions o;
+    o.maxFrames = 2;
+    o.screenshotFrame = 5;
+    o.screenshotFile = shot;
+    SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    auto engine = engineFor(backend);
+    EXPECT_EQ(backend.run(*engine), 1);
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST_F(SdlBackendTest, ClosingOrEscapeEndsTheRunWithZero) {
+    for (bool escape : {false, true}) {
+        SdlBackend backend({});
+        ASSERT_TRUE(backend.ok()) << backend.error();
+        auto engine = engineFor(backend);
+        int frames = 0;
+        const int code = backend.run(*engine, [&] {
+            if (++frames < 3) return;
+            SDL_Event e{};
+            e.type = escape ? SDL_KEYDOWN : SDL_QUIT;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&e);
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(frames, 3) << (escape ? "escape" : "close");
+    }
+}
+
+TEST_F(SdlBackendTest, FingersReachTheEngineInScreenPixelsAndBarsAreIgnored) {
+    SdlOptions o;
+    o.width = 800, o.height = 600;  // a 800 x 450 view between 75 px bars
+    o.maxFrames = 4;
+    SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    auto engine = engineFor(backend);
+    std::vector<PointerFrame> seen;
+    pushFinger(SDL_FINGERDOWN, 0.5f, 0.05f);  // on the top bar
+    pushFinger(SDL_FINGERUP, 0.5f, 0.05f);
+    backend.run(*engine, [&] {
+        seen.push_back(engine->pointer());
+        if (seen.size() == 1) pushFinger(SDL_FINGERDOWN, 0.25f, 0.5f);
+        if (seen.size() == 2) pushFinger(SDL_FINGERUP, 0.75f, 0.5f);
+    });
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_FALSE(seen[0].pressed || seen[0].held);
+    EXPECT_TRUE(seen[1].pressed);
+    EXPECT_FLOAT_EQ(seen[1].position.x, 200);
+    EXPECT_FLOAT_EQ(seen[1].position.y, 225);
+    EXPECT_TRUE(seen[2].released);
+    EXPECT_FLOAT_EQ(seen[2].position.x, 600);
+}
+
+TEST_F(SdlBackendTest, LosingFocusStopsTheGameAndItGoesOnWithoutATimeJump) {
+    SdlOptions o;
+    o.maxFrames = 3;
+    SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    auto engine = engineFor(backend);
+    std::thread refocus;
+    std::vector<float> steps;
+    backend.run(*engine, [&] {
+        steps.push_back(engine->unscaledDeltaTime());
+        if (steps.size() != 1) return;
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        // Away for longer than the largest step a frame may take.
+        refocus = std::thread([] {
+            SDL_Delay(400);
+            pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        });
+    });
+    refocus.join();
+    ASSERT_EQ(steps.size(), 3u);
+    // The frame after the return steps by the time since the return, not by the time away
+    // (which the cap would have cut to its maximum).
+    EXPECT_LT(steps[1], FrameClock::kDefaultMaxStep);
+}
+
+TEST_F(SdlBackendTest, PrefsFolderFollowsXdgDataHome) {
+    const std::string home = std::filesystem::temp_directory_path() /
+                             ("pw_xdg_" + std::to_string(::getpid()));
+    SDL_setenv("XDG_DATA_HOME", home.c_str(), 1);
+    EXPECT_EQ(sdlPrefsDir(), home + "/pizza-workshop");
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/pizza-workshop"));
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace
+}  // namespace pw

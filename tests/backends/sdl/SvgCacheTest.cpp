@@ -1,0 +1,107 @@
+#include "backends/sdl/SvgCache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backends/sdl/OffscreenCanvas.h"
+
+namespace pw {
+namespace {
+
+const std::string kFixtures = std::string(PW_TEST_FIXTURES) + "/sdl";
+const SpriteAsset kHalves{"halves.svg", 200, 100, true};
+
+TEST(SvgCache, MismatchIsTheRatioEitherWay) {
+    struct Case {
+        float raster, wanted, ratio;
+    };
+    const Case cases[] = {{1, 1, 1}, {2, 1, 2}, {1, 2, 2}, {0.5f, 0.4f, 1.25f}, {0.4f, 0.5f, 1.25f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(SvgCache::mismatch(c.raster, c.wanted), c.ratio) << c.raster << " " << c.wanted;
+}
+
+class SvgCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(canvas.ok()) << canvas.error(); }
+    static int widthOf(SDL_Texture* t) {
+        int w = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        return w;
+    }
+
+    testing::OffscreenCanvas canvas{"software", 64, 64};
+    std::vector<std::string> logs;
+    SvgCache cache{canvas.renderer(), kFixtures, [this](const std::string& l) { logs.push_back(l); }};
+};
+
+TEST_F(SvgCacheTest, RastersAtTheDrawnSize) {
+    struct Case {
+        float w, h;
+        int minWidth, maxWidth;  // at least the drawn pixels, at most one step more
+    };
+    const Case cases[] = {
+        {200, 100, 200, 230}, {50, 25, 50, 58}, {600, 300, 600, 690},
+        {100, 200, 400, 460},  // stretched tall: rasterised for the height
+    };
+    for (const Case& c : cases) {
+        SDL_Texture* t = cache.texture(kHalves, c.w, c.h);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(widthOf(t), c.minWidth) << c.w << "x" << c.h;
+        EXPECT_LE(widthOf(t), c.maxWidth) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(SvgCacheTest, SmallSizeChangesReuseTheRasterLargeOnesMakeANewOne) {
+    SDL_Texture* base = cache.texture(kHalves, 200, 100);
+    EXPECT_EQ(cache.texture(kHalves, 210, 105), base);
+    EXPECT_NE(cache.texture(kHalves, 300, 150), base);
+    EXPECT_EQ(cache.rasterCount(), 2u);
+    EXPECT_EQ(cache.texture(kHalves, 200, 100), base);  // both sizes are kept
+    EXPECT_EQ(cache.texture(kHalves, 176, 88), base);   // 14 % smaller
+}
+
+TEST_F(SvgCacheTest, AGrowingSpriteIsRasterisedEveryFifteenPercentNotEveryFrame) {
+    SDL_Texture* last = nullptr;
+    int changes = 0;
+    for (float w = 100; w <= 400; w *= 1.01f) {
+        SDL_Texture* t = cache.texture(kHalves, w, w / 2);
+        ASSERT_NE(t, nullptr);
+        EXPECT_LE(SvgCache::mismatch(float(widthOf(t)) / 200, w / 200), 1.16f) << w;
+        changes += t != last;
+        last = t;
+        cache.endFrame();
+    }
+    EXPECT_GE(changes, 9);   // 100 to 400 px is ten steps of 15 %
+    EXPECT_LE(changes, 11);
+}
+
+TEST_F(SvgCacheTest, RastersNotDrawnForAWhileAreLetGo) {
+    cache.texture(kHalves, 200, 100);
+    for (uint64_t f = 0; f <= SvgCache::kKeepFrames; ++f) {
+        cache.texture(kHalves, 400, 200);  // still drawn every frame
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.rasterCount(), 1u);
+    EXPECT_NE(cache.texture(kHalves, 400, 200), nullptr);
+}
+
+TEST_F(SvgCacheTest, PictureWithoutAGivenSizeUsesItsOwn) {
+    const SpriteAsset unsized{"halves.svg", 0, 0, true};
+    SDL_Texture* t = cache.texture(unsized, 100, 50);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GE(widthOf(t), 100);
+    EXPECT_LE(widthOf(t), 115);
+}
+
+TEST_F(SvgCacheTest, NothingToDrawGivesNoTexture) {
+    EXPECT_EQ(cache.texture(kHalves, 0, 100), nullptr);
+    EXPECT_EQ(cache.texture(kHalves, 100, -1), nullptr);
+    EXPECT_EQ(cache.texture({"missing.svg", 10, 10, true}, 10, 10), nullptr);
+    EXPECT_EQ(cache.texture({"missing.svg", 10, 10, true}, 10, 10), nullptr);
+    EXPECT_EQ(logs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pw
