@@ -413,6 +413,9 @@ std::string Engine::sceneFile(int buildIndex) const {
 }
 
 void Engine::unloadScene() {
+    // A gesture in progress belongs to the scene that is going away.
+    ui_->clear();
+    pressTarget_.reset();
     for (auto& o : objects_)
         if (!o->parent_ && !o->kept_) o->destroy();
     freeDestroyed();
