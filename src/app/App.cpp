@@ -50,7 +50,6 @@ int runHeadless(const Options& o, EngineConfig config) {
 
 int runValidate(const Options& o) {
     EngineConfig c = baseConfig(o, findAssetsDir(o.assetsDir, nullptr));
-    c.logSink = nullptr;
     Engine engine(std::move(c));
     int bad = 0;
     for (const std::string& file : o.validate) {

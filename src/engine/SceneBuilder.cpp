@@ -228,7 +228,7 @@ void SceneBuilder::queueSettings(const Value& v, Component& c, const TypeInfo& t
     for (auto& [key, value] : v.members()) {
         if (skipType && key == "type") continue;
         const FieldInfo* f = t.field(key);
-        if (key == "enabled" && !f) {
+        if (key == "enabled" && (!f || !f->setting)) {
             // Every component can be switched off in the file, described or not.
             if (!value.isBool()) error(s.file(), ptr(at, key), "expected a boolean");
             c.setEnabled(value.isBool() ? value.asBool() : c.enabled());
