@@ -41,6 +41,7 @@ int runHeadless(const Options& o, EngineConfig config) {
     engine.traceStatics(true);
     int frames = o.frames >= 0 ? o.frames : kHeadlessDefaultFrames;
     for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+        audio.advance(kHeadlessStep);
         engine.step(kHeadlessStep);
     }
     return 0;

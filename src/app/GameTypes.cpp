@@ -4,6 +4,9 @@
 #include "app/demo/DemoButtonLog.h"
 #include "app/demo/DemoDragItem.h"
 #include "app/demo/DemoPlate.h"
+#include "flow/BgSoundController.h"
+#include "flow/CameraController.h"
+#include "flow/SoundManager_Own.h"
 
 namespace pw {
 
@@ -11,6 +14,9 @@ void registerGameTypes() {
     registerType<DemoDragItem>();
     registerType<DemoPlate>();
     registerType<DemoButtonLog>();
+    registerType<SoundManager_Own>();
+    registerType<BgSoundController>();
+    registerType<CameraController>();
 }
 
 }  // namespace pw

@@ -68,8 +68,8 @@ bool readValue(const Value& item, const PropertyInfo& p, AnimationKey& key, int 
     return true;
 }
 
-bool readKey(const Value& v, const PropertyInfo& p, AnimationKey& key, int& width,
-             LoadContext& ctx, std::string& err) {
+bool readKey(const Value& v, const PropertyInfo& p, AnimationKey& key, int& width, LoadContext& ctx,
+             std::string& err) {
     int n = v.isArray() ? static_cast<int>(v.items().size()) - 1 : -1;
     if (n < p.minWidth || n > p.maxWidth || !v.items()[0].isNumber()) {
         std::string count = p.minWidth == p.maxWidth
@@ -107,12 +107,15 @@ bool readTrack(const Value& v, AnimationTrack& t, LoadContext& ctx, std::string&
     if (path) t.path = path->asString();
     const Value* prop = v.find("property");
     const PropertyInfo* p = prop && prop->isString() ? findProperty(prop->asString()) : nullptr;
-    if (!p) return fail(err, "/property", "expected one of position, localPosition, rotation, "
-                                          "scale, color, active, sprite");
+    if (!p)
+        return fail(err, "/property",
+                    "expected one of position, localPosition, rotation, "
+                    "scale, color, active, sprite");
     t.property = p->property;
     const Value* step = v.find("step");
     if (step && !step->isBool()) return fail(err, "/step", "expected a boolean");
-    bool discrete = p->property == AnimatedProperty::Active || p->property == AnimatedProperty::Sprite;
+    bool discrete =
+        p->property == AnimatedProperty::Active || p->property == AnimatedProperty::Sprite;
     t.step = discrete || (step && step->asBool());
     const Value* keys = v.find("keys");
     if (!keys) return fail(err, "/keys", "missing");
@@ -147,8 +150,7 @@ bool readEvent(const Value& v, float length, AnimationEvent& e, std::string& err
 }
 
 template <class T, class Read>
-bool readList(const Value* v, const char* name, std::vector<T>& out, std::string& err,
-              Read read) {
+bool readList(const Value* v, const char* name, std::vector<T>& out, std::string& err, Read read) {
     if (!v) return true;
     std::string where = std::string("/") + name;
     if (!v->isArray()) return fail(err, where, "expected an array");
@@ -163,8 +165,7 @@ bool readList(const Value* v, const char* name, std::vector<T>& out, std::string
 
 const char* propertyName(AnimatedProperty p) { return infoOf(p).name; }
 
-bool AnimationClip::parse(const Value& v, LoadContext& ctx, AnimationClip& out,
-                          std::string& err) {
+bool AnimationClip::parse(const Value& v, LoadContext& ctx, AnimationClip& out, std::string& err) {
     AnimationClip clip;
     if (!v.isObject()) return err = "expected an object", false;
     if (!onlyKnownKeys(v, {"length", "tracks", "events"}, err)) return false;
@@ -181,8 +182,9 @@ bool AnimationClip::parse(const Value& v, LoadContext& ctx, AnimationClip& out,
                            return readEvent(e, clip.length, out, m);
                        });
     if (!ok) return false;
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        clip.events.begin(), clip.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     out = std::move(clip);
     return true;
 }

@@ -22,7 +22,7 @@ struct AnimationKey {
 struct AnimationTrack {
     std::string path;  // "" is the animator's own object; "a/b" its child a's child b
     AnimatedProperty property = AnimatedProperty::LocalPosition;
-    int width = 0;   // numbers per key: 2 or 3 for vectors, 3 or 4 for colours, else 1
+    int width = 0;      // numbers per key: 2 or 3 for vectors, 3 or 4 for colours, else 1
     bool step = false;  // hold each key's value until the next (always so for active, sprite)
     std::vector<AnimationKey> keys;  // by time, never empty
 

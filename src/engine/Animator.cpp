@@ -25,7 +25,8 @@ bool readClip(const Value& v, AnimatorState& out, LoadContext& ctx, std::string&
         return false;
     }
     auto clip = std::make_shared<AnimationClip>();
-    if (!AnimationClip::parse(*data, ctx, *clip, why)) return err = "/clip: " + path + ": " + why, false;
+    if (!AnimationClip::parse(*data, ctx, *clip, why))
+        return err = "/clip: " + path + ": " + why, false;
     out.clip = std::move(clip);
     return true;
 }
@@ -80,11 +81,16 @@ void applyKey(GameObject& target, const AnimationTrack& track, const AnimationKe
                                                     : Vec3{k.v[0], k.v[1], k.v[2]});
             break;
         }
-        case AnimatedProperty::Scale: tr.setLocalScale(withKey(tr.localScale(), k, track.width)); break;
-        case AnimatedProperty::Color:
-            if (sr) sr->setColor({k.v[0], k.v[1], k.v[2], track.width == 4 ? k.v[3] : sr->color().a});
+        case AnimatedProperty::Scale:
+            tr.setLocalScale(withKey(tr.localScale(), k, track.width));
             break;
-        case AnimatedProperty::Active: target.setActive(k.v[0] >= 0.5f); break;
+        case AnimatedProperty::Color:
+            if (sr)
+                sr->setColor({k.v[0], k.v[1], k.v[2], track.width == 4 ? k.v[3] : sr->color().a});
+            break;
+        case AnimatedProperty::Active:
+            target.setActive(k.v[0] >= 0.5f);
+            break;
         case AnimatedProperty::Sprite:
             if (sr) sr->setSprite(k.sprite);
             break;
@@ -93,9 +99,15 @@ void applyKey(GameObject& target, const AnimationTrack& track, const AnimationKe
 
 void sendEvent(GameObject& o, const AnimationEvent& e) {
     switch (e.arg) {
-        case AnimationEvent::Arg::None: o.sendMessage(e.function); break;
-        case AnimationEvent::Arg::Int: o.sendMessage(e.function, e.intArg); break;
-        case AnimationEvent::Arg::String: o.sendMessage(e.function, e.stringArg); break;
+        case AnimationEvent::Arg::None:
+            o.sendMessage(e.function);
+            break;
+        case AnimationEvent::Arg::Int:
+            o.sendMessage(e.function, e.intArg);
+            break;
+        case AnimationEvent::Arg::String:
+            o.sendMessage(e.function, e.stringArg);
+            break;
     }
 }
 
@@ -138,24 +150,23 @@ void Animator::onStart() { begin(); }
 void Animator::begin() {
     if (begun_) return;
     begun_ = true;
-    bindTargets();
+    bindTargets(true);
     int first = defaultState_.empty() ? (states_.empty() ? -1 : 0) : findState(defaultState_);
     if (first < 0 && !defaultState_.empty())
         note("Animator on \"" + gameObject().name() + "\": no state \"" + defaultState_ + "\"");
     if (first >= 0) startState(first);
 }
 
-void Animator::bindTargets() {
+void Animator::bindTargets(bool reportMissing) {
     targets_.assign(states_.size(), {});
     for (size_t s = 0; s < states_.size(); ++s) {
         if (!states_[s].clip) continue;
         for (const AnimationTrack& track : states_[s].clip->tracks) {
             GameObject* target = resolvePath(gameObject(), track.path);
-            if (!target)
+            if (!target && reportMissing)
                 note("Animator on \"" + gameObject().name() + "\": state \"" + states_[s].name +
                      "\" animates \"" + track.path + "\", which is not there");
-            else
-                capturePose(*target, track.property);
+            if (target) capturePose(*target, track.property);
             targets_[s].push_back(target);
         }
     }
@@ -172,12 +183,24 @@ void Animator::capturePose(GameObject& target, AnimatedProperty p) {
     const SpriteRenderer* sr = target.getComponent<SpriteRenderer>();
     switch (p) {
         case AnimatedProperty::Position:
-        case AnimatedProperty::LocalPosition: e.vec = tr.localPosition(); break;
-        case AnimatedProperty::Rotation: e.vec = tr.localEulerAngles(); break;
-        case AnimatedProperty::Scale: e.vec = tr.localScale(); break;
-        case AnimatedProperty::Color: e.color = sr ? sr->color() : Color{}; break;
-        case AnimatedProperty::Sprite: e.sprite = sr ? sr->sprite() : Sprite(); break;
-        case AnimatedProperty::Active: e.active = target.activeSelf(); break;
+        case AnimatedProperty::LocalPosition:
+            e.vec = tr.localPosition();
+            break;
+        case AnimatedProperty::Rotation:
+            e.vec = tr.localEulerAngles();
+            break;
+        case AnimatedProperty::Scale:
+            e.vec = tr.localScale();
+            break;
+        case AnimatedProperty::Color:
+            e.color = sr ? sr->color() : Color{};
+            break;
+        case AnimatedProperty::Sprite:
+            e.sprite = sr ? sr->sprite() : Sprite();
+            break;
+        case AnimatedProperty::Active:
+            e.active = target.activeSelf();
+            break;
     }
     pose_.push_back(e);
 }
@@ -190,16 +213,24 @@ void Animator::restorePose() {
         SpriteRenderer* sr = target->getComponent<SpriteRenderer>();
         switch (e.property) {
             case AnimatedProperty::Position:
-            case AnimatedProperty::LocalPosition: tr.setLocalPosition(e.vec); break;
-            case AnimatedProperty::Rotation: tr.setLocalEulerAngles(e.vec); break;
-            case AnimatedProperty::Scale: tr.setLocalScale(e.vec); break;
+            case AnimatedProperty::LocalPosition:
+                tr.setLocalPosition(e.vec);
+                break;
+            case AnimatedProperty::Rotation:
+                tr.setLocalEulerAngles(e.vec);
+                break;
+            case AnimatedProperty::Scale:
+                tr.setLocalScale(e.vec);
+                break;
             case AnimatedProperty::Color:
                 if (sr) sr->setColor(e.color);
                 break;
             case AnimatedProperty::Sprite:
                 if (sr) sr->setSprite(e.sprite);
                 break;
-            case AnimatedProperty::Active: target->setActive(e.active); break;
+            case AnimatedProperty::Active:
+                target->setActive(e.active);
+                break;
         }
     }
 }
@@ -232,7 +263,7 @@ void Animator::play(const std::string& state) {
 void Animator::rebind() {
     if (!begun_) return begin();
     restorePose();
-    bindTargets();
+    bindTargets(false);
     int first = defaultState_.empty() ? (states_.empty() ? -1 : 0) : findState(defaultState_);
     if (first >= 0) {
         startState(first);
@@ -248,7 +279,7 @@ std::string Animator::currentState() const {
 
 void Animator::addState(AnimatorState state) {
     states_.push_back(std::move(state));
-    if (begun_) bindTargets();
+    if (begun_) bindTargets(true);
 }
 
 void Animator::advance(float dt) {
@@ -293,7 +324,8 @@ void Animator::applyPose(const AnimatorState& s, float t) {
     const std::vector<Ref<GameObject>>& targets = targets_[current_];
     const std::vector<AnimationTrack>& tracks = s.clip->tracks;
     for (size_t i = 0; i < tracks.size() && i < targets.size(); ++i)
-        if (GameObject* target = targets[i].get()) applyKey(*target, tracks[i], tracks[i].sample(t));
+        if (GameObject* target = targets[i].get())
+            applyKey(*target, tracks[i], tracks[i].sample(t));
 }
 
 bool Animator::fireEvents(const AnimationClip& clip, float t0, float t1, bool fromStart,

@@ -358,7 +358,11 @@ void Engine::objectActivated(GameObject& o) {
 }
 
 void Engine::objectDeactivated(GameObject& o) {
-    for (Component* c : o.components()) stopRoutines(*c, RoutineKind::Routine);
+    for (Component* c : o.components()) {
+        stopRoutines(*c, RoutineKind::Routine);
+        // A hidden object falls silent, as its sound would in any player's ears.
+        if (auto* a = dynamic_cast<AudioSource*>(c)) a->stop();
+    }
     if (pressTarget_.get() == &o) pressTarget_.reset();
     for (GameObject* k : o.children_) objectDeactivated(*k);
 }

@@ -1,12 +1,12 @@
 #include "engine/FilePrefsStorage.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace pw {
 

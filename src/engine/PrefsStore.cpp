@@ -45,8 +45,7 @@ std::string PrefsStore::format(const std::map<std::string, int>& values) {
     return text;
 }
 
-bool PrefsStore::parse(const std::string& text, std::map<std::string, int>& out,
-                       std::string& why) {
+bool PrefsStore::parse(const std::string& text, std::map<std::string, int>& out, std::string& why) {
     if (text.empty()) return why = "the file is empty", false;
     // Every save ends in a newline; without one the file was cut short.
     if (text.back() != '\n') return why = "the last line is cut off", false;

@@ -67,7 +67,7 @@ private:
     };
 
     void begin();
-    void bindTargets();
+    void bindTargets(bool reportMissing);
     void capturePose(GameObject& target, AnimatedProperty p);
     void restorePose();
     int findState(const std::string& name) const;
@@ -89,7 +89,7 @@ private:
     int current_ = -1;
     float time_ = 0;
     bool finished_ = false;
-    bool passStart_ = true;   // the next window includes its start time
+    bool passStart_ = true;    // the next window includes its start time
     unsigned generation_ = 0;  // bumped by every switch, restart and rebind
 };
 

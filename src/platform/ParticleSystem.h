@@ -14,7 +14,7 @@ class ParticleSystem : public Component {
     PW_COMPONENT(ParticleSystem)
 public:
     struct Particle {
-        Vec3 position;   // world
+        Vec3 position;       // world
         float size = 0;      // times the sprite's own size: 1 draws it at its picture's size
         float rotation = 0;  // degrees, counterclockwise
         Color color;
@@ -48,7 +48,7 @@ private:
     Sprite sprite_;
     int count_ = 20;
     float lifetime_ = 1;
-    Vec2 speed_{1, 3};  // world units per second, lowest and highest
+    Vec2 speed_{1, 3};   // world units per second, lowest and highest
     float gravity_ = 0;  // world units per second squared, pulling down
     float startSize_ = 0.3f;
     float endSize_ = 0;

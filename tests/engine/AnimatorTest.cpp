@@ -134,9 +134,15 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtTheirTimes) {
          "beatOnce",
          {0.25f, 0.25f, 0.25f, 0.25f, 0.25f},
          {{0}, {1}, {}, {2}, {}}},
-        {"a frame spanning several passes fires each pass", "beatLoop", {2.6f}, {{0, 1, 2, 0, 1, 2, 0, 1}}},
+        {"a frame spanning several passes fires each pass",
+         "beatLoop",
+         {2.6f},
+         {{0, 1, 2, 0, 1, 2, 0, 1}}},
         {"whole passes", "beatLoop", {1, 1}, {{0, 1, 2, 0}, {1, 2, 0}}},
-        {"speed scales the clip's time", "slow", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {{0}, {1}, {}, {2, 0}, {}}},
+        {"speed scales the clip's time",
+         "slow",
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         {{0}, {1}, {}, {2, 0}, {}}},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +184,8 @@ TEST_F(AnimatorTest, AnEventThatSwitchesStateEndsTheFramesEvents) {
     anim->play("switch");
     take();
     anim->advance(0.25f);  // passes SwitchTo at 0.1 and Beat 99 at 0.2
-    EXPECT_EQ(take(), (std::vector<std::string>{"Cook SwitchTo beatOnce", "Cook SwitchTo beatOnce"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Cook SwitchTo beatOnce", "Cook SwitchTo beatOnce"}));
     EXPECT_EQ(anim->currentState(), "beatOnce");
     EXPECT_FLOAT_EQ(anim->stateTime(), 0);
     anim->advance(0.1f);
@@ -276,17 +283,59 @@ TEST_F(AnimatorTest, TracksInterpolateStepAndHoldTheirEnds) {
     // (1, 2, 3), (4, 4, 4) at 0.25, 0.5, 0.75 and is hidden from 0.5 to 0.9; the sprite
     // changes at 0.5; the Cook itself moves from (0, 0, 0) to (0, 2, 1) by 0.5.
     const PoseRow rows[] = {
-        {0.1f, {1.2f, 1.4f, 0}, 9, {1.1f, 1.2f, 1}, {0.9f, 0.95f, 0.9f, 0.8f}, "sprites/a.svg",
-         {0, 0, 0}, true, {0, 0.4f, 0.2f}},
-        {0.2f, {1.6f, 2.2f, 0}, 27, {1.3f, 1.6f, 1}, {0.7f, 0.85f, 0.7f, 0.8f}, "sprites/a.svg",
-         {0, 0, 0}, true, {0, 1.2f, 0.6f}},
-        {0.25f, {2.1f, 3.2f, 0}, 49.5f, {1.55f, 2.1f, 1}, {0.45f, 0.725f, 0.45f, 0.8f},
-         "sprites/b.svg", {1, 2, 3}, false, {0, 2, 1}},
-        {0.25f, {2.6f, 4.2f, 0}, 72, {1.8f, 2.6f, 1}, {0.2f, 0.6f, 0.2f, 0.8f}, "sprites/b.svg",
-         {4, 4, 4}, false, {0, 2, 1}},
-        {0.3f, {3, 5, 0}, 90, {2, 3, 1}, {0, 0.5f, 0, 0.8f}, "sprites/b.svg", {4, 4, 4}, true,
+        {0.1f,
+         {1.2f, 1.4f, 0},
+         9,
+         {1.1f, 1.2f, 1},
+         {0.9f, 0.95f, 0.9f, 0.8f},
+         "sprites/a.svg",
+         {0, 0, 0},
+         true,
+         {0, 0.4f, 0.2f}},
+        {0.2f,
+         {1.6f, 2.2f, 0},
+         27,
+         {1.3f, 1.6f, 1},
+         {0.7f, 0.85f, 0.7f, 0.8f},
+         "sprites/a.svg",
+         {0, 0, 0},
+         true,
+         {0, 1.2f, 0.6f}},
+        {0.25f,
+         {2.1f, 3.2f, 0},
+         49.5f,
+         {1.55f, 2.1f, 1},
+         {0.45f, 0.725f, 0.45f, 0.8f},
+         "sprites/b.svg",
+         {1, 2, 3},
+         false,
          {0, 2, 1}},
-        {0.5f, {3, 5, 0}, 90, {2, 3, 1}, {0, 0.5f, 0, 0.8f}, "sprites/b.svg", {4, 4, 4}, true,
+        {0.25f,
+         {2.6f, 4.2f, 0},
+         72,
+         {1.8f, 2.6f, 1},
+         {0.2f, 0.6f, 0.2f, 0.8f},
+         "sprites/b.svg",
+         {4, 4, 4},
+         false,
+         {0, 2, 1}},
+        {0.3f,
+         {3, 5, 0},
+         90,
+         {2, 3, 1},
+         {0, 0.5f, 0, 0.8f},
+         "sprites/b.svg",
+         {4, 4, 4},
+         true,
+         {0, 2, 1}},
+        {0.5f,
+         {3, 5, 0},
+         90,
+         {2, 3, 1},
+         {0, 0.5f, 0, 0.8f},
+         "sprites/b.svg",
+         {4, 4, 4},
+         true,
          {0, 2, 1}},
     };
     anim->play("pose");
@@ -314,7 +363,8 @@ TEST_F(AnimatorTest, RebindRestoresTheDefaultPoseAndStartsTheDefaultState) {
     const float armRot = arm->transform().localEulerAngles().z;
     const Color armColor = sr->color();
     const Sprite armSprite = sr->sprite();
-    const Vec3 handPos = hand->transform().localPosition(), cookPos = cook->transform().localPosition();
+    const Vec3 handPos = hand->transform().localPosition(),
+               cookPos = cook->transform().localPosition();
 
     anim->play("pose");
     anim->advance(0.6f);
@@ -340,7 +390,7 @@ TEST_F(AnimatorTest, RebindRestoresTheDefaultPoseAndStartsTheDefaultState) {
 
 TEST_F(AnimatorTest, TheDefaultPoseIsTheOneTheObjectsHadWhenTheAnimatorStarted) {
     const Vec3 start = arm->transform().localPosition();
-    world.step();  // the animator starts here
+    world.step();                                  // the animator starts here
     arm->transform().setLocalPosition({7, 7, 0});  // moved by code afterwards
     anim->play("pose");
     anim->advance(0.5f);
@@ -350,6 +400,15 @@ TEST_F(AnimatorTest, TheDefaultPoseIsTheOneTheObjectsHadWhenTheAnimatorStarted) 
     anim->advance(0.75f);
     anim->rebind();  // and again, from another point of the clip
     expectNear(arm->transform().localPosition(), start, "arm position");
+}
+
+TEST_F(AnimatorTest, ATrackOfAMissingObjectIsLoggedOnceAndTheOthersStillPlay) {
+    world.step();  // the animator starts and binds its tracks
+    anim->rebind();
+    EXPECT_EQ(world.countLogs("\"arm/finger\", which is not there"), 1);
+    anim->play("lost");
+    anim->advance(0.5f);
+    expectNear(arm->transform().localPosition(), {2, 0, 0}, "arm position");
 }
 
 // ---- clip files ---------------------------------------------------------------------------
@@ -368,10 +427,11 @@ TEST_F(AnimatorTest, ABrokenOrMissingClipFileIsALoadErrorOfTheStatesSetting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         std::vector<std::string> errors;
-        EXPECT_FALSE(SceneLoader::load(world.engine(), std::string(PW_TEST_FIXTURES) + "/" + c.scene,
-                                       errors));
+        EXPECT_FALSE(SceneLoader::load(world.engine(),
+                                       std::string(PW_TEST_FIXTURES) + "/" + c.scene, errors));
         ASSERT_EQ(errors.size(), 1u);
-        for (const char* part : c.parts) EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+        for (const char* part : c.parts)
+            EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
     }
 }
 

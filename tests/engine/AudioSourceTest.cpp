@@ -109,7 +109,7 @@ TEST_P(AudioSourceTest, PlayingAgainStartsOverAndCutsOffTheLastClip) {
     s->setClip(AudioClip(&longClip));
     s->play();
     rig.step(90);
-    s->play();  // the same clip again: from its beginning
+    s->play();     // the same clip again: from its beginning
     rig.step(90);  // 1.5 s since the restart, 3 s since the first start
     EXPECT_TRUE(s->isPlaying());
 }

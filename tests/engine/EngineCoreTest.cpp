@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween.h"
+#include "engine/Assets.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -235,6 +236,17 @@ TEST_F(EngineCore, DeactivationStopsRoutinesButNotDelayedCalls) {
     o->setActive(false);
     world.stepSeconds(0.2f);
     EXPECT_EQ(g_events, (std::vector<std::string>{"a ping"}));
+}
+
+TEST_F(EngineCore, HidingAnObjectSilencesItsSound) {
+    GameObject* o = world.engine().createObject("radio");
+    auto* source = o->addComponent<AudioSource>();
+    source->setClip(world.engine().assets().clip("sounds/music_loop.wav"));
+    source->play();
+    world.step();
+    ASSERT_TRUE(source->isPlaying());
+    o->setActive(false);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(EngineCore, MessagesByNameReachEveryComponentWithThatOperation) {

@@ -131,7 +131,8 @@ TEST_F(Particles, TheyFlyAlongTheObjectsUpAxisAtASpeedInRangeAndFall) {
     set(*falling, "gravity", Value::number(10));
     falling->play();
     for (int i = 0; i < 30; ++i) falling->advance(1.0f / 60);
-    EXPECT_LT(falling->particles()[0].position.y, 0) << "2 up, pulled down at 10: below after 0.5 s";
+    EXPECT_LT(falling->particles()[0].position.y, 0)
+        << "2 up, pulled down at 10: below after 0.5 s";
 }
 
 // The positions of a burst made in a fresh run with this seed.

@@ -1,13 +1,12 @@
 // Preferences: the text form, the file they live in, and surviving a file that is missing,
 // broken or unreachable.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/FilePrefsStorage.h"
@@ -111,7 +110,11 @@ TEST_F(PrefsStoreTest, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheN
     };
     const Case cases[] = {
         {"garbage", "hello, this is not ours\n", "line 1: not a key=value line"},
-        {"binary", std::string("\x7f" "ELF\0\x01\x02=\xff\n", 10), "line 1: not a valid key"},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\0\x01\x02=\xff\n",
+                     10),
+         "line 1: not a valid key"},
         {"empty", "", "empty"},
         {"cut off mid-line", "ConsentSet=1\nPolicyOff=10", "cut off"},
         {"a value that is no number", "PolicyOff=lots\n", "line 1: the value is not an integer"},
@@ -151,7 +154,8 @@ TEST_F(PrefsStoreTest, AnUnreachableFolderIsReportedOnceAndTheRunGoesOnInMemory)
     const fs::path folderFile = scratch.path() / "odd";
     const Case cases[] = {
         {"the folder is a file", plainFile, [&] { writeFile(plainFile, "x"); }},
-        {"prefs.txt is a folder", folderFile, [&] { fs::create_directories(folderFile / "prefs.txt"); }},
+        {"prefs.txt is a folder", folderFile,
+         [&] { fs::create_directories(folderFile / "prefs.txt"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,10 +218,9 @@ TEST(PrefsText, OnlyPlainIntegersAreValues) {
         bool ok;
     };
     const Case cases[] = {
-        {"K=12\n", true},      {"K=-12\n", true},          {"K=+12\n", false},
-        {"K= 12\n", false},    {"K=12 \n", false},         {"K=\n", false},
-        {"K=1.5\n", false},    {"K=2147483648\n", false},  {"=1\n", false},
-        {"K=1\r\n", false},    {"K=1=2\n", false},         {"K\n", false},
+        {"K=12\n", true},   {"K=-12\n", true},  {"K=+12\n", false}, {"K= 12\n", false},
+        {"K=12 \n", false}, {"K=\n", false},    {"K=1.5\n", false}, {"K=2147483648\n", false},
+        {"=1\n", false},    {"K=1\r\n", false}, {"K=1=2\n", false}, {"K\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

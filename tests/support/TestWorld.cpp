@@ -35,6 +35,7 @@ bool TestWorld::loadScene(int buildIndex) { return engine_->loadScene(buildIndex
 
 void TestWorld::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        audio_.advance(kStep);
         engine_->step(kStep);
     }
 }

@@ -1,0 +1,22 @@
+// Blinks the object's sprite between its colour and grey: the hint that points the child at
+// the thing to use next. It blinks from its first frame on; the stages stop and restart it.
+#pragma once
+
+#include "platform/engine.h"
+
+class fadeinout : public pw::Component {
+    PW_COMPONENT(fadeinout)
+public:
+    void onStart() override;
+    // Adds another blink loop; it does not replace one already running.
+    void StartItween();
+    // Stops every blink (and any other colour tween) of the sprite, and shows it plain white.
+    void StopItween();
+
+    static constexpr pw::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+    static constexpr float kSeconds = 1;
+
+private:
+    void blink();
+    pw::Ref<pw::SpriteRenderer> sprite() const;
+};
