@@ -1,15 +1,18 @@
 // Boot: options to engine configuration, the first scene, and the loop of the chosen
-// backend.
+// backend (headless or a window), with the autoplay player when asked.
 #include "app/App.h"
 
 #include <cstdio>
 #include <memory>
 
 #include "app/TraceFile.h"
+#include "app/autoplay/Autoplay.h"
+#include "backends/sdl/SdlBackend.h"
 #include "engine/Engine.h"
 #include "engine/FilePrefsStorage.h"
 #include "engine/HeadlessAudio.h"
 #include "engine/SceneLoader.h"
+#include "sdk/SimAds.h"
 
 namespace pw {
 
@@ -29,22 +32,81 @@ EngineConfig baseConfig(const Options& o, const std::string& assets) {
     return c;
 }
 
+std::unique_ptr<autoplay::Autoplay> makeAutoplay(const Options& o, Engine& engine) {
+    if (!o.autoplay) return nullptr;
+    autoplay::Options a;
+    a.choices = {o.dish, o.shape};
+    a.until = autoplay::Target::parse(o.until).value_or(autoplay::Target{});
+    a.maxSeconds = o.maxSeconds;
+    return std::make_unique<autoplay::Autoplay>(engine, a);
+}
+
+bool startScene(Engine& engine, int scene) {
+    if (engine.loadScene(scene)) {
+        engine.traceStatics(true);
+        return true;
+    }
+    std::fprintf(stderr, "pizza-workshop: scene %d could not be loaded\n", scene);
+    return false;
+}
+
+// Ends the run with the autoplay's verdict, or 0 when it ran out of frames on purpose.
+int autoplayResult(const autoplay::Autoplay* player) {
+    if (!player || !player->finished()) return 0;
+    if (player->exitCode() != 0) std::fprintf(stderr, "%s\n", player->message().c_str());
+    return player->exitCode();
+}
+
 int runHeadless(const Options& o, EngineConfig config) {
-    HeadlessAudio audio;
+    HeadlessAudio audio;  // outlives the engine: sources release their voices at the end
     config.audio = &audio;
     config.platform = PlatformKind::Headless;
     Engine engine(std::move(config));
-    if (!engine.loadScene(o.scene)) {
-        std::fprintf(stderr, "pizza-workshop: scene %d could not be loaded\n", o.scene);
-        return 1;
-    }
-    engine.traceStatics(true);
-    int frames = o.frames >= 0 ? o.frames : kHeadlessDefaultFrames;
-    for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+    if (!startScene(engine, o.scene)) return 1;
+    auto player = makeAutoplay(o, engine);
+    // An autoplay run goes until its verdict; the time limit is its own.
+    int frames = o.frames >= 0 ? o.frames : (player ? -1 : kHeadlessDefaultFrames);
+    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+        if (player) player->beforeStep();
         audio.advance(kHeadlessStep);
         engine.step(kHeadlessStep);
+        if (player) {
+            player->afterStep();
+            if (player->finished()) break;
+        }
     }
-    return 0;
+    if (player && !player->finished() && frames >= 0) return 0;
+    return autoplayResult(player.get());
+}
+
+int runWindow(const Options& o, EngineConfig config) {
+    SdlOptions w;
+    w.fullscreen = o.fullscreen;
+    w.screenshotFile = o.screenshotFile;
+    w.screenshotFrame = o.screenshotFrame;
+    w.maxFrames = o.frames;
+    w.assetsDir = config.assetsDir;
+    SdlBackend window(w);
+    if (!window.ok()) {
+        std::fprintf(stderr, "pizza-workshop: no window: %s\n", window.error().c_str());
+        return 1;
+    }
+    config.audio = window.audio();
+    config.platform = PlatformKind::Desktop;
+    config.screenWidth = window.viewWidth();
+    config.screenHeight = window.viewHeight();
+    Engine engine(std::move(config));
+    if (!startScene(engine, o.scene)) return 1;
+    auto player = makeAutoplay(o, engine);
+    int code = window.run(engine, [&] {
+        if (!player) return;
+        player->afterStep();
+        if (player->finished())
+            engine.requestQuit();
+        else
+            player->beforeStep();
+    });
+    return player && player->finished() ? autoplayResult(player.get()) : code;
 }
 
 }  // namespace
@@ -75,11 +137,16 @@ int runGame(const Options& o, const char* argv0) {
             return 1;
         }
     }
-    FilePrefsStorage prefs(o.prefsDir.empty() ? defaultPrefsDir() : o.prefsDir);
+    sdk::SimAdsConfig ads;
+    ads.failUnits = o.adsFail;
+    sdk::SimAds::configure(ads);
+    std::string prefsDir = o.prefsDir;
+    if (prefsDir.empty()) prefsDir = o.headless ? defaultPrefsDir() : sdlPrefsDir();
+    FilePrefsStorage prefs(prefsDir);
     EngineConfig config = baseConfig(o, assets);
     config.prefs = &prefs;
     if (trace.isOpen()) config.traceSink = [&trace](const std::string& l) { trace.write(l); };
-    return runHeadless(o, std::move(config));
+    return o.headless ? runHeadless(o, std::move(config)) : runWindow(o, std::move(config));
 }
 
 }  // namespace pw

@@ -1,12 +1,21 @@
 // Every component type of the game, registered by name for the scene files. The order here
 // is the order of the class-level fields in the trace, so append new types at the end.
 #include "app/App.h"
+#include "ads/MobAdsNetwork.h"
 #include "app/demo/DemoButtonLog.h"
 #include "app/demo/DemoDragItem.h"
 #include "app/demo/DemoPlate.h"
 #include "flow/BgSoundController.h"
 #include "flow/CameraController.h"
+#include "flow/ForNextScene.h"
 #include "flow/SoundManager_Own.h"
+#include "effects/MyButton.h"
+#include "effects/ScaleBtnEffect.h"
+#include "effects/Scaleeffect.h"
+#include "effects/fadeinout.h"
+#include "shop/Drag.h"
+#include "shop/Drag_Shop.h"
+#include "shop/Item_drag.h"
 
 namespace pw {
 
@@ -17,6 +26,15 @@ void registerGameTypes() {
     registerType<SoundManager_Own>();
     registerType<BgSoundController>();
     registerType<CameraController>();
+    registerType<Drag>();
+    registerType<Item_drag>();
+    registerType<Drag_Shop>();
+    registerType<fadeinout>();
+    registerType<ScaleBtnEffect>();
+    registerType<Scaleeffect>();
+    registerType<MyButton>();
+    registerType<MobAdsNetwork>();
+    registerType<ForNextScene>();
 }
 
 }  // namespace pw

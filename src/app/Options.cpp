@@ -22,6 +22,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_option("--screenshot", o.screenshotFile, "Save a frame as PNG");
     app.add_option("--at-frame", o.screenshotFrame, "Frame the screenshot is taken at")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--autoplay", o.autoplay, "Play the game by itself, through the pointer");
+    app.add_option("--dish", o.dish, "Autoplay: the dish to pick (0 to 2)")->check(CLI::Range(0, 2));
+    app.add_option("--shape", o.shape, "Autoplay: the dough shape to cut (0 to 2)")->check(CLI::Range(0, 2));
+    app.add_option("--until", o.until, "Autoplay: stop at selection, level, stage1 ... stage5 or done")
+        ->check(CLI::IsMember({"selection", "level", "stage1", "stage2", "stage3", "stage4", "stage5", "done"}));
+    app.add_option("--max-seconds", o.maxSeconds, "Autoplay: give up after this much game time")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--ads-fail", o.adsFail, "Ad units that never fill (comma separated)")
+        ->delimiter(',');
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

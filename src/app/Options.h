@@ -21,6 +21,14 @@ struct Options {
     bool fullscreen = false;
     std::string screenshotFile;
     int screenshotFrame = -1;
+    // The autoplay player
+    bool autoplay = false;
+    int dish = 0;
+    int shape = 0;
+    std::string until = "done";
+    float maxSeconds = 900;
+    // The simulated ad networks: units that never fill
+    std::vector<std::string> adsFail;
 };
 
 // Parses argv. Returns the exit code when the program should stop at once (--help, a bad

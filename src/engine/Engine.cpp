@@ -104,22 +104,34 @@ void Engine::pointerMove(Vec2 p) { pointerQueue_.push_back({PointerEvent::Move, 
 void Engine::pointerUp(Vec2 p) { pointerQueue_.push_back({PointerEvent::Up, p}); }
 
 void Engine::readPointer() {
-    // A press and its release never share a frame: a quick tap is a press frame, then a
-    // release frame, so every component sees both edges.
+    // A press and its release never share a frame, and a press is read where it happened:
+    // moves that came after it in the same frame wait for the next one. So every component
+    // sees both edges, at the spots the finger touched.
     pointer_.pressed = pointer_.released = false;
     size_t used = 0;
-    for (; used < pointerQueue_.size(); ++used) {
+    while (used < pointerQueue_.size()) {
         const PointerEvent& ev = pointerQueue_[used];
         if (ev.type == PointerEvent::Down) {
-            if (pointerIsDown_ || pointer_.released) break;
+            if (pointerIsDown_) {  // a second press without a release: treat it as a move
+                pointerPos_ = ev.pos;
+                ++used;
+                continue;
+            }
             pointerIsDown_ = pointer_.pressed = true;
-        } else if (ev.type == PointerEvent::Up) {
+            pointerPos_ = ev.pos;
+            ++used;
+            break;
+        }
+        if (ev.type == PointerEvent::Up) {
+            ++used;
             if (!pointerIsDown_) continue;
-            if (pointer_.pressed) break;
             pointerIsDown_ = false;
             pointer_.released = true;
+            pointerPos_ = ev.pos;
+            break;
         }
         pointerPos_ = ev.pos;
+        ++used;
     }
     pointerQueue_.erase(pointerQueue_.begin(), pointerQueue_.begin() + used);
     pointer_.held = pointerIsDown_;

@@ -209,6 +209,20 @@ TEST_F(EngineCore, TapInOneFrameStillGivesPressThenRelease) {
     EXPECT_EQ(count("a up"), 1);
 }
 
+TEST_F(EngineCore, PressIsReadWhereItHappenedEvenWhenMovesFollowInTheSameFrame) {
+    GameObject* o = box("a", {0, 0, 0});
+    o->addComponent<Probe>();
+    world.step();
+    g_events.clear();
+    world.engine().pointerDown(world.toScreen({0, 0, 0}));
+    world.engine().pointerMove(world.toScreen({5, 0, 0}));
+    world.step();
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "a down"), 1);
+    world.step();
+    Vec2 p = world.engine().pointer().position;
+    EXPECT_NEAR(p.x, world.toScreen({5, 0, 0}).x, 1e-3);
+}
+
 TEST_F(EngineCore, RoutinesFollowScaledTimeUnlessAskedForRealTime) {
     GameObject* o = world.engine().createObject("a");
     Probe* p = o->addComponent<Probe>();

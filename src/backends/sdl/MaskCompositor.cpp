@@ -13,9 +13,9 @@ SDL_BlendMode multiplyByAlpha(SDL_BlendFactor factor) {
 
 // Lays premultiplied colour over the frame.
 SDL_BlendMode premultipliedOver() {
-    return SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SDL_BlendMode keepMode(MaskMode mode) {
@@ -31,8 +31,8 @@ uint32_t channel(uint32_t argb, int shift) { return (argb >> shift) & 0xffu; }
 
 MaskCompositor::MaskCompositor(SDL_Renderer* renderer) : renderer_(renderer) {
     // Probe once whether this renderer blends with the factors the GPU path needs.
-    SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, 1, 1);
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     gpu_ = probe && SDL_SetTextureBlendMode(probe, keepMode(MaskMode::Inside)) == 0 &&
            SDL_SetTextureBlendMode(probe, premultipliedOver()) == 0;
     if (probe) SDL_DestroyTexture(probe);
@@ -106,8 +106,8 @@ bool MaskCompositor::combineOnCpu(const PixelRect& region, MaskMode mode) {
         SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), pitch))
         return false;
     for (int y = 0; y < r.h; ++y)
-        combineRow(layerPixels_.data() + size_t(y) * r.w, maskPixels_.data() + size_t(y) * r.w,
-                   r.w, mode);
+        combineRow(layerPixels_.data() + size_t(y) * r.w, maskPixels_.data() + size_t(y) * r.w, r.w,
+                   mode);
     return SDL_UpdateTexture(result_, &r, layerPixels_.data(), pitch) == 0;
 }
 

@@ -39,8 +39,8 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string
     SDL_GetRendererOutputSize(renderer, &w, &h);
     // No alpha channel: what a window shows is opaque, whatever the framebuffer's alpha holds.
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24,
-                                           shot->pixels, shot->pitch) == 0;
+    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                           shot->pitch) == 0;
     if (!ok) whyNot = std::string("cannot read the frame: ") + SDL_GetError();
     if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
         whyNot = "cannot write " + file + ": " + IMG_GetError();

@@ -94,8 +94,10 @@ bool SdlAudio::playing(int voice) const {
 
 void SdlAudio::pauseAll(bool paused) {
     paused_ = paused;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void SdlAudio::releaseVoice(int voice) {

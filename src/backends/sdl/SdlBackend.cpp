@@ -19,7 +19,9 @@ constexpr const char* kAppFolder = "pizza-workshop";
 // is all the game needs.
 constexpr double kMinFrameSeconds = 1.0 / 62;
 
-void logLine(const std::string& line) { std::fprintf(stderr, "pizza-workshop: %s\n", line.c_str()); }
+void logLine(const std::string& line) {
+    std::fprintf(stderr, "pizza-workshop: %s\n", line.c_str());
+}
 
 double nowSeconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -93,8 +95,8 @@ bool SdlBackend::openRenderer() {
     if (SDL_getenv("SDL_RENDER_DRIVER")) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     } else if (int gl = driverIndex("opengl"); gl >= 0) {
-        renderer_ = SDL_CreateRenderer(window_, gl,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ =
+            SDL_CreateRenderer(window_, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (!renderer_) {
         if (SDL_getenv("SDL_RENDER_DRIVER")) logLine(std::string("renderer: ") + SDL_GetError());
@@ -134,9 +136,8 @@ int SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
     engine_ = &engine;
     sink_ = std::make_unique<EnginePointer>(engine);
     pointer_ = std::make_unique<PointerTracker>(*sink_);
-    quit_ = false;
-    int frame = 0, code = 0;
-    bool shot = false;
+    quit_ = shot_ = false;
+    frame_ = code_ = 0;
     clock_.restart(nowSeconds());
     while (!quit_) {
         const double frameStart = nowSeconds();
@@ -146,31 +147,39 @@ int SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
             SDL_WaitEventTimeout(nullptr, 100);  // asleep until something happens
             continue;
         }
-        syncView();
-        // Measured after the events: a resume among them has just restarted the clock.
-        engine.step(clock_.tick(nowSeconds()));
-        if (perFrame) perFrame();
-        applyEngineSettings();
-        renderer.draw(engine.drawList(), box_.view());
-        if (frame == options_.screenshotFrame) {
-            shot = true;
-            if (!takeScreenshot()) code = 1;
-        }
-        SDL_RenderPresent(renderer_);
-        ++frame;
-        if (engine.quitRequested() || (options_.maxFrames >= 0 && frame >= options_.maxFrames))
-            break;
+        if (!runFrame(renderer, perFrame)) break;
         throttle(frameStart);
     }
-    if (!shot && options_.screenshotFrame >= 0) {
+    finishRun();
+    return code_;
+}
+
+bool SdlBackend::runFrame(SdlRenderer& renderer, const std::function<void()>& perFrame) {
+    syncView();
+    // Measured after the events: a resume among them has just restarted the clock.
+    engine_->step(clock_.tick(nowSeconds()));
+    if (perFrame) perFrame();
+    applyEngineSettings();
+    renderer.draw(engine_->drawList(), box_.view());
+    if (frame_ == options_.screenshotFrame) {
+        shot_ = true;
+        if (!takeScreenshot()) code_ = 1;
+    }
+    SDL_RenderPresent(renderer_);
+    ++frame_;
+    return !engine_->quitRequested() && !(options_.maxFrames >= 0 && frame_ >= options_.maxFrames);
+}
+
+void SdlBackend::finishRun() {
+    if (!shot_ && options_.screenshotFrame >= 0) {
         logLine("no screenshot: the run ended before frame " +
                 std::to_string(options_.screenshotFrame));
-        if (options_.maxFrames >= 0 && frame >= options_.maxFrames) code = 1;
+        // Asking for a frame past --frames is a mistake in the command; closing early is not.
+        if (options_.maxFrames >= 0 && frame_ >= options_.maxFrames) code_ = 1;
     }
     pointer_.reset();
     sink_.reset();
     engine_ = nullptr;
-    return code;
 }
 
 bool SdlBackend::takeScreenshot() {
@@ -194,16 +203,27 @@ void SdlBackend::handle(const SDL_Event& event) {
     const SDL_TouchFingerEvent& f = event.tfinger;
     const FingerId id{f.touchId, f.fingerId};
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_KEYDOWN: onKey(event.key); break;
-        case SDL_WINDOWEVENT: onWindow(event.window); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+            onKey(event.key);
+            break;
+        case SDL_WINDOWEVENT:
+            onWindow(event.window);
+            break;
         case SDL_FINGERDOWN:
             // The pointer's rules follow the game's multi-touch setting at the moment of the press.
             if (!paused_) pointer_->fingerDown(id, f.x, f.y, box_, engine_->multiTouch);
             break;
-        case SDL_FINGERMOTION: pointer_->fingerMotion(id, f.x, f.y, box_); break;
-        case SDL_FINGERUP: pointer_->fingerUp(id, f.x, f.y, box_); break;
-        default: break;
+        case SDL_FINGERMOTION:
+            pointer_->fingerMotion(id, f.x, f.y, box_);
+            break;
+        case SDL_FINGERUP:
+            pointer_->fingerUp(id, f.x, f.y, box_);
+            break;
+        default:
+            break;
     }
 }
 
@@ -217,15 +237,26 @@ void SdlBackend::onKey(const SDL_KeyboardEvent& key) {
 
 void SdlBackend::onWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        default: return;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            return;
     }
     updatePause();
 }
@@ -247,8 +278,10 @@ void SdlBackend::applyEngineSettings() {
     const int saver = engine_->sleepTimeout == Screen::kNeverSleep ? 0 : 1;
     if (saver == screenSaver_) return;
     screenSaver_ = saver;
-    if (saver) SDL_EnableScreenSaver();
-    else SDL_DisableScreenSaver();
+    if (saver)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
 std::string sdlPrefsDir() {

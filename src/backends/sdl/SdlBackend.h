@@ -23,6 +23,7 @@ class Engine;
 class SdlAudio;
 class PointerSink;
 class PointerTracker;
+class SdlRenderer;
 
 struct SdlOptions {
     bool fullscreen = false;
@@ -69,6 +70,8 @@ private:
     void updatePause();
     void syncView();
     void applyEngineSettings();
+    bool runFrame(SdlRenderer& renderer, const std::function<void()>& perFrame);
+    void finishRun();
     void throttle(double frameStart) const;
     bool takeScreenshot();
 
@@ -85,7 +88,8 @@ private:
     Engine* engine_ = nullptr;
     std::unique_ptr<PointerSink> sink_;
     std::unique_ptr<PointerTracker> pointer_;
-    bool quit_ = false;
+    bool quit_ = false, shot_ = false;
+    int frame_ = 0, code_ = 0;
     bool focused_ = true, minimized_ = false, paused_ = false;
     int cursorShown_ = -1, screenSaver_ = -1;
 };

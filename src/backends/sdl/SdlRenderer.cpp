@@ -19,8 +19,7 @@ void tint(SDL_Texture* t, Color c) {
 bool sameMask(const DrawItem& a, const DrawItem& b) {
     const Quad &p = a.maskQuad, &q = b.maskQuad;
     return a.mask == b.mask && a.maskSprite == b.maskSprite && p.center == q.center &&
-           p.size == q.size && p.rotation == q.rotation && p.flipX == q.flipX &&
-           p.flipY == q.flipY;
+           p.size == q.size && p.rotation == q.rotation && p.flipX == q.flipX && p.flipY == q.flipY;
 }
 
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
@@ -62,8 +61,10 @@ void SdlRenderer::draw(const DrawList& list, const PixelRect& view) {
                                byte(list.clear.b), 255);
         SDL_RenderFillRect(renderer_, nullptr);
         for (size_t i = 0; i < list.items.size();) {
-            if (list.items[i].mask == MaskMode::None) drawItem(list.items[i++]);
-            else i = drawMaskedGroup(list, i);
+            if (list.items[i].mask == MaskMode::None)
+                drawItem(list.items[i++]);
+            else
+                i = drawMaskedGroup(list, i);
         }
     }
     sprites_.endFrame();
@@ -95,9 +96,15 @@ size_t SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first) {
 void SdlRenderer::drawItem(const DrawItem& item) {
     if (item.color.a <= 0) return;
     switch (item.kind) {
-        case DrawItem::Kind::Sprite: drawSprite(item); break;
-        case DrawItem::Kind::Text: drawText(item); break;
-        case DrawItem::Kind::Fill: drawFill(item); break;
+        case DrawItem::Kind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawItem::Kind::Text:
+            drawText(item);
+            break;
+        case DrawItem::Kind::Fill:
+            drawFill(item);
+            break;
     }
 }
 

@@ -11,9 +11,12 @@ namespace {
 
 int wrappedAlign(HAlign a) {
     switch (a) {
-        case HAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case HAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case HAlign::Center: break;
+        case HAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case HAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case HAlign::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -73,8 +76,8 @@ TextCache::Rendered TextCache::render(const Key& key) {
     TTF_Font* f = font(px);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255},
-                                                          Uint32(wrap));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255}, Uint32(wrap));
     if (!surface) {
         log_("cannot render text \"" + text + "\": " + TTF_GetError());
         return {};

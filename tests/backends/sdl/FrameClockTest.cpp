@@ -1,6 +1,6 @@
-#include "backends/sdl/FrameClock.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl/FrameClock.h"
 
 namespace pw {
 namespace {

@@ -1,6 +1,6 @@
-#include "backends/sdl/MaskCompositor.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl/MaskCompositor.h"
 
 namespace pw {
 namespace {

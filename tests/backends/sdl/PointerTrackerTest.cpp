@@ -1,9 +1,9 @@
-#include "backends/sdl/PointerTracker.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "backends/sdl/PointerTracker.h"
 
 namespace pw {
 namespace {

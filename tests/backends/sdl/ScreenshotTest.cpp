@@ -1,5 +1,3 @@
-#include "backends/sdl/Screenshot.h"
-
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <filesystem>
 
 #include "backends/sdl/OffscreenCanvas.h"
+#include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlRenderer.h"
 
 namespace pw {

@@ -1,6 +1,4 @@
 // Runs against SDL's dummy audio driver: the mixer plays in real time but nothing is heard.
-#include "backends/sdl/SdlAudio.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/SdlAudio.h"
 #include "engine/TempAssets.h"
 
 namespace pw {
@@ -19,7 +18,9 @@ namespace {
 std::string toneWav(float seconds, float hz) {
     const int rate = 22050, frames = int(seconds * rate);
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += char(v >> (8 * i) & 0xff); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += char(v >> (8 * i) & 0xff);
+    };
     auto u16 = [&](uint16_t v) { out += char(v & 0xff), out += char(v >> 8); };
     out += "RIFF";
     u32(36 + frames * 2);
@@ -40,8 +41,8 @@ protected:
         assets.write("sounds/click.wav", toneWav(0.2f, 440));
         assets.write("sounds/tune.wav", toneWav(0.5f, 220));
         std::string why;
-        audio = SdlAudio::open(assets.dir(), [this](const std::string& l) { logs.push_back(l); },
-                               why);
+        audio = SdlAudio::open(
+            assets.dir(), [this](const std::string& l) { logs.push_back(l); }, why);
         ASSERT_TRUE(audio) << why;
     }
     void TearDown() override {

@@ -1,7 +1,5 @@
 // The desktop loop on SDL's offscreen video driver: frames, screenshots, input and focus as
 // events pushed into SDL's queue, the same way a window delivers them.
-#include "backends/sdl/SdlBackend.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "backends/sdl/SdlBackend.h"
 #include "engine/Engine.h"
 
 namespace pw {
@@ -169,10 +168,17 @@ TEST_F(SdlBackendTest, LosingFocusStopsTheGameAndItGoesOnWithoutATimeJump) {
 }
 
 TEST_F(SdlBackendTest, PrefsFolderFollowsXdgDataHome) {
-    const std::string home = std::filesystem::temp_directory_path() /
-                             ("pw_xdg_" + std::to_string(::getpid()));
+    const std::string home =
+        std::filesystem::temp_directory_path() / ("pw_xdg_" + std::to_string(::getpid()));
+    const char* before = SDL_getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
     SDL_setenv("XDG_DATA_HOME", home.c_str(), 1);
-    EXPECT_EQ(sdlPrefsDir(), home + "/pizza-workshop");
+    const std::string dir = sdlPrefsDir();
+    if (before)
+        SDL_setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(dir, home + "/pizza-workshop");
     EXPECT_TRUE(std::filesystem::is_directory(home + "/pizza-workshop"));
     std::filesystem::remove_all(home);
 }

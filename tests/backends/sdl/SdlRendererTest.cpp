@@ -1,13 +1,12 @@
 // Draws hand-made draw lists with the software renderer (and OpenGL where the machine has it)
 // on an offscreen window and checks pixels at chosen points.
-#include "backends/sdl/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "backends/sdl/OffscreenCanvas.h"
+#include "backends/sdl/SdlRenderer.h"
 
 namespace pw {
 namespace {
@@ -30,9 +29,9 @@ constexpr Rgba kGreenPx{0, 255, 0, 255}, kYellowPx{255, 255, 0, 255};
 ::testing::AssertionResult near(Rgba got, Rgba want, int tolerance = 4) {
     auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
-        return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b
-                                             << ") want (" << want.r << "," << want.g << ","
-                                             << want.b << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r << ","
+               << want.g << "," << want.b << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -80,8 +79,8 @@ protected:
         if (!canvas_->ok() && GetParam() != "software")
             GTEST_SKIP() << "no " << GetParam() << " renderer here: " << canvas_->error();
         ASSERT_TRUE(canvas_->ok()) << canvas_->error();
-        renderer_ = std::make_unique<SdlRenderer>(canvas_->renderer(), kFixtures,
-                                                  [this](const std::string& l) { logs_.push_back(l); });
+        renderer_ = std::make_unique<SdlRenderer>(
+            canvas_->renderer(), kFixtures, [this](const std::string& l) { logs_.push_back(l); });
     }
     void TearDown() override { renderer_.reset(); }
 
@@ -140,8 +139,8 @@ TEST_P(SdlRendererTest, ColourTintsAndAlphaBlends) {
     };
     for (const Case& c : cases) {
         draw({sprite(kWhite, {160, 90}, {60, 60}, c.color)}, c.clear);
-        EXPECT_TRUE(near(at(160, 90), c.want)) << "tint " << c.color.r << "," << c.color.g << ","
-                                               << c.color.b << "," << c.color.a;
+        EXPECT_TRUE(near(at(160, 90), c.want))
+            << "tint " << c.color.r << "," << c.color.g << "," << c.color.b << "," << c.color.a;
     }
 }
 
@@ -152,19 +151,17 @@ TEST_P(SdlRendererTest, RotationTurnsCounterclockwiseAndFlipsMirror) {
         Vec2 greenAt, yellowAt;  // the picture's left (green) and right (yellow) ends
     };
     const Case cases[] = {
-        {0, false, {130, 90}, {190, 90}},
-        {0, true, {190, 90}, {130, 90}},
-        {90, false, {160, 60}, {160, 120}},   // its right end turned up
-        {-90, false, {160, 120}, {160, 60}},
-        {180, false, {190, 90}, {130, 90}},
+        {0, false, {130, 90}, {190, 90}},    {0, true, {190, 90}, {130, 90}},
+        {90, false, {160, 60}, {160, 120}},  // its right end turned up
+        {-90, false, {160, 120}, {160, 60}}, {180, false, {190, 90}, {130, 90}},
     };
     for (const Case& c : cases) {
         DrawItem it = sprite(kHalves, {160, 90}, {100, 50});
         it.quad.rotation = c.rotation;
         it.quad.flipX = c.flipX;
         draw({it});
-        const std::string what = "rotation " + std::to_string(c.rotation) +
-                                 (c.flipX ? " flipped" : "");
+        const std::string what =
+            "rotation " + std::to_string(c.rotation) + (c.flipX ? " flipped" : "");
         EXPECT_TRUE(near(at(int(c.greenAt.x), int(c.greenAt.y)), kGreenPx)) << what;
         EXPECT_TRUE(near(at(int(c.yellowAt.x), int(c.yellowAt.y)), kYellowPx)) << what;
     }
@@ -185,23 +182,28 @@ TEST_P(SdlRendererTest, StretchedSpriteFillsItsExplicitSize) {
 }
 
 TEST_P(SdlRendererTest, HorizontalFillShowsThePicturesLeftPartInPlace) {
-    // Quad from x 60 to 260: green 60..160, yellow 160..260.
+    // Quad from x 60 to 260: green 60..160, yellow 160..260 (mirrored: the other way round).
     struct Case {
         float fill;
+        bool flipX;
         Rgba at80, at140, at180, at240;
     };
     const Case cases[] = {
-        {1, kGreenPx, kGreenPx, kYellowPx, kYellowPx},
-        {0.5f, kGreenPx, kGreenPx, kBlackPx, kBlackPx},
-        {0.75f, kGreenPx, kGreenPx, kYellowPx, kBlackPx},
-        {0.25f, kGreenPx, kBlackPx, kBlackPx, kBlackPx},
-        {0, kBlackPx, kBlackPx, kBlackPx, kBlackPx},
+        {1, false, kGreenPx, kGreenPx, kYellowPx, kYellowPx},
+        {0.5f, false, kGreenPx, kGreenPx, kBlackPx, kBlackPx},
+        {0.75f, false, kGreenPx, kGreenPx, kYellowPx, kBlackPx},
+        {0.25f, false, kGreenPx, kBlackPx, kBlackPx, kBlackPx},
+        {0, false, kBlackPx, kBlackPx, kBlackPx, kBlackPx},
+        // Mirrored, the picture's left part is on the right and fills from there.
+        {0.5f, true, kBlackPx, kBlackPx, kGreenPx, kGreenPx},
+        {0.75f, true, kBlackPx, kYellowPx, kGreenPx, kGreenPx},
     };
     for (const Case& c : cases) {
         DrawItem it = sprite(kHalves, {160, 90}, {200, 100});
         it.fill = c.fill;
+        it.quad.flipX = c.flipX;
         draw({it});
-        const std::string what = "fill " + std::to_string(c.fill);
+        const std::string what = "fill " + std::to_string(c.fill) + (c.flipX ? " mirrored" : "");
         EXPECT_TRUE(near(at(80, 90), c.at80)) << what;
         EXPECT_TRUE(near(at(140, 90), c.at140)) << what;
         EXPECT_TRUE(near(at(180, 90), c.at180)) << what;
@@ -247,8 +249,8 @@ TEST_P(SdlRendererTest, MaskedGroupKeepsDrawingOrderAndTranslucency) {
     draw({fill({160, 90}, {320, 180}, {0, 0, 1, 1}),
           masked(sprite(kWhite, {140, 90}, {60, 60}, {1, 0, 0, 0.5f}), MaskMode::Inside, &kDisc,
                  disc, size),
-          masked(sprite(kWhite, {180, 90}, {60, 60}, {0, 1, 0, 1}), MaskMode::Inside, &kDisc,
-                 disc, size),
+          masked(sprite(kWhite, {180, 90}, {60, 60}, {0, 1, 0, 1}), MaskMode::Inside, &kDisc, disc,
+                 size),
           sprite(kWhite, {160, 30}, {20, 20})});
     // Half-transparent red over the blue backdrop, once (not darkened twice).
     EXPECT_TRUE(near(at(135, 90), {128, 0, 128, 255}, 6));
@@ -303,9 +305,15 @@ TEST_P(SdlRendererTest, TextIsDrawnInsideItsRectangleAtItsAlignment) {
         EXPECT_EQ(ink.outside, 0);
         const int middle = (ink.minX + ink.maxX) / 2;
         switch (align) {
-            case HAlign::Left: EXPECT_LT(ink.minX, 30); break;
-            case HAlign::Right: EXPECT_GT(ink.maxX, 290); break;
-            case HAlign::Center: EXPECT_NEAR(middle, 160, 6); break;
+            case HAlign::Left:
+                EXPECT_LT(ink.minX, 30);
+                break;
+            case HAlign::Right:
+                EXPECT_GT(ink.maxX, 290);
+                break;
+            case HAlign::Center:
+                EXPECT_NEAR(middle, 160, 6);
+                break;
         }
     }
 }
@@ -315,8 +323,10 @@ TEST_P(SdlRendererTest, TextTakesItsColour) {
     int red = 0, other = 0;
     for (int x = 20; x < 300; ++x) {
         const Rgba p = at(x, 90);
-        if (p.r > 200 && p.g < 40 && p.b < 40) ++red;
-        else if (p.g > 40 || p.b > 40) ++other;
+        if (p.r > 200 && p.g < 40 && p.b < 40)
+            ++red;
+        else if (p.g > 40 || p.b > 40)
+            ++other;
     }
     EXPECT_GT(red, 10);
     EXPECT_EQ(other, 0);
@@ -335,10 +345,10 @@ TEST_P(SdlRendererTest, DrawsIntoTheLetterboxedViewOnly) {
     list.clear = {0, 0, 1, 1};
     list.items = {sprite(kRed, {10, 10}, {20, 20})};  // the view's lower left corner
     renderer_->draw(list, {20, 10, 280, 150});
-    EXPECT_TRUE(near(canvas_->atOutput(5, 90), kBlackPx));    // left bar
-    EXPECT_TRUE(near(canvas_->atOutput(310, 90), kBlackPx));  // right bar
-    EXPECT_TRUE(near(canvas_->atOutput(150, 5), kBlackPx));   // top bar
-    EXPECT_TRUE(near(canvas_->atOutput(150, 170), kBlackPx)); // bottom bar
+    EXPECT_TRUE(near(canvas_->atOutput(5, 90), kBlackPx));     // left bar
+    EXPECT_TRUE(near(canvas_->atOutput(310, 90), kBlackPx));   // right bar
+    EXPECT_TRUE(near(canvas_->atOutput(150, 5), kBlackPx));    // top bar
+    EXPECT_TRUE(near(canvas_->atOutput(150, 170), kBlackPx));  // bottom bar
     EXPECT_TRUE(near(canvas_->atOutput(150, 90), kBluePx));
     EXPECT_TRUE(near(canvas_->atOutput(30, 150), kRedPx));
 }

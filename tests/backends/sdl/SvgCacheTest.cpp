@@ -1,11 +1,10 @@
-#include "backends/sdl/SvgCache.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "backends/sdl/OffscreenCanvas.h"
+#include "backends/sdl/SvgCache.h"
 
 namespace pw {
 namespace {
@@ -17,9 +16,11 @@ TEST(SvgCache, MismatchIsTheRatioEitherWay) {
     struct Case {
         float raster, wanted, ratio;
     };
-    const Case cases[] = {{1, 1, 1}, {2, 1, 2}, {1, 2, 2}, {0.5f, 0.4f, 1.25f}, {0.4f, 0.5f, 1.25f}};
+    const Case cases[] = {
+        {1, 1, 1}, {2, 1, 2}, {1, 2, 2}, {0.5f, 0.4f, 1.25f}, {0.4f, 0.5f, 1.25f}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(SvgCache::mismatch(c.raster, c.wanted), c.ratio) << c.raster << " " << c.wanted;
+        EXPECT_FLOAT_EQ(SvgCache::mismatch(c.raster, c.wanted), c.ratio)
+            << c.raster << " " << c.wanted;
 }
 
 class SvgCacheTest : public ::testing::Test {
@@ -33,7 +34,8 @@ protected:
 
     testing::OffscreenCanvas canvas{"software", 64, 64};
     std::vector<std::string> logs;
-    SvgCache cache{canvas.renderer(), kFixtures, [this](const std::string& l) { logs.push_back(l); }};
+    SvgCache cache{canvas.renderer(), kFixtures,
+                   [this](const std::string& l) { logs.push_back(l); }};
 };
 
 TEST_F(SvgCacheTest, RastersAtTheDrawnSize) {
@@ -42,7 +44,9 @@ TEST_F(SvgCacheTest, RastersAtTheDrawnSize) {
         int minWidth, maxWidth;  // at least the drawn pixels, at most one step more
     };
     const Case cases[] = {
-        {200, 100, 200, 230}, {50, 25, 50, 58}, {600, 300, 600, 690},
+        {200, 100, 200, 230},
+        {50, 25, 50, 58},
+        {600, 300, 600, 690},
         {100, 200, 400, 460},  // stretched tall: rasterised for the height
     };
     for (const Case& c : cases) {
@@ -73,7 +77,7 @@ TEST_F(SvgCacheTest, AGrowingSpriteIsRasterisedEveryFifteenPercentNotEveryFrame)
         last = t;
         cache.endFrame();
     }
-    EXPECT_GE(changes, 9);   // 100 to 400 px is ten steps of 15 %
+    EXPECT_GE(changes, 9);  // 100 to 400 px is ten steps of 15 %
     EXPECT_LE(changes, 11);
 }
 

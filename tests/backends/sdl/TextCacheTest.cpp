@@ -1,11 +1,10 @@
-#include "backends/sdl/TextCache.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "backends/sdl/OffscreenCanvas.h"
+#include "backends/sdl/TextCache.h"
 
 namespace pw {
 namespace {

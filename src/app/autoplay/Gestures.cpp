@@ -1,0 +1,41 @@
+#include "app/autoplay/Gestures.h"
+
+namespace pw::autoplay {
+
+void Gestures::tap(Vec2 at) {
+    queue_.push_back({Event::Down, at});
+    queue_.push_back({Event::Idle, at});
+    queue_.push_back({Event::Up, at});
+    queue_.push_back({Event::Idle, at});
+}
+
+void Gestures::drag(Vec2 from, Vec2 to, int frames) {
+    queue_.push_back({Event::Down, from});
+    queue_.push_back({Event::Idle, from});
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / frames;
+        queue_.push_back({Event::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+    }
+    queue_.push_back({Event::Idle, to});
+    queue_.push_back({Event::Idle, to});
+    queue_.push_back({Event::Up, to});
+    queue_.push_back({Event::Idle, to});
+}
+
+void Gestures::wait(int frames) {
+    for (int i = 0; i < frames; ++i) queue_.push_back({Event::Idle, {}});
+}
+
+void Gestures::feed() {
+    if (queue_.empty()) return;
+    Event e = queue_.front();
+    queue_.pop_front();
+    switch (e.type) {
+        case Event::Down: engine_.pointerDown(e.at); break;
+        case Event::Move: engine_.pointerMove(e.at); break;
+        case Event::Up: engine_.pointerUp(e.at); break;
+        case Event::Idle: break;
+    }
+}
+
+}  // namespace pw::autoplay

@@ -1,0 +1,144 @@
+#include "flow/ForNextScene.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "flow/CameraController.h"
+#include "flow/SoundManager_Own.h"
+
+int32_t ForNextScene::scene_counter = 0;
+int32_t ForNextScene::doughshape1 = 0;
+int32_t ForNextScene::scene = 0;
+
+PW_TYPE(ForNextScene)
+
+void ForNextScene::describe(pw::TypeBuilder<ForNextScene>& t) {
+    using F = ForNextScene;
+    t.classField("scene_counter", &F::scene_counter, 0)
+        .setting("basket", &F::basket)
+        .setting("shopping", &F::shopping)
+        .setting("doughmaking", &F::doughmaking)
+        .setting("doughshape", &F::doughshape)
+        .setting("doughshapegrid", &F::doughshapegrid)
+        .setting("MakeSause", &F::MakeSause)
+        .setting("MakeSauseid", &F::MakeSauseid)
+        .setting("Cutting", &F::Cutting)
+        .setting("Cuttingid", &F::Cuttingid)
+        .setting("topping", &F::topping)
+        .setting("toppingcanvas", &F::toppingcanvas)
+        .setting("oven", &F::oven)
+        .setting("next", &F::next)
+        .classField("doughshape1", &F::doughshape1, 0)
+        .classField("scene", &F::scene, 0)
+        .setting("loadingPanel", &F::loadingPanel)
+        .setting("fillingBar", &F::fillingBar)
+        .op("OnClickNext", &F::OnClickNext);
+}
+
+// ---- level start --------------------------------------------------------------------------
+
+void ForNextScene::onStart() {
+    isFilling = false;
+    readDishKind();
+    // A level left half-way keeps its values until here, the next level's start.
+    scene_counter = 0;
+    doughshape1 = 0;
+}
+
+void ForNextScene::readDishKind() {
+    // The level says which dish it is by the name of the camera's first child.
+    pw::Ref<pw::GameObject> marker = transform().child(0);
+    const std::string& name = marker->name();
+    if (name == "Scene1") {
+        scene = 1;
+    } else if (name == "Scene") {
+        scene = 0;
+    } else if (name == "Scene2") {
+        scene = 2;
+    }
+}
+
+// ---- next presses -------------------------------------------------------------------------
+
+void ForNextScene::OnClickNext() {
+    SoundManager_Own::Instance->btn_sound();
+    transform().setPosition({0, 0, -10});
+    // Panning belongs to the shopping stage only; every later stage fits the fixed view.
+    pw::Ref<CameraController> panning = getComponent<CameraController>();
+    panning->setEnabled(false);
+    ++scene_counter;
+    openStage(scene_counter);
+}
+
+void ForNextScene::openStage(int32_t counter) {
+    switch (counter) {
+        case 1:
+            next->setActive(false);
+            basket->setActive(false);
+            shopping->setActive(false);
+            startLoadingPanel();
+            doughmaking->setActive(true);
+            break;
+        case 2:
+            next->setActive(false);
+            // The standard banner shows for the dough-shaping stage only.
+            MobAdsNetwork::instance->ShowBanner();
+            doughmaking->setActive(false);
+            startLoadingPanel();
+            doughshape->setActive(true);
+            doughshapegrid->setActive(true);
+            break;
+        case 3:
+            next->setActive(false);
+            MobAdsNetwork::instance->HideBanner();
+            doughshape->setActive(false);
+            doughshapegrid->setActive(false);
+            startLoadingPanel();
+            MakeSause->setActive(true);
+            MakeSauseid->setActive(true);
+            break;
+        case 4:
+            next->setActive(false);
+            MakeSause->setActive(false);
+            MakeSauseid->setActive(false);
+            startLoadingPanel();
+            Cutting->setActive(true);
+            Cuttingid->setActive(true);
+            break;
+        case 5:
+            next->setActive(false);
+            Cutting->setActive(false);
+            Cuttingid->setActive(false);
+            startLoadingPanel();
+            topping->setActive(true);
+            toppingcanvas->setActive(true);
+            break;
+        case 6:
+            pw::Scenes::load(1);  // back to the dish selection
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- loading panel ------------------------------------------------------------------------
+
+void ForNextScene::startLoadingPanel() {
+    // A press while the bar is still filling starts it again from empty.
+    fillingBar->setSize({0, kBarHeight});
+    loadingPanel->setActive(true);
+    MobAdsNetwork::instance->ShowCustomBanner();
+    isFilling = true;
+}
+
+void ForNextScene::onUpdate() {
+    if (!isFilling) return;
+    float width = fillingBar->size().x;
+    if (width < kBarFull) {
+        // One world unit per second of game time: it waits while the game is paused.
+        fillingBar->setSize({width + pw::Time::deltaTime(), kBarHeight});
+        return;
+    }
+    isFilling = false;
+    loadingPanel->setActive(false);
+    MobAdsNetwork::instance->HideCustomBanner();
+    MobAdsNetwork::instance->ShowInterstitial();
+}

@@ -1,0 +1,61 @@
+// The network's side of one ad object: what it is, where it stands in its life, whether it is
+// on screen, and how its events reach the object the game holds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ads.h"
+
+namespace pw::sdk {
+
+class SimAdNetwork;
+
+enum class AdEvent { Loaded, FailedToLoad, Opening, Closed, FailedToShow, EarnedReward, Impression, Paid };
+
+// Whatever an event carries; each event reads only its own part.
+struct AdEventData {
+    ads::LoadError loadError;
+    ads::ShowError showError;
+    ads::Reward reward;
+    ads::AdValue value;
+};
+
+struct AdSlot {
+    enum class State { Idle, Loading, Loaded, Failed, Showing, Spent, Destroyed };
+
+    // Joins the running program's network.
+    AdSlot(ads::Format format, std::string unitId);
+    ~AdSlot();
+    AdSlot(const AdSlot&) = delete;
+    AdSlot& operator=(const AdSlot&) = delete;
+
+    bool fullScreen() const { return format != ads::Format::Banner && format != ads::Format::Native; }
+    bool loaded() const { return state == State::Loaded; }
+    std::shared_ptr<SimAdNetwork> net() const { return network.lock(); }
+
+    ads::Format format;
+    std::string unitId;
+    ads::BannerSize size = ads::BannerSize::SmartBanner;  // banners only
+    ads::BannerPosition position = ads::BannerPosition::Top;
+    State state = State::Idle;
+    bool hidden = false;  // banners: the game asked for it to be hidden
+    bool onScreen = false;
+    float shownAt = 0;        // unscaled time it went on screen
+    uint64_t loadTicket = 0;  // a newer load (or destroy) makes an older result stale
+    uint64_t serial = 0;
+    std::function<void(AdEvent, const AdEventData&)> deliver;
+    // Weak: the network lives as long as the program run, not as long as its ads.
+    std::weak_ptr<SimAdNetwork> network;
+};
+
+// Runs a copy of a callback, so the callback may delete the object that holds it.
+template <class... Args>
+void fire(const std::function<void(Args...)>& fn, const std::decay_t<Args>&... args) {
+    auto copy = fn;
+    if (copy) copy(args...);
+}
+
+}  // namespace pw::sdk
