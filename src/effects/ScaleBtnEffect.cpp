@@ -14,8 +14,7 @@ void ScaleBtnEffect::describe(pw::TypeBuilder<ScaleBtnEffect>& t) {
 void ScaleBtnEffect::onStart() {
     const pw::Vec3 s = transform().localScale();
     // The depth scale goes to 0 and back with the others; a flat sprite does not show it.
-    pw::tween::scale(transform(), {s.x + kGrow, s.y + kGrow, 0}, a)
-        .loops(-1, pw::LoopType::Yoyo);
+    pw::tween::scale(transform(), {s.x + kGrow, s.y + kGrow, 0}, a).loops(-1, pw::LoopType::Yoyo);
 }
 
 void ScaleBtnEffect::onlickplay() {

@@ -9,9 +9,7 @@ void fadeinout::describe(pw::TypeBuilder<fadeinout>& t) {
 }
 
 // An object without a sprite abandons the call with one log line.
-pw::Ref<pw::SpriteRenderer> fadeinout::sprite() const {
-    return getComponent<pw::SpriteRenderer>();
-}
+pw::Ref<pw::SpriteRenderer> fadeinout::sprite() const { return getComponent<pw::SpriteRenderer>(); }
 
 void fadeinout::onStart() { blink(); }
 

@@ -50,8 +50,8 @@ struct PressCase {
 
 TEST_F(MyButtonTest, APressCallsTheOperationOnEveryComponentOfTheTarget) {
     const std::vector<PressCase> cases = {
-        {"Plain Button", "Bake()"},     // parameterInt left at -1: no argument
-        {"Zero Button", "Bake(0)"},     // 0 is a number like any other
+        {"Plain Button", "Bake()"},  // parameterInt left at -1: no argument
+        {"Zero Button", "Bake(0)"},  // 0 is a number like any other
         {"Shape Button", "Bake(2)"},
     };
     std::vector<std::string> want;

@@ -84,11 +84,9 @@ TEST(ScaleBtnEffect, ThePlayButtonClicksAndOpensTheDishSelectionAfterAMoment) {
     ASSERT_TRUE(world.load("effects/main_menu.json"));
     world.step();
     world.object("Play Button")->sendMessage("onlickplay");
-    EXPECT_EQ(world.object("SoundManager")->getComponent<AudioSource>()->clip().name(),
-              "click_02");
-    EXPECT_TRUE(std::any_of(world.trace().begin(), world.trace().end(), [](const std::string& l) {
-        return l.ends_with(" sound click_02");
-    }));
+    EXPECT_EQ(world.object("SoundManager")->getComponent<AudioSource>()->clip().name(), "click_02");
+    EXPECT_TRUE(std::any_of(world.trace().begin(), world.trace().end(),
+                            [](const std::string& l) { return l.ends_with(" sound click_02"); }));
     world.stepSeconds(0.5f);
     EXPECT_EQ(Scenes::current(), 0) << "still on the menu while the click plays";
     world.stepSeconds(0.15f);

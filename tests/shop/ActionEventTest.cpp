@@ -33,8 +33,8 @@ TEST(ActionEvent, UnsubscribingRemovesOnlyThatSubscription) {
     ev.subscribe(c);
     ev.unsubscribe(b);
     ev.unsubscribe(c1);
-    ev.unsubscribe(b);        // already gone
-    ev.unsubscribe(12345);    // never handed out
+    ev.unsubscribe(b);      // already gone
+    ev.unsubscribe(12345);  // never handed out
     ev.raise();
     EXPECT_EQ(heard, "ac");
     EXPECT_EQ(ev.size(), 2u);

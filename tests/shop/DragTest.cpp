@@ -85,8 +85,8 @@ TEST(Drag, KeepsTheGrabbedSpotUnderThePointerAtDepthZero) {
     for (const Vec3& by : path) {
         world->dragTo(grab + by, 1);
         const Vec3 want{kFlourRest.x + by.x, kFlourRest.y + by.y, 0};
-        expectNear(at(*world, "Flour"), want, "dragged by (" + std::to_string(by.x) + ", " +
-                                                  std::to_string(by.y) + ")");
+        expectNear(at(*world, "Flour"), want,
+                   "dragged by (" + std::to_string(by.x) + ", " + std::to_string(by.y) + ")");
     }
     world->release();
     EXPECT_FLOAT_EQ(at(*world, "Flour").z, kFlourRest.z) << "the rest depth comes back";
