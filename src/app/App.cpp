@@ -41,12 +41,15 @@ std::unique_ptr<autoplay::Autoplay> makeAutoplay(const Options& o, Engine& engin
     return std::make_unique<autoplay::Autoplay>(engine, a);
 }
 
-bool startScene(Engine& engine, int scene) {
-    if (engine.loadScene(scene)) {
+// The first scene: a build index, or a file of its own (traced as build index -1).
+bool startScene(Engine& engine, const Options& o) {
+    bool ok = o.sceneFile.empty() ? engine.loadScene(o.scene) : engine.loadSceneFile(o.sceneFile, -1);
+    if (ok) {
         engine.traceStatics(true);
         return true;
     }
-    std::fprintf(stderr, "pizza-workshop: scene %d could not be loaded\n", scene);
+    std::string what = o.sceneFile.empty() ? "scene " + std::to_string(o.scene) : o.sceneFile;
+    std::fprintf(stderr, "pizza-workshop: %s could not be loaded\n", what.c_str());
     return false;
 }
 
@@ -62,7 +65,7 @@ int runHeadless(const Options& o, EngineConfig config) {
     config.audio = &audio;
     config.platform = PlatformKind::Headless;
     Engine engine(std::move(config));
-    if (!startScene(engine, o.scene)) return 1;
+    if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
     // An autoplay run goes until its verdict; the time limit is its own.
     int frames = o.frames >= 0 ? o.frames : (player ? -1 : kHeadlessDefaultFrames);
@@ -96,7 +99,7 @@ int runWindow(const Options& o, EngineConfig config) {
     config.screenWidth = window.viewWidth();
     config.screenHeight = window.viewHeight();
     Engine engine(std::move(config));
-    if (!startScene(engine, o.scene)) return 1;
+    if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
     int code = window.run(engine, [&] {
         if (!player) return;

@@ -11,6 +11,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_flag("--headless", o.headless, "No window and no sound; fixed 1/60 s steps");
     app.add_option("--frames", o.frames, "Stop after N frames, exit 0")->check(CLI::NonNegativeNumber);
     app.add_option("--scene", o.scene, "Start at this build index (0 to 5)")->check(CLI::Range(0, 5));
+    app.add_option("--scene-file", o.sceneFile, "Start with this scene file instead (e.g. the engine demo)")
+        ->check(CLI::ExistingFile);
     app.add_option("--seed", o.seed, "Seed of the random numbers");
     app.add_option("--prefs", o.prefsDir, "Folder the preferences live in");
     app.add_flag("--offline", o.offline, "The device reports no network");

@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: until the window closes (a headless run then needs --frames)
     int scene = 0;
+    std::string sceneFile;  // a scene file outside the game's build indices (the demo)
     uint32_t seed = 1;
     std::string prefsDir;  // empty: the per-user save folder
     bool offline = false;
