@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<SESSION
 set -u
-SDL_AUDIODRIVER=dummy "$game" --trace "$work/trace.txt" --prefs "$work/prefs" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/trace.txt" --prefs "$work/prefs" \
     --screenshot "$work/shot.png" --at-frame 20 &
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
@@ -26,6 +26,7 @@ wait \$pid
 echo "exit \$?" >"$work/exit.txt"
 SESSION
 
+# The game must open a real X window here, whatever driver the caller chose.
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
 passed=0
 failed=0
