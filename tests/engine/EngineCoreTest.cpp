@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween.h"
+#include "engine/AnimationClip.h"
 #include "engine/Assets.h"
 #include "support/TestWorld.h"
 
@@ -118,18 +119,24 @@ TEST_F(EngineCore, UpdatesRunInCreationOrder) {
     EXPECT_EQ(eventsWith("update"), (std::vector<std::string>{"c update", "a update", "b update"}));
 }
 
-TEST_F(EngineCore, FrameRunsStartTriggerPointerUpdateRoutineTweenInThatOrder) {
+TEST_F(EngineCore, FrameRunsStartTriggerPointerUpdateRoutineTweenAnimatorInThatOrder) {
     GameObject* a = box("a", {0, 0, 0});
     GameObject* b = box("b", {0.9f, 0, 0});
     Probe* pa = a->addComponent<Probe>();
     b->addComponent<Probe>()->quiet = true;
+    // An animation whose event at its very start calls Ping on the animator's object.
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1;
+    clip->events.push_back({0, "Ping", AnimationEvent::Arg::None, 0, {}});
+    auto* anim = a->addComponent<Animator>();
+    anim->addState({"go", clip, false, 1});
     pa->startRoutine(0, [] { g_events.push_back("routine"); });
     tween::move(a->transform(), {0, 0, 0}, 0.001f).onComplete([] { g_events.push_back("tween"); });
     world.engine().pointerDown(world.toScreen({-0.3f, 0, 0}));
     g_events.clear();
     world.step();
     EXPECT_EQ(g_events, (std::vector<std::string>{"a start", "a enter b", "a down", "a update",
-                                                  "routine", "tween"}));
+                                                  "routine", "tween", "a ping"}));
 }
 
 TEST_F(EngineCore, EmptyHandleAbandonsOnlyThatHookAndNamesFieldAndObject) {
