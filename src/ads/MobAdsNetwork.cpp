@@ -123,7 +123,8 @@ void MobAdsNetwork::requestBannerView(std::unique_ptr<pw::ads::BannerView>& view
                                       const std::string& unitId, pw::ads::BannerSize size,
                                       pw::ads::BannerPosition position,
                                       BannerStatus MobAdsNetwork::*status,
-                                      void (MobAdsNetwork::*show)(), void (MobAdsNetwork::*hide)()) {
+                                      void (MobAdsNetwork::*show)(),
+                                      void (MobAdsNetwork::*hide)()) {
     if (view) view->destroy();
     view = std::make_unique<pw::ads::BannerView>(unitId, size, position);
     // A banner that finishes loading obeys the last request the game made.

@@ -178,7 +178,8 @@ private:
 class RewardedInterstitialAd {
 public:
     // `done` gets the ad, or nullptr and the error.
-    using Completion = std::function<void(std::unique_ptr<RewardedInterstitialAd>, const LoadError*)>;
+    using Completion =
+        std::function<void(std::unique_ptr<RewardedInterstitialAd>, const LoadError*)>;
     static void load(const std::string& unitId, const AdRequest& request, Completion done);
     ~RewardedInterstitialAd();
     RewardedInterstitialAd(const RewardedInterstitialAd&) = delete;

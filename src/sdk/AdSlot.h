@@ -13,7 +13,16 @@ namespace pw::sdk {
 
 class SimAdNetwork;
 
-enum class AdEvent { Loaded, FailedToLoad, Opening, Closed, FailedToShow, EarnedReward, Impression, Paid };
+enum class AdEvent {
+    Loaded,
+    FailedToLoad,
+    Opening,
+    Closed,
+    FailedToShow,
+    EarnedReward,
+    Impression,
+    Paid
+};
 
 // Whatever an event carries; each event reads only its own part.
 struct AdEventData {
@@ -32,7 +41,9 @@ struct AdSlot {
     AdSlot(const AdSlot&) = delete;
     AdSlot& operator=(const AdSlot&) = delete;
 
-    bool fullScreen() const { return format != ads::Format::Banner && format != ads::Format::Native; }
+    bool fullScreen() const {
+        return format != ads::Format::Banner && format != ads::Format::Native;
+    }
     bool loaded() const { return state == State::Loaded; }
     std::shared_ptr<SimAdNetwork> net() const { return network.lock(); }
 

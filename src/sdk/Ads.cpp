@@ -7,12 +7,18 @@ namespace pw::ads {
 
 const char* formatName(Format f) {
     switch (f) {
-        case Format::Banner: return "banner";
-        case Format::Interstitial: return "interstitial";
-        case Format::Rewarded: return "rewarded";
-        case Format::RewardedInterstitial: return "rewarded-interstitial";
-        case Format::AppOpen: return "app-open";
-        case Format::Native: return "native";
+        case Format::Banner:
+            return "banner";
+        case Format::Interstitial:
+            return "interstitial";
+        case Format::Rewarded:
+            return "rewarded";
+        case Format::RewardedInterstitial:
+            return "rewarded-interstitial";
+        case Format::AppOpen:
+            return "app-open";
+        case Format::Native:
+            return "native";
     }
     return "?";
 }

@@ -15,12 +15,18 @@ AppOpenAd::AppOpenAd(const std::string& unitId, Orientation orientation)
     : slot_(std::make_unique<sdk::AdSlot>(Format::AppOpen, unitId)), orientation_(orientation) {
     slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
         switch (e) {
-            case AdEvent::Opening: return fire(onPresented);
-            case AdEvent::FailedToShow: return fire(onFailedToPresent, d.showError);
-            case AdEvent::Impression: return fire(onImpression);
-            case AdEvent::Closed: return fire(onDismissed);
-            case AdEvent::Paid: return fire(onPaid, d.value);
-            default: return;
+            case AdEvent::Opening:
+                return fire(onPresented);
+            case AdEvent::FailedToShow:
+                return fire(onFailedToPresent, d.showError);
+            case AdEvent::Impression:
+                return fire(onImpression);
+            case AdEvent::Closed:
+                return fire(onDismissed);
+            case AdEvent::Paid:
+                return fire(onPaid, d.value);
+            default:
+                return;
         }
     };
 }

@@ -12,11 +12,16 @@ BannerView::BannerView(const std::string& unitId, BannerSize size, BannerPositio
     slot_->position = position;
     slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
         switch (e) {
-            case AdEvent::Loaded: return fire(onLoaded);
-            case AdEvent::FailedToLoad: return fire(onFailedToLoad, d.loadError);
-            case AdEvent::Opening: return fire(onOpening);
-            case AdEvent::Closed: return fire(onClosed);
-            default: return;
+            case AdEvent::Loaded:
+                return fire(onLoaded);
+            case AdEvent::FailedToLoad:
+                return fire(onFailedToLoad, d.loadError);
+            case AdEvent::Opening:
+                return fire(onOpening);
+            case AdEvent::Closed:
+                return fire(onClosed);
+            default:
+                return;
         }
     };
 }

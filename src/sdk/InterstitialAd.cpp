@@ -10,11 +10,16 @@ InterstitialAd::InterstitialAd(const std::string& unitId)
     : slot_(std::make_unique<sdk::AdSlot>(Format::Interstitial, unitId)) {
     slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
         switch (e) {
-            case AdEvent::Loaded: return fire(onLoaded);
-            case AdEvent::FailedToLoad: return fire(onFailedToLoad, d.loadError);
-            case AdEvent::Opening: return fire(onOpening);
-            case AdEvent::Closed: return fire(onClosed);
-            default: return;
+            case AdEvent::Loaded:
+                return fire(onLoaded);
+            case AdEvent::FailedToLoad:
+                return fire(onFailedToLoad, d.loadError);
+            case AdEvent::Opening:
+                return fire(onOpening);
+            case AdEvent::Closed:
+                return fire(onClosed);
+            default:
+                return;
         }
     };
 }

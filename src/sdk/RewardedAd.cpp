@@ -10,13 +10,20 @@ RewardedAd::RewardedAd(const std::string& unitId)
     : slot_(std::make_unique<sdk::AdSlot>(Format::Rewarded, unitId)) {
     slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
         switch (e) {
-            case AdEvent::Loaded: return fire(onLoaded);
-            case AdEvent::FailedToLoad: return fire(onFailedToLoad, d.loadError);
-            case AdEvent::Opening: return fire(onOpening);
-            case AdEvent::FailedToShow: return fire(onFailedToShow, d.showError);
-            case AdEvent::EarnedReward: return fire(onEarnedReward, d.reward);
-            case AdEvent::Closed: return fire(onClosed);
-            default: return;
+            case AdEvent::Loaded:
+                return fire(onLoaded);
+            case AdEvent::FailedToLoad:
+                return fire(onFailedToLoad, d.loadError);
+            case AdEvent::Opening:
+                return fire(onOpening);
+            case AdEvent::FailedToShow:
+                return fire(onFailedToShow, d.showError);
+            case AdEvent::EarnedReward:
+                return fire(onEarnedReward, d.reward);
+            case AdEvent::Closed:
+                return fire(onClosed);
+            default:
+                return;
         }
     };
 }

@@ -15,12 +15,18 @@ RewardedInterstitialAd::RewardedInterstitialAd(const std::string& unitId)
     : slot_(std::make_unique<sdk::AdSlot>(Format::RewardedInterstitial, unitId)) {
     slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
         switch (e) {
-            case AdEvent::Opening: return fire(onPresented);
-            case AdEvent::FailedToShow: return fire(onFailedToPresent, d.showError);
-            case AdEvent::EarnedReward: return fire(onReward_, d.reward);
-            case AdEvent::Closed: return fire(onDismissed);
-            case AdEvent::Paid: return fire(onPaid, d.value);
-            default: return;
+            case AdEvent::Opening:
+                return fire(onPresented);
+            case AdEvent::FailedToShow:
+                return fire(onFailedToPresent, d.showError);
+            case AdEvent::EarnedReward:
+                return fire(onReward_, d.reward);
+            case AdEvent::Closed:
+                return fire(onDismissed);
+            case AdEvent::Paid:
+                return fire(onPaid, d.value);
+            default:
+                return;
         }
     };
 }

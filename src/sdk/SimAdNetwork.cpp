@@ -260,8 +260,8 @@ void SimAdNetwork::loadRewardedInterstitial(const std::string& unitId,
 
 void SimAdNetwork::loadAppOpen(const std::string& unitId, ads::Orientation orientation,
                                const ads::AdRequest& request, ads::AppOpenAd::Completion done) {
-    auto held = std::make_shared<std::unique_ptr<ads::AppOpenAd>>(
-        new ads::AppOpenAd(unitId, orientation));
+    auto held =
+        std::make_shared<std::unique_ptr<ads::AppOpenAd>>(new ads::AppOpenAd(unitId, orientation));
     AdSlot& slot = *(*held)->slot_;
     handovers_[slot.serial] = [held, done](const ads::LoadError* error) {
         if (error) (*held).reset();
@@ -279,8 +279,8 @@ void SimAdNetwork::loadNative(const std::string& unitId, const ads::AdRequest& r
     schedule(SimAds::config().latency, [this, unitId, error, onLoaded, onFailed] {
         trace(error ? "failed" : "loaded", ads::Format::Native, unitId);
         if (error) return fire(onFailed, *error);
-        fire(onLoaded, std::make_shared<ads::NativeAd>(unitId, "Sample ad", "Sample advertiser",
-                                                      "Open"));
+        fire(onLoaded,
+             std::make_shared<ads::NativeAd>(unitId, "Sample ad", "Sample advertiser", "Open"));
     });
 }
 

@@ -3,6 +3,7 @@
 // removes itself, the store page, and the trace it leaves.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "ads/MobAdsNetwork.h"
@@ -68,8 +69,9 @@ TEST_F(MobAdsNetworkTest, FirstFrameNamesThePackageHidesTheNativePanelAndStartsA
     struct Case {
         std::string package, line;
     };
-    for (const Case& c : {Case{"", "Enter a valid package name in inspector view!"},
-                          Case{"com.example.pizzaworkshop", "Package Name IS :com.example.pizzaworkshop"}}) {
+    for (const Case& c :
+         {Case{"", "Enter a valid package name in inspector view!"},
+          Case{"com.example.pizzaworkshop", "Package Name IS :com.example.pizzaworkshop"}}) {
         SCOPED_TRACE(c.line);
         open();
         svc->PackageName = c.package;
@@ -207,7 +209,10 @@ TEST_F(MobAdsNetworkTest, ABannerThatFinishesLoadingObeysTheLastRequestMadeBefor
         {"HideBanner then ShowBanner", {"HideBanner", "ShowBanner"}, true, true},
         {"ShowBanner then HideBanner", {"ShowBanner", "HideBanner"}, false, true},
         {"HideCustomBanner", {"HideCustomBanner"}, true, false},
-        {"HideCustomBanner then ShowCustomBanner", {"HideCustomBanner", "ShowCustomBanner"}, true, true},
+        {"HideCustomBanner then ShowCustomBanner",
+         {"HideCustomBanner", "ShowCustomBanner"},
+         true,
+         true},
         {"both hidden", {"HideBanner", "HideCustomBanner"}, false, false},
     };
     for (const Case& c : cases) {
@@ -235,26 +240,26 @@ TEST_F(MobAdsNetworkTest, ABannerThatFinishesLoadingObeysTheLastRequestMadeBefor
 TEST_F(MobAdsNetworkTest, ABannerSwitchedOffAtStartUpLoadsOnItsFirstShow) {
     struct Case {
         const char* unit;
-        bool MobAdsNetwork::*used;
-        void (MobAdsNetwork::*show)();
-        void (MobAdsNetwork::*hide)();
+        std::function<void(MobAdsNetwork&)> switchOff, show, hide;
     };
     const Case cases[] = {
-        {"test-banner", &MobAdsNetwork::bannerUsed, &MobAdsNetwork::ShowBanner, &MobAdsNetwork::HideBanner},
-        {"test-custom-banner", &MobAdsNetwork::customBannerUsed, &MobAdsNetwork::ShowCustomBanner,
-         &MobAdsNetwork::HideCustomBanner},
+        {"test-banner", [](MobAdsNetwork& m) { m.bannerUsed = false; },
+         [](MobAdsNetwork& m) { m.ShowBanner(); }, [](MobAdsNetwork& m) { m.HideBanner(); }},
+        {"test-custom-banner", [](MobAdsNetwork& m) { m.customBannerUsed = false; },
+         [](MobAdsNetwork& m) { m.ShowCustomBanner(); },
+         [](MobAdsNetwork& m) { m.HideCustomBanner(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
         open();
-        svc->*c.used = false;
+        c.switchOff(*svc);
         world->stepSeconds(1);
         EXPECT_EQ(loadsOf(std::string("banner ") + c.unit), 0);
         EXPECT_EQ(loadsOf("interstitial inter-a"), 1);  // the other formats still load
-        (svc->*c.hide)();  // nothing to hide
+        c.hide(*svc);                                   // nothing to hide
         world->stepSeconds(1);
         EXPECT_EQ(loadsOf(std::string("banner ") + c.unit), 0);
-        (svc->*c.show)();
+        c.show(*svc);
         EXPECT_EQ(loadsOf(std::string("banner ") + c.unit), 1);
         world->stepSeconds(0.6f);
         EXPECT_TRUE(SimAds::onScreen(c.unit));
@@ -273,7 +278,9 @@ TEST_F(MobAdsNetworkTest, AFailedBannerIsLoggedAndNotRetried) {
     SimAds::configure({{"test-banner"}});
     open();
     world->stepSeconds(1);
-    EXPECT_EQ(world->countLogs("HandleFailedToReceiveAd event received with message: no fill (code 3)"), 1);
+    EXPECT_EQ(
+        world->countLogs("HandleFailedToReceiveAd event received with message: no fill (code 3)"),
+        1);
     svc->ShowBanner();
     world->stepSeconds(1);
     EXPECT_FALSE(SimAds::onScreen("test-banner"));
@@ -303,7 +310,12 @@ TEST_F(MobAdsNetworkTest, TheWaterfallMovesDownOnFailuresOnlyAtTheNextRequest) {
         int counter;
     };
     const Case cases[] = {
-        {"first fails", {"inter-a", "inter-b", "inter-c"}, {"inter-a"}, 1, {"inter-a", "inter-b"}, 0},
+        {"first fails",
+         {"inter-a", "inter-b", "inter-c"},
+         {"inter-a"},
+         1,
+         {"inter-a", "inter-b"},
+         0},
         {"first two fail",
          {"inter-a", "inter-b", "inter-c"},
          {"inter-a", "inter-b"},
@@ -322,7 +334,12 @@ TEST_F(MobAdsNetworkTest, TheWaterfallMovesDownOnFailuresOnlyAtTheNextRequest) {
          3,
          {"inter-a", "inter-b", "inter-c", "inter-a"},
          1},
-        {"one id wraps to itself", {"inter-a"}, {"inter-a"}, 2, {"inter-a", "inter-a", "inter-a"}, 1},
+        {"one id wraps to itself",
+         {"inter-a"},
+         {"inter-a"},
+         2,
+         {"inter-a", "inter-a", "inter-a"},
+         1},
         {"no ids", {}, {}, 2, {}, 0},
     };
     for (const Case& c : cases) {
@@ -344,8 +361,10 @@ TEST_F(MobAdsNetworkTest, TheWaterfallMovesDownOnFailuresOnlyAtTheNextRequest) {
         EXPECT_FALSE(SimAds::fullScreenAdShowing());
         int failures = 0;
         for (auto& l : c.loads) failures += std::count(c.failing.begin(), c.failing.end(), l) > 0;
-        EXPECT_EQ(world->countLogs("HandleInterstitialFailedToLoad event received with message: no fill (code 3)"),
-                  failures);
+        EXPECT_EQ(
+            world->countLogs(
+                "HandleInterstitialFailedToLoad event received with message: no fill (code 3)"),
+            failures);
     }
 }
 
@@ -465,9 +484,10 @@ TEST_F(MobAdsNetworkTest, HidingAndShowingBannersLeavesShowAndHideLines) {
     svc->ShowCustomBanner();
     Lines all = ad();
     Lines got(all.begin() + long(from), all.end());
-    EXPECT_EQ(got, (Lines{"call MobAdsNetwork.HideBanner", "hide banner test-banner",
-                          "call MobAdsNetwork.HideCustomBanner", "hide banner test-custom-banner",
-                          "call MobAdsNetwork.ShowCustomBanner", "show banner test-custom-banner"}));
+    EXPECT_EQ(got,
+              (Lines{"call MobAdsNetwork.HideBanner", "hide banner test-banner",
+                     "call MobAdsNetwork.HideCustomBanner", "hide banner test-custom-banner",
+                     "call MobAdsNetwork.ShowCustomBanner", "show banner test-custom-banner"}));
 }
 
 }  // namespace

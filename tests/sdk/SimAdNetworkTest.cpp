@@ -42,7 +42,8 @@ TEST_F(SimAdNetworkTest, LoadResultArrivesAfterTheLatencyOfUnscaledTime) {
         float latency, timeScale;
     };
     for (Case c : {Case{0.5f, 1}, Case{0.5f, 0}, Case{0.5f, 0.25f}, Case{2, 1}, Case{2, 0}}) {
-        SCOPED_TRACE("latency " + std::to_string(c.latency) + " scale " + std::to_string(c.timeScale));
+        SCOPED_TRACE("latency " + std::to_string(c.latency) + " scale " +
+                     std::to_string(c.timeScale));
         SimAds::configure({{}, c.latency});
         world.engine().setTimeScale(c.timeScale);
         InterstitialAd ad("inter");
@@ -68,7 +69,12 @@ TEST_F(SimAdNetworkTest, ConfiguredUnitsAndMissingNetworkFailWithTheirErrors) {
         const char* text;
     };
     const Case cases[] = {
-        {"unit in the fail list", {"inter", "x"}, Reachability::ViaLocalArea, false, 3, "no fill (code 3)"},
+        {"unit in the fail list",
+         {"inter", "x"},
+         Reachability::ViaLocalArea,
+         false,
+         3,
+         "no fill (code 3)"},
         {"other units still fill", {"x"}, Reachability::ViaCarrier, true, 0, ""},
         {"no network", {}, Reachability::NotReachable, false, 2, "no network connection (code 2)"},
     };
@@ -90,7 +96,8 @@ TEST_F(SimAdNetworkTest, ConfiguredUnitsAndMissingNetworkFailWithTheirErrors) {
             EXPECT_EQ(got.code, c.code);
             EXPECT_EQ(got.toString(), c.text);
         }
-        EXPECT_EQ(adTrace().back(), std::string(c.fills ? "loaded" : "failed") + " interstitial inter");
+        EXPECT_EQ(adTrace().back(),
+                  std::string(c.fills ? "loaded" : "failed") + " interstitial inter");
     }
 }
 
@@ -257,7 +264,9 @@ TEST_F(SimAdNetworkTest, ARewardedAdRewardsBeforeItClosesAndSaysWhenItCannotShow
     std::vector<std::string> got;
     ad.onLoaded = [&] { got.push_back("loaded"); };
     ad.onOpening = [&] { got.push_back("opening"); };
-    ad.onFailedToShow = [&](const ShowError& e) { got.push_back("cannot show " + std::to_string(e.code)); };
+    ad.onFailedToShow = [&](const ShowError& e) {
+        got.push_back("cannot show " + std::to_string(e.code));
+    };
     ad.onEarnedReward = [&](const Reward& r) { got.push_back("reward " + r.type); };
     ad.onClosed = [&] { got.push_back("closed"); };
     ad.show();
@@ -295,15 +304,15 @@ TEST_F(SimAdNetworkTest, ARewardedInterstitialIsHandedOverOnceFilled) {
     int answers = 0;
     const LoadError* error = nullptr;
     int badCode = -1;
-    RewardedInterstitialAd::load("bad", plain(),
-                                 [&](std::unique_ptr<RewardedInterstitialAd> a, const LoadError* e) {
-                                     EXPECT_TRUE(a == nullptr);
-                                     badCode = e ? e->code : -1;
-                                 });
-    RewardedInterstitialAd::load("good", plain(),
-                                 [&](std::unique_ptr<RewardedInterstitialAd> a, const LoadError* e) {
-                                     ++answers, got = std::move(a), error = e;
-                                 });
+    RewardedInterstitialAd::load(
+        "bad", plain(), [&](std::unique_ptr<RewardedInterstitialAd> a, const LoadError* e) {
+            EXPECT_TRUE(a == nullptr);
+            badCode = e ? e->code : -1;
+        });
+    RewardedInterstitialAd::load(
+        "good", plain(), [&](std::unique_ptr<RewardedInterstitialAd> a, const LoadError* e) {
+            ++answers, got = std::move(a), error = e;
+        });
     world.stepSeconds(0.6f);
     EXPECT_EQ(badCode, LoadError::kNoFill);
     ASSERT_EQ(answers, 1);
@@ -388,8 +397,8 @@ TEST_F(SimAdNetworkTest, StartUpAnswersEveryCallerAndRecordsThePauseOption) {
     EXPECT_EQ(c, 0);
     world.step();
     EXPECT_EQ(c, 1);
-    EXPECT_EQ(adTrace(), (std::vector<std::string>{"init main", "init main", "ready main", "init main",
-                                              "ready main"}));
+    EXPECT_EQ(adTrace(), (std::vector<std::string>{"init main", "init main", "ready main",
+                                                   "init main", "ready main"}));
 }
 
 TEST(SimAdNetworkRuns, EachProgramRunStartsWithAFreshNetwork) {
@@ -398,7 +407,8 @@ TEST(SimAdNetworkRuns, EachProgramRunStartsWithAFreshNetwork) {
         TestWorld first;
         initialize(nullptr);
         setPauseOnFullScreen(true);
-        auto banner = std::make_unique<BannerView>("strip", BannerSize::SmartBanner, BannerPosition::Top);
+        auto banner =
+            std::make_unique<BannerView>("strip", BannerSize::SmartBanner, BannerPosition::Top);
         banner->load(plain());
         first.stepSeconds(1);
         ASSERT_TRUE(SimAds::initialised());
