@@ -54,15 +54,7 @@ void SpriteRenderer::setSize(Vec2 s) {
 
 Rect SpriteRenderer::bounds() const {
     Vec2 s = size();
-    float x0 = -pivot_.x * s.x, y0 = -pivot_.y * s.y;
-    Vec3 corners[4] = {{x0, y0, 0}, {x0 + s.x, y0, 0}, {x0, y0 + s.y, 0}, {x0 + s.x, y0 + s.y, 0}};
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec3 c : corners) {
-        Vec3 w = transform().transformPoint(c);
-        minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
-        minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return transform().worldBounds({-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y});
 }
 
 }  // namespace pw

@@ -1,4 +1,5 @@
 // 2D transforms: rotation about z, scale in x and y (z scales depth), translation.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -44,6 +45,20 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(xy.x, localScale_.x), div(xy.y, localScale_.y),
             div(p.z - localPos_.z, localScale_.z)};
+}
+
+Rect Transform::worldBounds(Rect local) const {
+    Vec3 corners[4] = {{local.x, local.y, 0},
+                       {local.x + local.w, local.y, 0},
+                       {local.x, local.y + local.h, 0},
+                       {local.x + local.w, local.y + local.h, 0}};
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec3 c : corners) {
+        Vec3 w = transformPoint(c);
+        minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
+        minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 Vec3 Transform::position() const {

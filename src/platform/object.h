@@ -126,6 +126,8 @@ public:
     // Local point to world, and back: the 2D maths of the whole engine.
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
+    // The world-space box around a rectangle of this object's local space (rotated, scaled).
+    Rect worldBounds(Rect local) const;
 
     Transform* parent() const;
     GameObject* child(int i) const;
