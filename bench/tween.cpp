@@ -18,7 +18,9 @@ size_t g_allocations = 0;
 }  // namespace
 
 // Counting every heap allocation of the program is the simplest honest measure of "allocates
-// nothing": it sees the pool, the callbacks' storage and anything else on the way.
+// nothing": it sees the pool, the callbacks' storage and anything else on the way. GCC, once it
+// inlines these replacements, takes the malloc/free pair for a new/free mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
