@@ -9,6 +9,12 @@
 #include "flow/CameraController.h"
 #include "flow/ForNextScene.h"
 #include "flow/SoundManager_Own.h"
+#include "flow/AdsConsent.h"
+#include "flow/MainMenu.h"
+#include "flow/PolicyPanel.h"
+#include "flow/ScrollSnapRect.h"
+#include "flow/SelectionScript.h"
+#include "flow/loading.h"
 #include "effects/MyButton.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/Scaleeffect.h"
@@ -16,6 +22,9 @@
 #include "shop/Drag.h"
 #include "shop/Drag_Shop.h"
 #include "shop/Item_drag.h"
+#include "shop/ItemsMouseDownUp.h"
+#include "shop/Shopping.h"
+#include "shop/UiFollowWorld.h"
 
 namespace pw {
 
@@ -35,6 +44,15 @@ void registerGameTypes() {
     registerType<MyButton>();
     registerType<MobAdsNetwork>();
     registerType<ForNextScene>();
+    registerType<Shopping>();
+    registerType<ItemsMouseDownUp>();
+    registerType<UiFollowWorld>();
+    registerType<MainMenu>();
+    registerType<AdsConsent>();
+    registerType<SelectionScript>();
+    registerType<loading>();
+    registerType<ScrollSnapRect>();
+    registerType<PolicyPanel>();
 }
 
 }  // namespace pw

@@ -38,7 +38,10 @@ const PropertyInfo& infoOf(AnimatedProperty p) {
 
 // Fails on a member the format does not know, so a misspelt key is caught at load.
 bool onlyKnownKeys(const Value& v, std::initializer_list<const char*> known, std::string& err) {
-    for (auto& [key, unused] : v.members()) {
+    // A plain reference, not a structured binding: clang 14 (the browser build) cannot capture
+    // a binding in a lambda.
+    for (auto& member : v.members()) {
+        const std::string& key = member.first;
         bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
         if (!ok) return err = "/" + key + ": unknown key", false;
     }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
@@ -24,12 +23,16 @@ bool Assets::readFile(const std::string& rel, std::string& bytes) const {
     std::error_code ec;
     std::string full = fullPath(rel);
     if (rel.empty() || std::filesystem::is_directory(full, ec)) return false;
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return !in.bad();
+    // One read of the whole file: copying through rdbuf() goes a character at a time in the
+    // browser build's libc++, where a megabyte of sound took a third of a second.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.assign(size_t(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    return in.gcount() == size;
 }
 
 Sprite Assets::sprite(const std::string& path) {

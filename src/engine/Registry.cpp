@@ -1,6 +1,8 @@
 // Component types by name, the trace forms of values, and the reference reading that every
 // setting of a handle type shares.
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/describe.h"
@@ -37,8 +39,19 @@ void resetStatics() {
 
 std::string showFloat(float f) {
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     auto res = std::to_chars(buf, buf + sizeof buf, f);
     return std::string(buf, res.ptr);
+#else
+    // The browser build's libc++ has no to_chars for floats: the fewest digits that read back
+    // as the same float.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, double(f));
+        if (std::strtof(buf, nullptr) == f) return buf;
+    }
+    std::snprintf(buf, sizeof buf, "%.9g", double(f));
+    return buf;
+#endif
 }
 
 std::string objectName(const GameObject* o) { return o ? o->name() : std::string("none"); }

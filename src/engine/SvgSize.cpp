@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pw {
@@ -77,9 +79,20 @@ bool readTag(const std::string& t, size_t i, std::string& name,
 std::optional<float> number(std::string_view& s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float f = 0;
+#if defined(__cpp_lib_to_chars)
     auto res = std::from_chars(s.data(), s.data() + s.size(), f);
     if (res.ec != std::errc() || !std::isfinite(f)) return std::nullopt;
     s.remove_prefix(static_cast<size_t>(res.ptr - s.data()));
+#else
+    // The browser build's libc++ has no from_chars for floats. strtof reads the same numbers
+    // here (the C locale; no leading blanks, which from_chars refuses too).
+    if (s.empty() || isSpace(s.front())) return std::nullopt;
+    const std::string copy(s);
+    char* end = nullptr;
+    f = std::strtof(copy.c_str(), &end);
+    if (end == copy.c_str() || !std::isfinite(f)) return std::nullopt;
+    s.remove_prefix(static_cast<size_t>(end - copy.c_str()));
+#endif
     return f;
 }
 

@@ -1,5 +1,6 @@
-// Opens the app's page in the store (rating, "more games"). For now it only writes the address
-// to the log; the parental gate in front of it comes later.
+// Opens the app's page in the store (rating, "more games"). In a window a parental gate asks a
+// grown-up first and opens the address only on the right answer; headless runs write it to the
+// log at once.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 namespace pw {
 
 struct Store {
-    // Logs "store: <address>" and remembers the address.
+    // Logs "store: <address>" and remembers the address once it is opened.
     static void open(const std::string& address);
     // The last address opened in this process; empty before the first.
     static const std::string& lastAddress();

@@ -1,8 +1,13 @@
-// The store opener: for now the address only goes to the log (and is kept for tests); a
-// parental gate will stand in front of it before it opens anything for real.
+// The store opener. Links out of a children's game go behind a parental gate: in a window the
+// address is opened only once a grown-up has answered the gate's question. Headless runs have
+// nobody to ask, so there the address goes straight to the log (and is kept for tests).
+//
+// Our builds have no store app to hand the address to, so "opening" it is the same log line
+// and record in every case; a backend that can open addresses does it at that one place.
 #include "platform/store.h"
 
 #include "platform/engine.h"
+#include "sdk/ParentalGate.h"
 
 namespace pw {
 
@@ -11,11 +16,16 @@ std::string& last() {
     static std::string a;
     return a;
 }
+
+void openNow(const std::string& address) {
+    last() = address;
+    Debug::log("store: " + address);
+}
 }  // namespace
 
 void Store::open(const std::string& address) {
-    last() = address;
-    Debug::log("store: " + address);
+    if (Application::platform() == PlatformKind::Headless) return openNow(address);
+    sdk::ParentalGate::current()->ask(address, openNow);
 }
 
 const std::string& Store::lastAddress() { return last(); }

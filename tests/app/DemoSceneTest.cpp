@@ -1,6 +1,8 @@
 // The demo scene played through the pointer, as a child would.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/demo/DemoPlate.h"
 #include "support/TestWorld.h"
 
@@ -9,10 +11,15 @@ using pw::test::TestWorld;
 
 namespace {
 
+// The engine's demo is no build index of the game: it is opened as a file of its own.
+bool loadDemo(TestWorld& w) {
+    return w.engine().loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", -1);
+}
+
 class DemoScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.loadScene(0));
+        ASSERT_TRUE(loadDemo(world));
         world.step();
     }
     TestWorld world;
@@ -59,7 +66,7 @@ TEST_F(DemoScene, UiButtonWritesItsLogLineAndKeepsThePressFromTheWorld) {
 TEST(DemoRun, SameSeedAndInputGiveTheSameTrace) {
     auto run = [] {
         TestWorld w;
-        w.loadScene(0);
+        loadDemo(w);
         w.engine().traceStatics(true);
         w.pressOn("Tomato");
         w.dragTo(w.centerOf("Plate"));
@@ -70,7 +77,7 @@ TEST(DemoRun, SameSeedAndInputGiveTheSameTrace) {
     std::vector<std::string> a = run(), b = run();
     EXPECT_GT(a.size(), 3u);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a.front(), "0 scene 0");
+    EXPECT_EQ(a.front(), "0 scene -1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
-# --validate on broken files, and a preferences file full of garbage.
+# --validate on broken files, a preferences file full of garbage, and autoplay from the main
+# menu (consent first) to each dish's level.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -27,8 +28,11 @@ headless_trace_starts_with_scene_0() {
 }
 
 same_seed_gives_same_trace() {
-    "$game" --headless --frames 600 --seed 7 --trace "$work/a.txt" --prefs "$work/pa" &&
-        "$game" --headless --frames 600 --seed 7 --trace "$work/b.txt" --prefs "$work/pb" &&
+    # The same fresh preferences folder both times: the menu reads the preferences at once,
+    # and the log names the folder.
+    "$game" --headless --frames 600 --seed 7 --trace "$work/a.txt" --prefs "$work/ps" &&
+        rm -rf "$work/ps" &&
+        "$game" --headless --frames 600 --seed 7 --trace "$work/b.txt" --prefs "$work/ps" &&
         cmp -s "$work/a.txt" "$work/b.txt"
 }
 
@@ -47,7 +51,47 @@ validate_rejects_garbage_without_crashing() {
 }
 
 validate_passes_the_game_scenes() {
-    "$game" --validate "$(dirname "$fixtures")/../assets/scenes/"*.json >/dev/null
+    local assets
+    assets="$(dirname "$fixtures")/../assets"
+    "$game" --validate "$assets/scenes/"*.json "$assets/demo/demo.json" >/dev/null
+}
+
+# The line number of the first trace line whose text (after the frame) matches, or 0.
+first_line() { grep -n -m 1 -E "^[0-9]+ $2\$" "$1" | cut -d: -f1 || true; }
+
+autoplay_reaches_each_dish_level_with_consent_first() {
+    local d t consent init sel load level ads
+    for d in 0 1 2; do
+        t="$work/dish$d.txt"
+        "$game" --headless --autoplay --dish "$d" --until level --prefs "$work/pd$d" \
+            --trace "$t" 2>/dev/null || { echo "dish $d: autoplay failed"; return 1; }
+        consent=$(first_line "$t" "pref PolicyOff 100")
+        init=$(first_line "$t" "ad init .*")
+        sel=$(first_line "$t" "scene 1")
+        load=$(first_line "$t" "scene 2")
+        level=$(first_line "$t" "scene $((3 + d))")
+        [[ -n "$consent" && -n "$init" && -n "$sel" && -n "$load" && -n "$level" ]] ||
+            { echo "dish $d: a step is missing"; return 1; }
+        ((consent < init && sel < load && load < level)) || { echo "dish $d: out of order"; return 1; }
+        ads=$(sed -n "${load},${level}p" "$t" | grep -c " ad call MobAdsNetwork.ShowInterstitial$")
+        [[ "$ads" == 1 ]] || { echo "dish $d: $ads interstitials on the loading screen"; return 1; }
+    done
+}
+
+second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
+    local t="$work/again.txt" menu
+    "$game" --headless --autoplay --dish 1 --until level --prefs "$work/pd1" --trace "$t" \
+        2>/dev/null || return 1
+    ! grep -q " pref PolicyOff " "$t" || return 1
+    menu=$(first_line "$t" "scene 1")
+    [[ -n "$menu" && -n "$(first_line "$t" "ad init main")" ]] || return 1
+    (($(first_line "$t" "ad init main") < menu))
+}
+
+autoplay_stops_at_the_dish_selection() {
+    local t="$work/selection.txt"
+    "$game" --headless --autoplay --until selection --prefs "$work/psel" --trace "$t" \
+        2>/dev/null && grep -q " scene 1$" "$t" && ! grep -q " scene 2$" "$t"
 }
 
 garbage_preferences_do_not_stop_the_game() {
@@ -62,5 +106,8 @@ check "validate names file and pointer" validate_names_file_and_pointer_of_a_bro
 check "validate rejects garbage" validate_rejects_garbage_without_crashing
 check "validate passes the game's scenes" validate_passes_the_game_scenes
 check "garbage preferences" garbage_preferences_do_not_stop_the_game
+check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
+check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
+check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

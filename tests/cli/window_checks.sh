@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The game in a real X window (Xvfb): real mouse clicks and drags sent with xdotool reach
-# it, a screenshot is saved, and Escape ends the program with exit code 0.
+# it, a screenshot is saved, and Escape ends the program with exit code 0. A second session
+# goes from the main menu to a dish's level with the mouse alone, swiping the dish pages.
 #   window_checks.sh <path to pizza-workshop>
 set -u
 game=$1
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/trace.txt" --prefs "$work/prefs" \
-    --screenshot "$work/shot.png" --at-frame 20 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --scene-file "$repo/assets/demo/demo.json" \
+    --trace "$work/trace.txt" --prefs "$work/prefs" --screenshot "$work/shot.png" --at-frame 20 &
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
 sleep 1
@@ -27,7 +29,35 @@ echo "exit \$?" >"$work/exit.txt"
 SESSION
 
 # The game must open a real X window here, whatever driver the caller chose.
+# The menu scenes at 1280 x 720 (the UI's 1920 x 1080 at two thirds): the consent panel's
+# accept button, play, a quick swipe to the left over the first dish (past half a page, so a
+# slow machine's swipe lands on the second page too), the next button, and the third dish;
+# then the loading screen runs into that dish's level.
+cat >"$work/menu.sh" <<SESSION
+set -u
+SDL_AUDIODRIVER=dummy "$game" --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" &
+pid=\$!
+wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
+sleep 1.5
+xdotool mousemove --window "\$wid" 640 540 click 1
+sleep 0.7
+xdotool mousemove --window "\$wid" 640 580 click 1
+sleep 1.5
+xdotool mousemove --window "\$wid" 1000 347 mousedown 1
+for x in 900 800 700 600 500 400 300; do xdotool mousemove --window "\$wid" \$x 350; sleep 0.02; done
+xdotool mouseup 1
+sleep 2.5
+xdotool mousemove --window "\$wid" 1173 360 click 1
+sleep 2.5
+xdotool mousemove --window "\$wid" 640 347 click 1
+sleep 9
+xdotool key --window "\$wid" Escape
+wait \$pid
+echo "exit \$?" >"$work/menu_exit.txt"
+SESSION
+
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
+timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
 passed=0
 failed=0
 expect() {
@@ -37,5 +67,12 @@ expect "Escape ends the program with exit 0" '[[ "$(cat "$work/exit.txt" 2>/dev/
 expect "a click reaches the UI button" 'grep -q " log demo button pressed$" "$work/trace.txt"'
 expect "a drag carries the tomato to the plate" 'grep -q " log Tomato is on the plate$" "$work/trace.txt"'
 expect "the screenshot is a PNG" '[[ "$(head -c 4 "$work/shot.png" | tail -c 3)" == "PNG" ]]'
+expect "the menu session ends with exit 0" '[[ "$(cat "$work/menu_exit.txt" 2>/dev/null)" == "exit 0" ]]'
+expect "the accept button records consent" 'grep -q " pref PolicyOff 100$" "$work/menu_trace.txt"'
+expect "play opens the dish selection" 'grep -q " scene 1$" "$work/menu_trace.txt"'
+expect "a swipe and the next button reach the third dish" \
+    'grep -q " log current3  Pagecount3$" "$work/menu_trace.txt"'
+expect "the third dish opens the loading screen and then its level" \
+    'grep -q " scene 2$" "$work/menu_trace.txt" && grep -q " scene 5$" "$work/menu_trace.txt"'
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

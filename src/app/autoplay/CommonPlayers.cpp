@@ -1,5 +1,7 @@
 #include "app/autoplay/CommonPlayers.h"
 
+#include "app/autoplay/MenuPlayer.h"
+#include "app/autoplay/ShopPlayer.h"
 #include "flow/ForNextScene.h"
 #include "sdk/SimAds.h"
 
@@ -42,6 +44,8 @@ std::string PressLevelNext::waitingFor(const Look&) const {
 std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     std::vector<std::unique_ptr<StagePlayer>> players;
     players.push_back(std::make_unique<CloseFullScreenAd>());
+    players.push_back(std::make_unique<ShopPlayer>());
+    players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());
     return players;
 }

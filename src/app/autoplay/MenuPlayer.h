@@ -1,0 +1,33 @@
+// Plays the scenes before a level: accepts the consent panel when it shows, presses play,
+// pages the dish selection to the chosen dish (a fast swipe for a long way or when the page
+// button takes no press, the next and previous buttons for one page), presses that dish, and
+// sits out the loading screen. It also answers the rating prompt with "not now" whenever it
+// shows, in any scene.
+#pragma once
+
+#include "app/autoplay/StagePlayer.h"
+
+class ScrollSnapRect;
+
+namespace pw::autoplay {
+
+class MenuPlayer : public StagePlayer {
+public:
+    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::string waitingFor(const Look& look) const override;
+
+    // Frames a swipe takes from press to release: well inside the view's fast-swipe time.
+    static constexpr int kSwipeFrames = 8;
+
+private:
+    static bool answerPrompts(Gestures& hand);
+    bool playMenu(const Look& look, Gestures& hand);
+    bool playSelection(const Look& look, Gestures& hand, int dish);
+    static bool settled(const ScrollSnapRect& view);
+    static GameObject* dishButton(const ScrollSnapRect& view, int dish);
+
+    int scene_ = -1;
+    bool leaving_ = false;  // pressed what leaves this scene; waiting for the next one
+};
+
+}  // namespace pw::autoplay

@@ -1,0 +1,166 @@
+#include "backends/web/WebPainter.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "backends/web/core/MaskGroups.h"
+
+// Positions are view pixels with the origin at the lower left, y up, as the draw list has
+// them; painter.js turns them into canvas coordinates.
+// clang-format off
+EM_JS(void, pw_js_canvas_sync, (int* size), {
+    const s = PizzaWeb.painter.sync();
+    HEAP32[size >> 2] = s[0];
+    HEAP32[(size >> 2) + 1] = s[1];
+});
+EM_JS(void, pw_js_define_image, (int id, const char* svg, int bytes), {
+    PizzaWeb.painter.defineImage(id, UTF8ToString(svg, bytes));
+});
+EM_JS(void, pw_js_begin_frame, (int x, int y, int w, int h, float r, float g, float b), {
+    PizzaWeb.painter.beginFrame(x, y, w, h, r, g, b);
+});
+EM_JS(void, pw_js_sprite, (int id, float cx, float cy, float w, float h, float rot, int flipX,
+                           int flipY, float r, float g, float b, float a, float fill), {
+    PizzaWeb.painter.sprite(id, cx, cy, w, h, rot, !!flipX, !!flipY, r, g, b, a, fill);
+});
+EM_JS(void, pw_js_text, (const char* text, float cx, float cy, float w, float h, float px,
+                         int align, float r, float g, float b, float a), {
+    PizzaWeb.painter.text(UTF8ToString(text), cx, cy, w, h, px, align, r, g, b, a);
+});
+EM_JS(void, pw_js_fill, (float cx, float cy, float w, float h, float rot, float r, float g,
+                         float b, float a), {
+    PizzaWeb.painter.fill(cx, cy, w, h, rot, r, g, b, a);
+});
+EM_JS(void, pw_js_begin_layer, (int x, int y, int w, int h), {
+    PizzaWeb.painter.beginLayer(x, y, w, h);
+});
+EM_JS(void, pw_js_end_layer, (int id, float cx, float cy, float w, float h, float rot,
+                              int flipX, int flipY, int inside), {
+    PizzaWeb.painter.endLayer(id, cx, cy, w, h, rot, !!flipX, !!flipY, !!inside);
+});
+EM_JS(int, pw_js_end_frame, (void), { return PizzaWeb.painter.endFrame() ? 1 : 0; });
+// clang-format on
+
+namespace pw::web {
+
+namespace {
+
+int alignCode(HAlign a) {
+    switch (a) {
+        case HAlign::Left:
+            return 0;
+        case HAlign::Right:
+            return 2;
+        case HAlign::Center:
+            break;
+    }
+    return 1;
+}
+
+}  // namespace
+
+WebPainter::WebPainter(std::string assetsDir, Logger log)
+    : assetsDir_(std::move(assetsDir)), log_(std::move(log)) {}
+
+void WebPainter::syncCanvas(int& width, int& height) {
+    int size[2] = {0, 0};
+    pw_js_canvas_sync(size);
+    width = size[0];
+    height = size[1];
+}
+
+bool WebPainter::draw(const DrawList& list, const PixelRect& view) {
+    viewW_ = view.w;
+    viewH_ = view.h;
+    const Color& c = list.clear;
+    pw_js_begin_frame(view.x, view.y, view.w, view.h, c.r, c.g, c.b);
+    if (!view.empty()) {
+        for (size_t i = 0; i < list.items.size();) {
+            if (list.items[i].mask == MaskMode::None)
+                drawItem(list.items[i++]);
+            else
+                i = drawMaskedGroup(list, i);
+        }
+    }
+    return pw_js_end_frame() != 0;
+}
+
+size_t WebPainter::drawMaskedGroup(const DrawList& list, size_t first) {
+    const size_t end = maskGroupEnd(list, first);
+    const DrawItem& head = list.items[first];
+    const PixelRect region = maskGroupRegion(list, first, end, viewW_, viewH_);
+    if (region.empty()) return end;
+    pw_js_begin_layer(region.x, region.y, region.w, region.h);
+    for (size_t i = first; i < end; ++i) drawItem(list.items[i]);
+    const Quad& m = head.maskQuad;
+    const bool flipX = m.flipX != (m.size.x < 0), flipY = m.flipY != (m.size.y < 0);
+    pw_js_end_layer(imageId(head.maskSprite), m.center.x, m.center.y, std::fabs(m.size.x),
+                    std::fabs(m.size.y), m.rotation, flipX, flipY,
+                    head.mask == MaskMode::Inside ? 1 : 0);
+    return end;
+}
+
+void WebPainter::drawItem(const DrawItem& item) {
+    if (item.color.a <= 0) return;
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawItem::Kind::Text:
+            drawText(item);
+            break;
+        case DrawItem::Kind::Fill:
+            drawFill(item);
+            break;
+    }
+}
+
+void WebPainter::drawSprite(const DrawItem& item) {
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    const int id = imageId(item.sprite);
+    if (id < 0 || fill <= 0) return;
+    const Quad& q = item.quad;
+    // A negative size is a mirrored picture.
+    const bool flipX = q.flipX != (q.size.x < 0), flipY = q.flipY != (q.size.y < 0);
+    const Color& c = item.color;
+    pw_js_sprite(id, q.center.x, q.center.y, std::fabs(q.size.x), std::fabs(q.size.y), q.rotation,
+                 flipX, flipY, c.r, c.g, c.b, c.a, fill);
+}
+
+void WebPainter::drawText(const DrawItem& item) {
+    if (item.text.empty() || item.fontSize <= 0) return;
+    const Quad& q = item.quad;
+    const Color& c = item.color;
+    pw_js_text(item.text.c_str(), q.center.x, q.center.y, std::fabs(q.size.x), std::fabs(q.size.y),
+               item.fontSize, alignCode(item.align), c.r, c.g, c.b, c.a);
+}
+
+void WebPainter::drawFill(const DrawItem& item) {
+    const Quad& q = item.quad;
+    const Color& c = item.color;
+    pw_js_fill(q.center.x, q.center.y, std::fabs(q.size.x), std::fabs(q.size.y), q.rotation, c.r,
+               c.g, c.b, c.a);
+}
+
+int WebPainter::imageId(const SpriteAsset* sprite) {
+    if (!sprite || !sprite->loaded) return -1;
+    auto found = ids_.find(sprite);
+    if (found != ids_.end()) return found->second;
+    const int id = int(ids_.size());
+    ids_.emplace(sprite, id);
+    // Read in one go: copying through rdbuf() goes a character at a time in emscripten's libc++.
+    std::ifstream in(assetsDir_ + "/" + sprite->path, std::ios::binary | std::ios::ate);
+    std::string svg(size_t(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(svg.data(), std::streamsize(svg.size()));
+    if (!in) svg.clear();
+    // A picture the engine could size but not read again is left blank (and said once).
+    if (svg.empty()) log_("cannot read sprite " + sprite->path + " for drawing");
+    pw_js_define_image(id, svg.c_str(), int(svg.size()));
+    return id;
+}
+
+}  // namespace pw::web

@@ -1,0 +1,20 @@
+// The preferences in the browser's local storage, each under its own key ("PolicyOff" holds
+// "100"), as a grown-up looking at the site's storage would expect. The list of our keys is
+// kept next to them, so a load never picks up another page's items of the same site.
+#pragma once
+
+#include "engine/Backend.h"
+
+namespace pw::web {
+
+class WebPrefsStorage : public PrefsStorage {
+public:
+    static constexpr const char* kKeyList = "pizza-workshop.keys";
+
+    // The stored preferences as `key=value` lines; nullopt with the reason on a first visit,
+    // or when the browser offers no storage (some private modes).
+    std::optional<std::string> load(std::string& whyNot) override;
+    bool save(const std::string& text, std::string& whyNot) override;
+};
+
+}  // namespace pw::web

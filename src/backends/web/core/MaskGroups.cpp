@@ -1,0 +1,61 @@
+#include "backends/web/core/MaskGroups.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pw::web {
+
+namespace {
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool sameMask(const DrawItem& a, const DrawItem& b) {
+    const Quad &p = a.maskQuad, &q = b.maskQuad;
+    return a.mask == b.mask && a.maskSprite == b.maskSprite && p.center == q.center &&
+           p.size == q.size && p.rotation == q.rotation && p.flipX == q.flipX && p.flipY == q.flipY;
+}
+
+size_t maskGroupEnd(const DrawList& list, size_t first) {
+    size_t end = first + 1;
+    while (end < list.items.size() && sameMask(list.items[first], list.items[end])) ++end;
+    return end;
+}
+
+PixelRect quadBounds(const Quad& q, int viewW, int viewH) {
+    const float rad = q.rotation * kDeg2Rad;
+    const float hw = std::fabs(q.size.x) / 2, hh = std::fabs(q.size.y) / 2;
+    // Half extents of the turned quad's axis-aligned box.
+    const float ex = hw * std::fabs(std::cos(rad)) + hh * std::fabs(std::sin(rad));
+    const float ey = hw * std::fabs(std::sin(rad)) + hh * std::fabs(std::cos(rad));
+    const float cy = float(viewH) - q.center.y;
+    const int x0 = int(std::floor(q.center.x - ex)), x1 = int(std::ceil(q.center.x + ex));
+    const int y0 = int(std::floor(cy - ey)), y1 = int(std::ceil(cy + ey));
+    return intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, viewW, viewH});
+}
+
+PixelRect maskGroupRegion(const DrawList& list, size_t first, size_t end, int viewW, int viewH) {
+    PixelRect region;
+    for (size_t i = first; i < end && i < list.items.size(); ++i)
+        region = unite(region, quadBounds(list.items[i].quad, viewW, viewH));
+    const DrawItem& head = list.items[first];
+    if (head.mask == MaskMode::Inside)
+        region = intersect(region, quadBounds(head.maskQuad, viewW, viewH));
+    return region;
+}
+
+}  // namespace pw::web

@@ -1,0 +1,31 @@
+// What the page's address asks of a run: ?trace=1 collects the trace in the page, and
+// ?autoplay=1&dish=N&shape=S&until=T lets the autoplay player play, as the desktop program's
+// --trace and --autoplay options do. Pure text handling, so it is tested without a browser.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pw::web {
+
+struct WebOptions {
+    bool trace = false;
+    uint32_t seed = 1;
+    bool autoplay = false;
+    int dish = 0;   // 0 to 2
+    int shape = 0;  // 0 to 2
+    std::string until = "done";
+    float maxSeconds = 900;
+};
+
+// Reads a query string (with or without its leading '?'). Unknown names are ignored, and a
+// value out of range or not a number leaves that option at its default: a mistyped address
+// still starts the game.
+WebOptions parseWebQuery(std::string_view query);
+
+// The value of one `name=value` pair of a query string, '+' and %XX decoded; `found` tells
+// whether the name was there at all (a bare `name` has an empty value).
+std::string queryValue(std::string_view query, std::string_view name, bool& found);
+
+}  // namespace pw::web

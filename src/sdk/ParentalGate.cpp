@@ -1,0 +1,136 @@
+#include "sdk/ParentalGate.h"
+
+namespace pw::sdk {
+
+namespace {
+std::weak_ptr<ParentalGate>& currentGate() {
+    static std::weak_ptr<ParentalGate> g;
+    return g;
+}
+
+constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
+constexpr Color kDigitFace{1, 0.79f, 0.24f, 1};
+constexpr Rect kTyped{760, 550, 400, 90};
+constexpr float kDigitSize = 130, kDigitGap = 30, kDigitsLeft = 960 - (5 * 130 + 4 * 30) / 2.0f;
+constexpr float kTopRowY = 390, kBottomRowY = 230;
+
+std::vector<PromptButton> makeButtons() {
+    std::vector<PromptButton> b;
+    // 1 2 3 4 5 on the top row, 6 7 8 9 0 below: the order of a phone's keypad, in two rows.
+    for (int i = 0; i < 10; ++i) {
+        int digit = (i + 1) % 10;
+        float x = kDigitsLeft + float(i % 5) * (kDigitSize + kDigitGap);
+        float y = i < 5 ? kTopRowY : kBottomRowY;
+        b.push_back({digit, {x, y, kDigitSize, kDigitSize}, std::to_string(digit),
+                     "sprites/btn_round.svg", kDigitFace, 64, kInk});
+    }
+    b.push_back({ParentalGate::kCancel, {1400, 800, 110, 110}, "", "sprites/btn_close.svg",
+                 {1, 0.37f, 0.37f, 1}, 40, kInk});
+    return b;
+}
+}  // namespace
+
+std::shared_ptr<ParentalGate> ParentalGate::existing() {
+    if (!Engine::exists()) return nullptr;
+    auto g = currentGate().lock();
+    return g && g->engine_ == &Engine::current() ? g : nullptr;
+}
+
+std::shared_ptr<ParentalGate> ParentalGate::current() {
+    if (auto g = existing()) return g;
+    auto g = std::make_shared<ParentalGate>(Engine::current());
+    currentGate() = g;
+    g->postBeat();
+    return g;
+}
+
+// Its own random numbers, so the game's seeded ones (and so its trace) are the same whether
+// or not a grown-up was asked.
+ParentalGate::ParentalGate(Engine& engine) : engine_(&engine), rng_(std::random_device{}()) {
+    engine_->addOverlay(this);
+}
+
+ParentalGate::~ParentalGate() {
+    if (Engine::exists() && &Engine::current() == engine_) engine_->removeOverlay(this);
+}
+
+void ParentalGate::postBeat() {
+    engine_->post([self = shared_from_this()] { self->postBeat(); });
+}
+
+std::string ParentalGate::numberWord(int n) {
+    static const char* const words[] = {"zero", "one", "two",   "three", "four",
+                                        "five", "six", "seven", "eight", "nine"};
+    return n >= 0 && n <= 9 ? words[n] : std::to_string(n);
+}
+
+std::string ParentalGate::question() const {
+    return "What is " + numberWord(a_) + " plus " + numberWord(b_) + "?";
+}
+
+void ParentalGate::ask(std::string address, std::function<void(const std::string&)> open) {
+    // Two numbers from 3 to 9 whose sum is at least 10: always two digits to type.
+    a_ = std::uniform_int_distribution<int>(3, 9)(rng_);
+    b_ = std::uniform_int_distribution<int>(10 - a_, 9)(rng_);
+    address_ = std::move(address);
+    open_ = std::move(open);
+    typed_.clear();
+    showing_ = true;
+    panel_.reset();
+}
+
+void ParentalGate::close() {
+    showing_ = false;
+    open_ = nullptr;
+    typed_.clear();
+}
+
+void ParentalGate::press(int button) {
+    if (!showing_) return;
+    if (button == kCancel) return close();
+    if (button < 0 || button > 9) return;
+    typed_ += char('0' + button);
+    if (typed_.size() < 2) return;
+    bool right = typed_ == std::to_string(answer());
+    auto open = std::move(open_);
+    std::string address = address_;
+    close();
+    // A wrong answer just closes the gate: a child pressing at random gets one try in a
+    // hundred each time, and a new question after that.
+    if (right && open) open(address);
+}
+
+// ---- on the screen ---------------------------------------------------------------------------
+
+const std::vector<PromptButton>& ParentalGate::buttons() {
+    static const std::vector<PromptButton> b = makeButtons();
+    return b;
+}
+
+Rect ParentalGate::buttonRect(int button) const {
+    for (const PromptButton& b : buttons())
+        if (b.id == button)
+            return PromptPanel::toScreen(b.ref, engine_->screenWidth(), engine_->screenHeight());
+    return {};
+}
+
+bool ParentalGate::routePointer(const PointerFrame& p) {
+    if (!showing_) return false;
+    int clicked = panel_.route(buttons(), p, engine_->screenWidth(), engine_->screenHeight());
+    if (clicked >= 0) press(clicked);
+    return true;
+}
+
+void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
+    if (!showing_) return;
+    PromptPanel::drawFrame(out, "For grown-ups", "To open the store, please answer:\n" + question(),
+                           w, h);
+    PromptPanel::drawPicture(out, "sprites/bar_back.svg", kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
+    std::string shown = typed_;
+    while (shown.size() < 2) shown += '_';
+    shown.insert(1, " ");  // "1 _": two places to fill
+    PromptPanel::drawText(out, shown, kTyped, 64, {1, 1, 1, 1}, w, h);
+    PromptPanel::drawButtons(out, buttons(), w, h);
+}
+
+}  // namespace pw::sdk

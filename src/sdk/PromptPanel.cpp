@@ -1,0 +1,90 @@
+#include "sdk/PromptPanel.h"
+
+#include "engine/Assets.h"
+
+namespace pw::sdk {
+
+namespace {
+constexpr Color kBackdrop{0.1f, 0.07f, 0.05f, 0.6f};
+constexpr Color kPanelFallback{1, 0.96f, 0.86f, 1};
+constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
+constexpr Rect kPanel{360, 130, 1200, 820};
+constexpr Rect kHeading{460, 810, 1000, 90};
+constexpr Rect kMessage{480, 630, 960, 180};
+
+Quad quadOf(Rect r) { return Quad{r.center(), {r.w, r.h}}; }
+}  // namespace
+
+Rect PromptPanel::toScreen(Rect ref, int w, int h) {
+    float s = float(h) / kReferenceHeight;
+    float left = (float(w) - kReferenceWidth * s) / 2;
+    return {left + ref.x * s, ref.y * s, ref.w * s, ref.h * s};
+}
+
+int PromptPanel::buttonAt(const std::vector<PromptButton>& buttons, Vec2 screen, int w, int h) {
+    for (const PromptButton& b : buttons)
+        if (toScreen(b.ref, w, h).contains(screen)) return b.id;
+    return -1;
+}
+
+int PromptPanel::route(const std::vector<PromptButton>& buttons, const PointerFrame& p, int w,
+                       int h) {
+    int under = buttonAt(buttons, p.position, w, h);
+    if (p.pressed) armed_ = under;
+    if (!p.released) return -1;
+    int clicked = armed_ >= 0 && armed_ == under ? under : -1;
+    armed_ = -1;
+    return clicked;
+}
+
+void PromptPanel::drawBackdrop(DrawList& out, int w, int h) {
+    DrawItem dim;
+    dim.kind = DrawItem::Kind::Fill;
+    dim.quad = quadOf({0, 0, float(w), float(h)});
+    dim.color = kBackdrop;
+    out.items.push_back(dim);
+}
+
+void PromptPanel::drawPicture(DrawList& out, const std::string& sprite, Rect ref, Color fallback,
+                              int w, int h) {
+    DrawItem it;
+    it.quad = quadOf(toScreen(ref, w, h));
+    Sprite picture = Engine::current().assets().sprite(sprite);
+    if (picture.drawable()) {
+        it.kind = DrawItem::Kind::Sprite;
+        it.sprite = picture.asset();
+    } else {
+        it.kind = DrawItem::Kind::Fill;
+        it.color = fallback;
+    }
+    out.items.push_back(it);
+}
+
+void PromptPanel::drawText(DrawList& out, const std::string& text, Rect ref, float fontSize,
+                           Color color, int w, int h) {
+    DrawItem it;
+    it.kind = DrawItem::Kind::Text;
+    it.quad = quadOf(toScreen(ref, w, h));
+    it.text = text;
+    it.fontSize = fontSize * float(h) / kReferenceHeight;
+    it.color = color;
+    out.items.push_back(it);
+}
+
+void PromptPanel::drawButtons(DrawList& out, const std::vector<PromptButton>& buttons, int w,
+                              int h) {
+    for (const PromptButton& b : buttons) {
+        drawPicture(out, b.sprite, b.ref, b.fallback, w, h);
+        drawText(out, b.label, b.ref, b.fontSize, b.labelColor, w, h);
+    }
+}
+
+void PromptPanel::drawFrame(DrawList& out, const std::string& heading, const std::string& message,
+                            int w, int h) {
+    drawBackdrop(out, w, h);
+    drawPicture(out, "sprites/menu/note_panel.svg", kPanel, kPanelFallback, w, h);
+    drawText(out, heading, kHeading, 64, kInk, w, h);
+    drawText(out, message, kMessage, 42, kInk, w, h);
+}
+
+}  // namespace pw::sdk

@@ -1,0 +1,225 @@
+#!/usr/bin/env node
+// The web build in a real browser: a phone-sized landscape page in headless Chromium, touched
+// through CDP touch events as a finger would. It accepts the consent panel, presses play and
+// reaches the dish selection, looks at a screenshot of the menu, comes back to find the consent
+// remembered, and lets the autoplay player reach the selection by itself.
+//   node browser_test.js <site folder> [folder for the screenshot]
+// Ends with "N passed, N failed"; exits 1 when any check failed.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const {serve} = require('../../web/tools/serve.js');
+const {launchChromium, PHONE_LANDSCAPE} = require('./lib/browser.js');
+const {decodePng} = require('./lib/png.js');
+
+const [site, outDir] = process.argv.slice(2);
+const START_TIMEOUT = 30000;
+const STEP_TIMEOUT = 15000;
+
+const checks = [];
+const check = (name, run) => checks.push({name, run});
+
+function expect(ok, message) {
+    if (!ok) throw new Error(message);
+}
+
+// One finger down at a point (CSS pixels), held for a few frames, lifted.
+async function tap(session, page, at) {
+    const point = {x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1};
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+    await page.waitForTimeout(150);  // the press and the release land in different frames
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
+
+async function located(page, name) {
+    const r = await page.evaluate((n) => window.pizzaLocate(n), name);
+    expect(r, `pizzaLocate("${name}") found nothing`);
+    const {width, height} = PHONE_LANDSCAPE.viewport;
+    const c = centre(r);
+    expect(r.width > 0 && r.height > 0 && c.x > 0 && c.y > 0 && c.x < width && c.y < height,
+           `"${name}" is not on screen: ${JSON.stringify(r)}`);
+    return r;
+}
+
+const traceHas = (page, pattern) =>
+    page.waitForFunction((p) => (window.pizzaTrace || []).some((l) => new RegExp(p).test(l)),
+                         pattern.source, {timeout: STEP_TIMEOUT});
+
+async function open(browser, query) {
+    const context = await browser.newContext(PHONE_LANDSCAPE);
+    const page = await context.newPage();
+    const faults = [];
+    page.on('pageerror', (e) => faults.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') faults.push(m.text()); });
+    await page.goto(state.url + query);
+    await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                               null, {timeout: START_TIMEOUT});
+    return {context, page, faults, session: await context.newCDPSession(page)};
+}
+
+// Shares of the screenshot: how many colours it has, and whether the letterbox bars beside
+// the 16:9 picture are black while the picture is not.
+function lookAt(png) {
+    const {width, height, channels, pixels} = decodePng(png);
+    const colours = new Map();
+    for (let i = 0; i < pixels.length; i += channels * 7) {
+        const key = (pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3);
+        colours.set(key, (colours.get(key) || 0) + 1);
+    }
+    const samples = Math.ceil(pixels.length / (channels * 7));
+    const at = (x, y) => Array.from(pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3));
+    return {
+        colours: colours.size,
+        largestShare: Math.max(...colours.values()) / samples,
+        edge: at(1, height >> 1),
+        middle: at(width >> 1, height >> 1),
+    };
+}
+
+const state = {};
+
+check('the page shows its first frame and takes the loading picture away', async () => {
+    Object.assign(state, await open(state.browser, '?trace=1'));
+    const cover = await state.page.evaluate(
+        () => getComputedStyle(document.getElementById('loading')).display);
+    expect(cover === 'none', `the loading picture still shows (display: ${cover})`);
+    state.soundBeforeTouch = await state.page.evaluate(() => PizzaWeb.sound.state());
+});
+
+check('the trace starts with scene 0', async () => {
+    const first = await state.page.evaluate(() => window.pizzaTrace[0]);
+    expect(first === '0 scene 0', `the first trace line is ${JSON.stringify(first)}`);
+});
+
+check('the canvas draws at the device pixel ratio', async () => {
+    const size = await state.page.evaluate(() => {
+        const c = document.getElementById('game');
+        return [c.width, c.height];
+    });
+    const {viewport: v, deviceScaleFactor: dpr} = PHONE_LANDSCAPE;
+    expect(size[0] === v.width * dpr && size[1] === v.height * dpr,
+           `backing store ${size.join(' x ')}, wanted ${v.width * dpr} x ${v.height * dpr}`);
+});
+
+check('a screenshot of the menu is not blank, and letterboxed', async () => {
+    await state.page.waitForTimeout(500);  // past the buttons' first pulse
+    const png = await state.page.screenshot();
+    if (outDir) {
+        fs.mkdirSync(outDir, {recursive: true});
+        fs.writeFileSync(path.join(outDir, 'menu.png'), png);
+    }
+    const look = lookAt(png);
+    expect(look.colours >= 24, `only ${look.colours} colours on screen`);
+    expect(look.largestShare < 0.6, `one colour covers ${Math.round(look.largestShare * 100)} %`);
+    expect(look.edge.every((c) => c === 0), `the bar beside the picture is ${look.edge}`);
+    expect(look.middle.some((c) => c > 0), 'the middle of the picture is black');
+});
+
+check('touching "I agree" on the consent panel records the consent', async () => {
+    const accept = await located(state.page, 'AcceptButton');
+    await tap(state.session, state.page, centre(accept));
+    await traceHas(state.page, /^\d+ pref PolicyOff 100$/);
+    const stored = await state.page.evaluate(() => localStorage.getItem('PolicyOff'));
+    expect(stored === '100', `localStorage PolicyOff is ${JSON.stringify(stored)}`);
+    await state.page.waitForFunction(() => !window.pizzaLocate('AcceptButton'), null,
+                                     {timeout: STEP_TIMEOUT});
+});
+
+check('sound waits for the first touch, then plays', async () => {
+    expect(state.soundBeforeTouch === 'suspended', `before any touch: ${state.soundBeforeTouch}`);
+    const now = await state.page.evaluate(() => PizzaWeb.sound.state());
+    expect(now === 'running', `after the first touch: ${now}`);
+});
+
+check('touching play reaches the dish selection', async () => {
+    const play = await located(state.page, 'PlayButton');
+    await tap(state.session, state.page, centre(play));
+    await traceHas(state.page, /^\d+ scene 1$/);
+});
+
+check('a hidden page stops the game and its sound, and a visible one goes on', async () => {
+    const frames = () => state.page.evaluate(() => PizzaWeb.painter.frames());
+    const setHidden = (hidden) => state.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible',
+                                                            configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await state.page.waitForTimeout(100);
+    const before = await frames();
+    await state.page.waitForTimeout(500);
+    const after = await frames();
+    const sound = await state.page.evaluate(() => PizzaWeb.sound.state());
+    await setHidden(false);
+    expect(after === before, `${after - before} frames drawn while hidden`);
+    expect(sound === 'suspended', `the sound was ${sound} while hidden`);
+    await state.page.waitForFunction((n) => PizzaWeb.painter.frames() > n + 5, after,
+                                     {timeout: STEP_TIMEOUT});
+    await state.page.waitForFunction(() => PizzaWeb.sound.state() === 'running', null,
+                                     {timeout: STEP_TIMEOUT});
+});
+
+check('the page reports no script errors', async () => {
+    expect(state.faults.length === 0, state.faults.join('; '));
+});
+
+check('a second visit remembers the consent', async () => {
+    await state.page.goto(state.url + '?trace=1');
+    await state.page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                     null, {timeout: START_TIMEOUT});
+    await located(state.page, 'PlayButton');
+    await state.page.waitForTimeout(1000);
+    const accept = await state.page.evaluate(() => window.pizzaLocate('AcceptButton'));
+    expect(!accept, `the consent panel shows again: ${JSON.stringify(accept)}`);
+    const asked = await state.page.evaluate(
+        () => window.pizzaTrace.filter((l) => / pref PolicyOff /.test(l)));
+    expect(asked.length === 0, `consent written again: ${asked.join('; ')}`);
+    await state.context.close();
+});
+
+check('the autoplay player reaches the dish selection in the page', async () => {
+    const run = await open(state.browser, '?trace=1&autoplay=1&dish=1&until=selection');
+    try {
+        await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 60000});
+        const verdict = await run.page.evaluate(() => window.pizzaAutoplay);
+        expect(verdict.exitCode === 0, `autoplay ended with ${JSON.stringify(verdict)}`);
+        const trace = await run.page.evaluate(() => window.pizzaTrace);
+        expect(trace.some((l) => / scene 1$/.test(l)), 'no "scene 1" in the trace');
+    } finally {
+        await run.context.close();
+    }
+});
+
+async function main() {
+    if (!site || !fs.existsSync(path.join(site, 'pizza.wasm'))) {
+        console.error('usage: browser_test.js <built site folder> [output folder]');
+        return 2;
+    }
+    const {server, url} = await serve(site);
+    state.url = url;
+    state.browser = await launchChromium();
+    let passed = 0, failed = 0;
+    for (const {name, run} of checks) {
+        try {
+            await run();
+            passed++;
+            console.log(`ok: ${name}`);
+        } catch (e) {
+            failed++;
+            console.log(`FAILED: ${name}: ${e.message.split('\n')[0]}`);
+        }
+    }
+    await state.browser.close();
+    server.close();
+    console.log(`${passed} passed, ${failed} failed`);
+    return failed ? 1 : 0;
+}
+
+main().then((code) => process.exit(code), (e) => {
+    console.log(`FAILED: the browser test could not run: ${e.message}`);
+    console.log('0 passed, 1 failed');
+    process.exit(1);
+});

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Writes the sprites of the menu, the dish selection and the loading screen into
+assets/sprites/menu/, in the look of tools/make_sprites.py (whose helpers it uses): flat bright
+fills, rounded shapes, soft dark-brown outlines, a pale highlight on the upper left, no text.
+
+Run from anywhere: python3 tools/make_menu_sprites.py
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_sprites as ms  # noqa: E402
+from make_sprites import INK, HIGHLIGHT, fmt, svg, circle, ellipse, rect, polygon, path, line, group  # noqa: E402,E501
+
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "menu")
+
+
+def write(name, text):
+    with open(os.path.join(OUT_DIR, name), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+# ---------------------------------------------------------------------------------------------
+# Buttons
+
+
+def wide_button(face, depth, w=600, h=150):
+    """A wide pill button for labelled choices (the label is a UI text over it)."""
+    ink = 10
+    body = rect(8, 16, w - 16, h - 24, (h - 24) / 2, depth, ink)
+    body += rect(8, 8, w - 16, h - 26, (h - 26) / 2, face, ink)
+    body += rect(44, 22, w * 0.36, 16, 8, HIGHLIGHT, extra=' opacity="0.45"')
+    return svg(w, h, body)
+
+
+def shield_icon():
+    d = "M0,-52 C22,-40 36,-38 48,-38 C48,6 34,34 0,54 C-34,34 -48,6 -48,-38 C-36,-38 -22,-40 0,-52 Z"
+    body = path(d, "#ffffff", ms.ICON_INK)
+    body += path("M-22,2 L-6,18 L24,-14", "none",
+                 extra=f' stroke="{INK}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"')
+    return body
+
+
+def write_buttons():
+    write("btn_wide_green.svg", wide_button("#5ccb5f", "#3a9a45"))
+    write("btn_wide_yellow.svg", wide_button("#ffc93c", "#e09a1e"))
+    write("btn_wide_blue.svg", wide_button("#4ab3ff", "#2a7fd0"))
+    write("btn_privacy.svg", ms.button("#3cc6b5", "#24998a", ms.icon_at(shield_icon())))
+
+
+def write_page_dots():
+    write("page_dot_off.svg", svg(44, 44, circle(22, 22, 16, "#e8d2b0", 5)))
+    on = circle(32, 32, 25, "#ff9a2e", 6) + circle(25, 24, 7, HIGHLIGHT, extra=' opacity="0.6"')
+    write("page_dot_on.svg", svg(64, 64, on))
+
+
+# ---------------------------------------------------------------------------------------------
+# Backgrounds and panels
+
+
+def write_menu_bg():
+    w, h = 1920, 1080
+    body = rect(0, 0, w, h, 0, "#ffe3a8")
+    for x in range(0, w, 120):
+        body += rect(x + 30, 0, 60, h, 0, "#ffd992")
+    for i, x in enumerate(range(60, w, 120)):
+        for y in range(70 + (i % 2) * 60, 800, 120):
+            body += circle(x, y, 7, "#ffc978")
+    # A table with a checked cloth along the bottom.
+    top = 860
+    body += rect(-20, top, w + 40, h - top + 20, 0, "#ffffff", 10)
+    size = 80
+    for row, y in enumerate(range(top + 6, h, size)):
+        for col, x in enumerate(range(0, w, size)):
+            if (row + col) % 2 == 0:
+                body += rect(x, y, size, size, 0, "#ff7b7b")
+    body += rect(-20, top - 18, w + 40, 36, 18, "#ff5f5f", 10)
+    write("menu_bg.svg", svg(w, h, body))
+
+
+def write_note_panel():
+    """A sheet of paper pinned to the wall: the privacy policy and the consent text sit on it."""
+    w, h = 1200, 820
+    body = rect(14, 22, w - 28, h - 30, 40, "#e6cfa6")
+    body += rect(14, 14, w - 28, h - 30, 40, "#fffaf0", 12)
+    for y in range(150, h - 80, 70):
+        body += line(70, y, w - 70, y, "#d8e6f3", 4)
+    body += circle(w / 2, 48, 20, "#ff5f5f", 8)
+    write("note_panel.svg", svg(w, h, body))
+
+
+def oven(flames=True):
+    body = rect(40, 40, 520, 420, 60, "#c9753f", 12)
+    body += path("M120,300 L120,230 A180,150 0 0 1 480,230 L480,300 Z", "#3b2a22", 10)
+    if flames:
+        for x, s in ((190, 1.0), (300, 1.3), (410, 1.0)):
+            d = (f"M{x},{300} C{x - 30 * s},{290 - 30 * s} {x - 10 * s},{250 - 40 * s} {x},{230 - 40 * s} "
+                 f"C{x + 10 * s},{250 - 40 * s} {x + 30 * s},{290 - 30 * s} {x},{300} Z")
+            body += path(d, "#ff9a2e", 6)
+            body += ellipse(x, 290 - 10 * s, 10 * s, 18 * s, "#ffe35c")
+    body += rect(90, 300, 420, 40, 16, "#a95d30", 10)
+    body += ellipse(300, 322, 130, 16, "#f2b457", 7)
+    for x in (135, 245, 355, 465):
+        body += rect(x - 30, 370, 60, 40, 12, "#e08d52", 7)
+    body += rect(70, 60, 200, 18, 9, HIGHLIGHT, extra=' opacity="0.45"')
+    return body
+
+
+def no_signal_badge(cx, cy):
+    body = circle(cx, cy, 70, "#ffffff", 10)
+    for r in (48, 32, 16):
+        body += path(f"M{cx - r},{cy + 10 - r * 0.3} A{r},{r} 0 0 1 {cx + r},{cy + 10 - r * 0.3}", "none",
+                     extra=f' stroke="#8aa0b8" stroke-width="8" stroke-linecap="round"')
+    body += circle(cx, cy + 18, 7, "#8aa0b8")
+    body += line(cx - 44, cy - 44, cx + 44, cy + 44, "#ff5f5f", 12)
+    return body
+
+
+def write_loading_panels():
+    write("loading_online.svg", svg(600, 500, oven(True)))
+    write("loading_offline.svg", svg(600, 500, oven(True) + no_signal_badge(500, 100)))
+
+
+# ---------------------------------------------------------------------------------------------
+# The title picture: a pizza with a chef's hat in a burst of sunshine, with a tomato and a
+# rolling pin beside it. The game's name is a UI text under it.
+
+
+def sunburst(cx, cy, r, count=16):
+    body = ""
+    for i in range(count):
+        a0 = math.radians(i * 360 / count)
+        a1 = math.radians((i + 0.5) * 360 / count)
+        pts = [(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)),
+               (cx + r * math.cos(a1), cy + r * math.sin(a1))]
+        body += polygon(pts, "#fff0b3")
+    return body
+
+
+def write_title():
+    w, h = 1000, 520
+    body = circle(500, 290, 250, "#fff0b3")
+    body += sunburst(500, 290, 290, 20)
+    body += ellipse(500, 470, 330, 36, "#e6cfa6")
+    body += group(pizza_body(), "translate(330 150) scale(1.15)")
+    hat = ("M52,118 C24,114 18,72 46,62 C48,34 84,26 100,44 C116,26 152,34 154,62 "
+           "C182,72 176,114 148,118 Z")
+    hat_body = path(hat, "#ffffff", 12) + rect(50, 112, 100, 56, 14, "#ffffff", 12)
+    hat_body += line(84, 122, 84, 156, "#dfe6ef", 6) + line(116, 122, 116, 156, "#dfe6ef", 6)
+    body += group(hat_body, "translate(520 -20) rotate(18) scale(1.1)")
+    body += group(rolling_pin(), "translate(40 440) rotate(-18) scale(0.9)")
+    body += group(tomato_body(), "translate(790 330) scale(0.85)")
+    write("title.svg", svg(w, h, body))
+
+
+def rolling_pin():
+    body = rect(0, -14, 40, 28, 12, "#d9884a", 8)
+    body += rect(36, -32, 200, 64, 30, "#f3c78f", 10)
+    body += rect(232, -14, 40, 28, 12, "#d9884a", 8)
+    body += rect(60, -22, 120, 10, 5, HIGHLIGHT, extra=' opacity="0.5"')
+    return body
+
+
+def tomato_body():
+    body = path("M80,38 C128,34 152,70 148,100 C144,134 112,150 80,150 "
+                "C48,150 16,134 12,100 C8,70 32,34 80,38 Z", "#ff4b3e", 10)
+    body += path("M40,70 C46,56 60,50 72,50", "none",
+                 extra=' stroke="#ffb3a6" stroke-width="10" stroke-linecap="round"')
+    body += rect(73, 10, 14, 30, 7, "#3f8f3a", 7)
+    body += polygon(ms.star_points(80, 46, 40, 18, count=5, turn=-54), "#4cb648", 7)
+    return body
+
+
+# ---------------------------------------------------------------------------------------------
+# The three finished dishes, each on a wooden board: the pictures of the dish buttons.
+
+
+def pizza_base(cx, cy, r):
+    body = circle(cx, cy + 8, r, "#c27a2c")
+    body += circle(cx, cy, r, "#f2b457", 16)
+    body += circle(cx, cy, r * 0.8, "#e2452e", 6)
+    return body
+
+
+def cheese(cx, cy, r, seed):
+    body = ""
+    for i in range(9):
+        a = math.radians(seed * 37 + i * 40)
+        d = r * (0.2 + 0.45 * ((i * 7 + seed) % 5) / 4)
+        body += ms.cheese_blob(cx + d * math.cos(a), cy + d * math.sin(a), r * 0.2)
+    return body
+
+
+def capsicum(x, y, turn, colour):
+    ring = "M-26,-6 C-26,-26 -8,-30 0,-22 C8,-30 26,-26 26,-6 C26,18 12,26 0,26 C-12,26 -26,18 -26,-6 Z"
+    body = path(ring, "none", extra=f' stroke="{INK}" stroke-width="16" stroke-linejoin="round"')
+    body += path(ring, "none", extra=f' stroke="{colour}" stroke-width="8" stroke-linejoin="round"')
+    return group(body, f"translate({fmt(x)} {fmt(y)}) rotate({fmt(turn)})")
+
+
+def chicken(x, y, turn):
+    d = "M-24,-10 C-20,-24 12,-26 24,-12 C32,0 22,20 4,20 C-12,22 -30,8 -24,-10 Z"
+    body = path(d, "#efc58a", 6)
+    body += line(-12, -8, 6, -16, "#c98b4a", 5) + line(-10, 6, 14, -4, "#c98b4a", 5)
+    return group(body, f"translate({fmt(x)} {fmt(y)}) rotate({fmt(turn)})")
+
+
+def carrot(x, y):
+    return circle(x, y, 17, "#ff8a2e", 6) + circle(x, y, 8, "#ffb25c")
+
+
+def onion(x, y):
+    return circle(x, y, 20, "none", extra=f' stroke="{INK}" stroke-width="12"') + \
+        circle(x, y, 20, "none", extra=' stroke="#e7c6f0" stroke-width="6"')
+
+
+def board():
+    body = circle(260, 272, 236, "#a95d30")
+    body += circle(260, 260, 236, "#d9884a", 14)
+    body += rect(430, 236, 90, 48, 22, "#d9884a", 14)
+    body += path("M110,140 A190,190 0 0 1 200,80", "none",
+                 extra=' stroke="#f3c78f" stroke-width="10" stroke-linecap="round"')
+    return body
+
+
+def dish(toppings, seed):
+    body = board()
+    body += pizza_base(250, 250, 190)
+    body += cheese(250, 250, 150, seed)
+    for t in toppings:
+        body += t
+    body += path("M120,150 A160,160 0 0 1 190,96", "none",
+                 extra=' stroke="#ffd58f" stroke-width="9" stroke-linecap="round"')
+    return svg(540, 520, body)
+
+
+def spots(n, r, turn0=0.0, cx=250, cy=250):
+    return [(cx + r * math.cos(math.radians(turn0 + i * 360 / n)),
+             cy + r * math.sin(math.radians(turn0 + i * 360 / n))) for i in range(n)]
+
+
+def write_dishes():
+    red, green = "#ff4b3e", "#4cb648"
+    d0 = [capsicum(x, y, i * 40, red if i % 2 == 0 else green) for i, (x, y) in enumerate(spots(6, 95, 10))]
+    d0 += [chicken(x, y, i * 70) for i, (x, y) in enumerate(spots(5, 45, 40) + spots(3, 130, 70))]
+    write("dish_0.svg", dish(d0, 1))
+
+    d1 = [chicken(x, y, i * 55) for i, (x, y) in enumerate(spots(7, 100, 0) + spots(3, 40, 30))]
+    write("dish_1.svg", dish(d1, 2))
+
+    d2 = [capsicum(x, y, i * 50, red if i % 2 == 0 else green) for i, (x, y) in enumerate(spots(4, 110, 45))]
+    d2 += [carrot(x, y) for x, y in spots(4, 110, 0)]
+    d2 += [onion(x, y) for x, y in spots(3, 55, 90)]
+    d2 += [chicken(x, y, i * 80) for i, (x, y) in enumerate(spots(3, 55, 30))]
+    write("dish_2.svg", dish(d2, 3))
+
+
+def pizza_body():
+    """The pizza of sprites/pizza.svg, for the title picture."""
+    body = circle(150, 156, 134, "#c27a2c")
+    body += circle(150, 150, 134, "#f2b457", 16)
+    body += circle(150, 150, 108, "#e2452e", 6)
+    for x, y, r in ((110, 110, 30), (190, 118, 28), (150, 150, 34), (104, 186, 26),
+                    (186, 192, 30), (150, 82, 22), (226, 156, 18), (76, 150, 18)):
+        body += ms.cheese_blob(x, y, r)
+    for x, y in ((114, 104), (196, 122), (150, 200), (90, 170)):
+        body += ms.pepperoni(x, y)
+    body += ms.basil(156, 104, -20) + ms.basil(206, 84, 40) + ms.basil(118, 226, 15)
+    return body
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    write_buttons()
+    write_page_dots()
+    write_menu_bg()
+    write_note_panel()
+    write_loading_panels()
+    write_title()
+    write_dishes()
+
+
+if __name__ == "__main__":
+    main()

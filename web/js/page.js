@@ -1,0 +1,81 @@
+'use strict';
+// The page around the game: the program's settings (Module), the loading picture until the
+// first whole frame, the hidden-tab and online state the program reads each frame, and the
+// functions tests and tools call: window.pizzaTrace (with ?trace=1), window.pizzaLocate(name),
+// window.pizzaAutoplay (the autoplay player's verdict) and window.pizzaStartup (timings).
+window.PizzaWeb = window.PizzaWeb || {};
+
+(function () {
+    const params = new URLSearchParams(window.location.search);
+    const on = (name) => params.has(name) && ['', '1', 'true', 'yes'].includes(params.get(name));
+    if (on('trace')) window.pizzaTrace = [];
+    window.pizzaStartup = {firstFrame: null};
+
+    const canvas = document.getElementById('game');
+    const loading = document.getElementById('loading');
+
+    const page = {
+        hides: 0,  // how many times the page has been hidden; the program restarts its clock
+
+        trace(line) {
+            (window.pizzaTrace = window.pizzaTrace || []).push(line);
+        },
+
+        // 0: offline, 1: the phone's mobile data, 2: a local network (or the browser won't say).
+        reachability() {
+            if (navigator.onLine === false) return 0;
+            const c = navigator.connection;
+            return c && c.type === 'cellular' ? 1 : 2;
+        },
+
+        firstFrameShown() {
+            window.pizzaStartup.firstFrame = performance.now();
+            document.body.classList.add('playing');
+            PizzaWeb.sound.start();
+        },
+
+        autoplayFinished(exitCode, message) {
+            window.pizzaAutoplay = {exitCode, message};
+            console.log(`autoplay: finished with ${exitCode}${message ? ': ' + message : ''}`);
+        },
+
+        showFault(text) {
+            loading.classList.add('fault');
+            loading.querySelector('p').textContent = 'The game could not start. ' + text;
+        },
+    };
+    PizzaWeb.page = page;
+
+    document.addEventListener('visibilitychange', () => {
+        if (document.hidden) page.hides++;
+        // The program stops stepping when it sees the page hidden, but a hidden tab gets no
+        // animation frames to see it in: the sound is silenced here, at once.
+        PizzaWeb.sound.setHidden(document.hidden);
+    });
+
+    // The on-screen rectangle (CSS pixels) of the first active scene object of that name, or
+    // null. The program answers in its own screen pixels (origin at the lower left of the
+    // letterboxed view, y up); the painter knows where that view sits on the canvas.
+    window.pizzaLocate = function (name) {
+        if (!window.Module || !Module.calledRun) return null;
+        const answer = Module.ccall('pw_web_locate', 'string', ['string'], [String(name)]);
+        if (!answer) return null;
+        const [x, y, w, h] = answer.split(' ').map(Number);
+        const view = PizzaWeb.painter.view;
+        const box = canvas.getBoundingClientRect();
+        const scale = box.width / canvas.width;
+        const left = box.left + (view.x + x) * scale;
+        const top = box.top + (view.y + view.h - (y + h)) * scale;
+        return {x: left, y: top, width: w * scale, height: h * scale};
+    };
+
+    window.Module = {
+        canvas,
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        onAbort: (what) => page.showFault(String(what)),
+    };
+    window.addEventListener('error', (e) => {
+        if (!document.body.classList.contains('playing')) page.showFault(e.message || '');
+    });
+})();

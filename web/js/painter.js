@@ -1,0 +1,246 @@
+'use strict';
+// Draws the program's draw list on the canvas, item by item as the program calls. Positions
+// come in view pixels with the origin at the lower left and y up; the view is the letterboxed
+// part of the canvas. Sprites are SVG pictures drawn by the browser, rasterised at the size
+// they are drawn so they stay crisp, and kept while that size stays about the same.
+window.PizzaWeb = window.PizzaWeb || {};
+
+PizzaWeb.painter = (function () {
+    const canvas = document.getElementById('game');
+    const screen = canvas.getContext('2d', {alpha: false});
+    const FONT = '"DejaVu Sans", Verdana, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif';
+    const LINE_HEIGHT = 1.17;  // of the font size, as the desktop's font spaces its lines
+    const REUSE_RATIO = 1.15;  // a raster serves sizes up to 15 % away from its own
+    const MAX_SIDE = 4096;
+    const KEEP_FRAMES = 180;   // rasters not drawn for this long are let go
+    const TINTS_PER_RASTER = 4;
+
+    const images = [];         // by the program's id: {img, ready, failed, rasters}
+    const view = {x: 0, y: 0, w: 0, h: 0};
+    const layer = document.createElement('canvas');  // a masked group is drawn here first
+    const layerCtx = layer.getContext('2d');
+    const wraps = new Map();   // laid-out lines of texts by text, size and width
+    let target = screen;
+    let region = null;
+    let frame = 0;
+    let whole = true;
+
+    const css = (r, g, b, a = 1) =>
+        `rgba(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)},${a})`;
+    const ratio = (a, b) => (a > b ? a / b : b / a);
+    const side = (n) => Math.max(1, Math.min(MAX_SIDE, Math.ceil(n)));
+
+    // The turned, mirrored frame a quad is drawn in, centred on the quad.
+    function place(ctx, cx, cy, rot, flipX, flipY) {
+        const t = -rot * Math.PI / 180;  // counterclockwise with y up is clockwise here
+        const c = Math.cos(t), s = Math.sin(t);
+        const sx = flipX ? -1 : 1, sy = flipY ? -1 : 1;
+        ctx.setTransform(c * sx, s * sx, -s * sy, c * sy, view.x + cx, view.y + view.h - cy);
+    }
+
+    function raster(entry, w, h) {
+        for (const r of entry.rasters) {
+            if (ratio(r.w, w) <= REUSE_RATIO && ratio(r.h, h) <= REUSE_RATIO) {
+                r.used = frame;
+                return r;
+            }
+        }
+        const c = document.createElement('canvas');
+        c.width = side(w);
+        c.height = side(h);
+        c.getContext('2d').drawImage(entry.img, 0, 0, c.width, c.height);
+        const r = {canvas: c, w, h, used: frame, tints: new Map()};
+        entry.rasters.push(r);
+        return r;
+    }
+
+    // The raster multiplied by a colour, its alpha kept: what the desktop's colour mod does.
+    function tinted(r, red, green, blue) {
+        if (red >= 0.999 && green >= 0.999 && blue >= 0.999) return r.canvas;
+        const key = css(red, green, blue);
+        let c = r.tints.get(key);
+        if (!c) {
+            c = document.createElement('canvas');
+            c.width = r.canvas.width;
+            c.height = r.canvas.height;
+            const t = c.getContext('2d');
+            t.drawImage(r.canvas, 0, 0);
+            t.globalCompositeOperation = 'multiply';
+            t.fillStyle = key;
+            t.fillRect(0, 0, c.width, c.height);
+            t.globalCompositeOperation = 'destination-in';
+            t.drawImage(r.canvas, 0, 0);
+            if (r.tints.size >= TINTS_PER_RASTER) r.tints.delete(r.tints.keys().next().value);
+            r.tints.set(key, c);
+        }
+        return c;
+    }
+
+    // Draws a picture over the quad; `fill` keeps only its left part, at its place.
+    function picture(ctx, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fill) {
+        const entry = images[id];
+        if (!entry || entry.failed || w < 0.5 || h < 0.5) return;
+        if (!entry.ready) {
+            whole = false;
+            return;
+        }
+        const src = tinted(raster(entry, w, h), r, g, b);
+        place(ctx, cx, cy, rot, flipX, flipY);
+        ctx.globalAlpha = a;
+        if (fill >= 1) {
+            ctx.drawImage(src, -w / 2, -h / 2, w, h);
+        } else {
+            const sw = Math.max(1, src.width * fill);
+            ctx.drawImage(src, 0, 0, sw, src.height, -w / 2, -h / 2, w * sw / src.width, h);
+        }
+    }
+
+    function lines(text, px, width) {
+        const key = `${px}|${width}|${text}`;
+        let out = wraps.get(key);
+        if (out) return out;
+        out = [];
+        for (const paragraph of text.split('\n')) {
+            let line = '';
+            for (const word of paragraph.split(' ')) {
+                const next = line ? line + ' ' + word : word;
+                if (line && width > 0 && target.measureText(next).width > width) {
+                    out.push(line);
+                    line = word;
+                } else {
+                    line = next;
+                }
+            }
+            out.push(line);
+        }
+        if (wraps.size > 500) wraps.clear();
+        wraps.set(key, out);
+        return out;
+    }
+
+    function forgetUnused() {
+        for (const entry of images) {
+            if (entry) entry.rasters = entry.rasters.filter((r) => frame - r.used <= KEEP_FRAMES);
+        }
+    }
+
+    return {
+        view,
+        frames: () => frame,  // how many frames have been drawn (tests see the game stop)
+
+        // Keeps the backing store at the canvas's CSS size times the device pixel ratio.
+        sync() {
+            const dpr = window.devicePixelRatio || 1;
+            const box = canvas.getBoundingClientRect();
+            const w = Math.max(1, Math.round(box.width * dpr));
+            const h = Math.max(1, Math.round(box.height * dpr));
+            if (canvas.width !== w || canvas.height !== h) {
+                canvas.width = w;
+                canvas.height = h;
+            }
+            return [w, h];
+        },
+
+        defineImage(id, svg) {
+            const entry = {img: new Image(), ready: false, failed: false, rasters: []};
+            entry.img.onload = () => { entry.ready = true; };
+            entry.img.onerror = () => {
+                entry.failed = true;
+                console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
+            };
+            entry.img.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+            images[id] = entry;
+        },
+
+        beginFrame(x, y, w, h, r, g, b) {
+            Object.assign(view, {x, y, w, h});
+            frame++;
+            whole = true;
+            target = screen;
+            screen.setTransform(1, 0, 0, 1, 0, 0);
+            screen.globalAlpha = 1;
+            screen.globalCompositeOperation = 'source-over';
+            screen.fillStyle = '#000';
+            screen.fillRect(0, 0, canvas.width, canvas.height);
+            screen.fillStyle = css(r, g, b);
+            screen.fillRect(x, y, w, h);
+            // Nothing drawn spills onto the letterbox bars.
+            screen.save();
+            screen.beginPath();
+            screen.rect(x, y, w, h);
+            screen.clip();
+        },
+
+        sprite(id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fill) {
+            picture(target, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fill);
+        },
+
+        text(text, cx, cy, w, h, px, align, r, g, b, a) {
+            target.setTransform(1, 0, 0, 1, 0, 0);
+            target.globalAlpha = a;
+            target.fillStyle = css(r, g, b);
+            target.font = `${px}px ${FONT}`;
+            target.textBaseline = 'middle';
+            target.textAlign = ['left', 'center', 'right'][align];
+            const laid = lines(text, px, w);
+            const step = px * LINE_HEIGHT;
+            const top = view.y + view.h - cy - (laid.length * step) / 2;
+            const left = view.x + cx - w / 2;
+            const x = align === 0 ? left : align === 2 ? left + w : view.x + cx;
+            laid.forEach((line, i) => target.fillText(line, x, top + step * (i + 0.5)));
+        },
+
+        fill(cx, cy, w, h, rot, r, g, b, a) {
+            place(target, cx, cy, rot, false, false);
+            target.globalAlpha = 1;
+            target.fillStyle = css(r, g, b, a);
+            target.fillRect(-w / 2, -h / 2, w, h);
+        },
+
+        // A masked group: drawn into the layer over `region` (view pixels, y down), then cut
+        // by the mask's picture (its alpha: inside keeps what is under it, outside the rest)
+        // and laid over the frame.
+        beginLayer(x, y, w, h) {
+            if (layer.width !== canvas.width || layer.height !== canvas.height) {
+                layer.width = canvas.width;
+                layer.height = canvas.height;
+            }
+            region = {x: view.x + x, y: view.y + y, w, h};
+            layerCtx.setTransform(1, 0, 0, 1, 0, 0);
+            layerCtx.clearRect(region.x, region.y, w, h);
+            layerCtx.save();
+            layerCtx.beginPath();
+            layerCtx.rect(region.x, region.y, w, h);
+            layerCtx.clip();
+            target = layerCtx;
+        },
+
+        endLayer(id, cx, cy, w, h, rot, flipX, flipY, inside) {
+            const entry = images[id];
+            layerCtx.globalCompositeOperation = inside ? 'destination-in' : 'destination-out';
+            if (entry && entry.ready) {
+                picture(layerCtx, id, cx, cy, w, h, rot, flipX, flipY, 1, 1, 1, 1, 1);
+            } else {
+                if (entry && !entry.failed) whole = false;
+                // No mask picture: inside shows nothing, outside everything.
+                if (inside) layerCtx.clearRect(0, 0, layer.width, layer.height);
+            }
+            layerCtx.restore();
+            layerCtx.globalCompositeOperation = 'source-over';
+            layerCtx.globalAlpha = 1;
+            target = screen;
+            screen.setTransform(1, 0, 0, 1, 0, 0);
+            screen.globalAlpha = 1;
+            const {x, y, w: rw, h: rh} = region;
+            screen.drawImage(layer, x, y, rw, rh, x, y, rw, rh);
+        },
+
+        // True when every picture of the frame was ready to draw.
+        endFrame() {
+            screen.restore();
+            screen.setTransform(1, 0, 0, 1, 0, 0);
+            if (frame % 60 === 0) forgetUnused();
+            return whole;
+        },
+    };
+})();
