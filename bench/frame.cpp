@@ -19,7 +19,7 @@ struct DemoRun {
         c.assetsDir = PW_SOURCE_ASSETS;
         c.audio = &audio;
         engine = std::make_unique<pw::Engine>(std::move(c));
-        engine->loadScene(0);
+        engine->loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", -1);
         engine->step(1.0f / 60);
     }
 };

@@ -3,6 +3,7 @@
 // log at once.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace pw {
@@ -12,6 +13,9 @@ struct Store {
     static void open(const std::string& address);
     // The last address opened in this process; empty before the first.
     static const std::string& lastAddress();
+    // How the backend hands an address on once it may be opened (the browser opens it in a
+    // new tab); none: it is only logged and recorded.
+    static void setOpener(std::function<void(const std::string&)> opener);
 };
 
 }  // namespace pw

@@ -21,11 +21,21 @@ std::vector<PromptButton> makeButtons() {
         int digit = (i + 1) % 10;
         float x = kDigitsLeft + float(i % 5) * (kDigitSize + kDigitGap);
         float y = i < 5 ? kTopRowY : kBottomRowY;
-        b.push_back({digit, {x, y, kDigitSize, kDigitSize}, std::to_string(digit),
-                     "sprites/btn_round.svg", kDigitFace, 64, kInk});
+        b.push_back({digit,
+                     {x, y, kDigitSize, kDigitSize},
+                     std::to_string(digit),
+                     "sprites/btn_round.svg",
+                     kDigitFace,
+                     64,
+                     kInk});
     }
-    b.push_back({ParentalGate::kCancel, {1400, 800, 110, 110}, "", "sprites/btn_close.svg",
-                 {1, 0.37f, 0.37f, 1}, 40, kInk});
+    b.push_back({ParentalGate::kCancel,
+                 {1400, 800, 110, 110},
+                 "",
+                 "sprites/btn_close.svg",
+                 {1, 0.37f, 0.37f, 1},
+                 40,
+                 kInk});
     return b;
 }
 }  // namespace

@@ -14,7 +14,7 @@ namespace pw::sdk {
 
 struct PromptButton {
     int id = 0;
-    Rect ref;             // reference pixels, lower-left corner and size, y up
+    Rect ref;  // reference pixels, lower-left corner and size, y up
     std::string label;
     std::string sprite;   // picture in the assets folder
     Color fallback;       // plain colour when the picture cannot be drawn

@@ -99,12 +99,27 @@ void RatingPrompt::choose(Choice c) {
 
 const std::vector<PromptButton>& RatingPrompt::buttons() {
     static const std::vector<PromptButton> b = {
-        {int(Choice::Rate), {560, 470, 800, 130}, "Rate it in the store",
-         "sprites/menu/btn_wide_green.svg", {0.36f, 0.8f, 0.37f, 1}, 52, {1, 1, 1, 1}},
-        {int(Choice::NotNow), {560, 330, 800, 120}, "Not now", "sprites/menu/btn_wide_yellow.svg",
-         {1, 0.79f, 0.24f, 1}, 52, kInk},
-        {int(Choice::Never), {610, 200, 700, 110}, "Don't ask again",
-         "sprites/menu/btn_wide_blue.svg", {0.29f, 0.7f, 1, 1}, 44, {1, 1, 1, 1}},
+        {int(Choice::Rate),
+         {560, 470, 800, 130},
+         "Rate it in the store",
+         "sprites/menu/btn_wide_green.svg",
+         {0.36f, 0.8f, 0.37f, 1},
+         52,
+         {1, 1, 1, 1}},
+        {int(Choice::NotNow),
+         {560, 330, 800, 120},
+         "Not now",
+         "sprites/menu/btn_wide_yellow.svg",
+         {1, 0.79f, 0.24f, 1},
+         52,
+         kInk},
+        {int(Choice::Never),
+         {610, 200, 700, 110},
+         "Don't ask again",
+         "sprites/menu/btn_wide_blue.svg",
+         {0.29f, 0.7f, 1, 1},
+         44,
+         {1, 1, 1, 1}},
     };
     return b;
 }

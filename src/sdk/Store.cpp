@@ -2,8 +2,8 @@
 // address is opened only once a grown-up has answered the gate's question. Headless runs have
 // nobody to ask, so there the address goes straight to the log (and is kept for tests).
 //
-// Our builds have no store app to hand the address to, so "opening" it is the same log line
-// and record in every case; a backend that can open addresses does it at that one place.
+// Opening is the same log line and record in every case; a backend that can open addresses
+// (the browser) also hands it on through the opener it set.
 #include "platform/store.h"
 
 #include "platform/engine.h"
@@ -17,9 +17,15 @@ std::string& last() {
     return a;
 }
 
+std::function<void(const std::string&)>& opener() {
+    static std::function<void(const std::string&)> o;
+    return o;
+}
+
 void openNow(const std::string& address) {
     last() = address;
     Debug::log("store: " + address);
+    if (opener()) opener()(address);
 }
 }  // namespace
 
@@ -29,5 +35,7 @@ void Store::open(const std::string& address) {
 }
 
 const std::string& Store::lastAddress() { return last(); }
+
+void Store::setOpener(std::function<void(const std::string&)> o) { opener() = std::move(o); }
 
 }  // namespace pw

@@ -20,7 +20,8 @@ TEST(AdsConsent, PanelStaysUpWithoutConsentAndHidesItselfWithIt) {
         std::optional<int> stored;
         bool panelShows;
     };
-    for (const Case& c : {Case{std::nullopt, true}, Case{100, false}, Case{0, true}, Case{5, true}}) {
+    for (const Case& c :
+         {Case{std::nullopt, true}, Case{100, false}, Case{0, true}, Case{5, true}}) {
         MemoryPrefs prefs;
         if (c.stored) prefs = MemoryPrefs({{"PolicyOff", *c.stored}});
         MenuWorld w(prefs);
@@ -70,9 +71,9 @@ TEST(AdsConsent, AcceptByStoredValue) {
     struct Case {
         std::optional<int> stored;
         int storedAfter;
-        int inits;         // ad network start-ups asked for by the press
-        bool firstAfter;   // MainMenu::First
-        bool pulses;       // the press started the menu's pulse
+        int inits;        // ad network start-ups asked for by the press
+        bool firstAfter;  // MainMenu::First
+        bool pulses;      // the press started the menu's pulse
     };
     // A damaged value is replaced: the grown-up's press is recorded and the ads may start.
     const Case cases[] = {

@@ -3,12 +3,12 @@
 // trace lines the menu tests look for.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "flow/MemoryPrefs.h"
 #include "sdk/AdTrace.h"
@@ -54,7 +54,8 @@ public:
         int n = 0;
         for (const auto& l : world->trace()) {
             size_t space = l.find(' ');
-            if (space != std::string::npos && l.compare(space + 1, std::string::npos, text) == 0) ++n;
+            if (space != std::string::npos && l.compare(space + 1, std::string::npos, text) == 0)
+                ++n;
         }
         return n;
     }

@@ -78,14 +78,30 @@ TEST_F(Pages, PagesSitSideBySideAtTheViewsSize) {
         std::vector<Vec2> positions;  // content positions that show each page
     };
     const Case cases[] = {
-        {"800 wide", {800, 600}, true, {2400, 0},
-         {{-800, 0}, {0, 0}, {800, 0}}, {{800, 0}, {0, 0}, {-800, 0}}},
-        {"801 wide: integer halves", {801, 600}, true, {2403, 0},
-         {{-801, 0}, {0, 0}, {801, 0}}, {{801, 0}, {0, 0}, {-801, 0}}},
-        {"800.7 wide: whole units", {800.7f, 600}, true, {2400, 0},
-         {{-800, 0}, {0, 0}, {800, 0}}, {{800, 0}, {0, 0}, {-800, 0}}},
-        {"600 high", {800, 600}, false, {0, 1800},
-         {{0, 600}, {0, 0}, {0, -600}}, {{0, -600}, {0, 0}, {0, 600}}},
+        {"800 wide",
+         {800, 600},
+         true,
+         {2400, 0},
+         {{-800, 0}, {0, 0}, {800, 0}},
+         {{800, 0}, {0, 0}, {-800, 0}}},
+        {"801 wide: integer halves",
+         {801, 600},
+         true,
+         {2403, 0},
+         {{-801, 0}, {0, 0}, {801, 0}},
+         {{801, 0}, {0, 0}, {-801, 0}}},
+        {"800.7 wide: whole units",
+         {800.7f, 600},
+         true,
+         {2400, 0},
+         {{-800, 0}, {0, 0}, {800, 0}},
+         {{800, 0}, {0, 0}, {-800, 0}}},
+        {"600 high",
+         {800, 600},
+         false,
+         {0, 1800},
+         {{0, 600}, {0, 0}, {0, -600}},
+         {{0, -600}, {0, 0}, {0, 600}}},
     };
     for (const Case& c : cases) {
         open([&](TestWorld& w) {
@@ -240,7 +256,8 @@ TEST_F(Pages, AFastShortSwipeTurnsThePageAfterTheWaitAndASlowOneSnapsBackAtOnce)
         {"under the distance", 1, -80, 6, false, 1},
     };
     for (const Case& c : cases) {
-        open([&](TestWorld& t) { t.component<ScrollSnapRect>("View")->startingPage = c.startPage; });
+        open(
+            [&](TestWorld& t) { t.component<ScrollSnapRect>("View")->startingPage = c.startPage; });
         dragContent(c.units, c.frames);
         float moved = snap->_startPosition.x - at().x;
         EXPECT_NEAR(std::abs(moved), std::abs(c.units), 20) << c.what << ": the drag moved it";
@@ -352,11 +369,14 @@ TEST_F(Pages, MissingOrMismatchedIconsAreReportedAndPagingGoesOn) {
     const Case cases[] = {
         {"a fourth icon", [](TestWorld& w) { w.engine().createObject("Icon3", w.object("Icons")); },
          "Different count of pages and selection icons - will not show page selection", false},
-        {"no icons", [](TestWorld& w) { w.component<ScrollSnapRect>("View")->pageSelectionIcons = nullptr; },
+        {"no icons",
+         [](TestWorld& w) { w.component<ScrollSnapRect>("View")->pageSelectionIcons = nullptr; },
          "Different count of pages and selection icons - will not show page selection", false},
-        {"an icon without its image", [](TestWorld& w) { w.object("Icon1")->removeComponent<Image>(); },
+        {"an icon without its image",
+         [](TestWorld& w) { w.object("Icon1")->removeComponent<Image>(); },
          "Page selection icon at position 1 is missing Image component", true},
-        {"no selected sprite", [](TestWorld& w) { w.component<ScrollSnapRect>("View")->selectedPage = Sprite(); },
+        {"no selected sprite",
+         [](TestWorld& w) { w.component<ScrollSnapRect>("View")->selectedPage = Sprite(); },
          nullptr, false},
     };
     for (const Case& c : cases) {

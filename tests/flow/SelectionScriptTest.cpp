@@ -68,7 +68,8 @@ TEST(SelectionScript, HomeGoesBackToTheMenuAfterTheWait) {
     MemoryPrefs prefs(kConsentGiven);
     MenuWorld w(prefs);
     // Opened as build index 1, so a load of index 0 is a change we can see.
-    ASSERT_TRUE(w->engine().loadSceneFile(std::string(PW_TEST_FIXTURES) + "/menu/selection.json", 1));
+    ASSERT_TRUE(
+        w->engine().loadSceneFile(std::string(PW_TEST_FIXTURES) + "/menu/selection.json", 1));
     w->step();
     size_t mark = w->trace().size();
     w.click("Home");

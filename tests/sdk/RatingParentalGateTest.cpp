@@ -111,7 +111,7 @@ TEST_F(Gate, TheQuestionIsASumInWordsWithATwoDigitAnswer) {
 }
 
 TEST_F(Gate, NumberWords) {
-    const char* words[] = {"zero", "one", "two", "three", "four",
+    const char* words[] = {"zero", "one", "two",   "three", "four",
                            "five", "six", "seven", "eight", "nine"};
     for (int n = 0; n < 10; ++n) EXPECT_EQ(ParentalGate::numberWord(n), words[n]);
 }

@@ -73,8 +73,8 @@ TEST(RatingPrompt, EachAnswer) {
         Choice choice;
         const char* log;
         bool storeOpened;
-        int countAfter;          // events kept after the answer
-        bool showsInALaterRun;   // after five more events
+        int countAfter;         // events kept after the answer
+        bool showsInALaterRun;  // after five more events
     };
     const Case cases[] = {
         {Choice::Rate, "rating prompt: rate", true, 5, false},

@@ -13,3 +13,13 @@ TEST(Store, OpeningAnAddressLogsItAndRemembersIt) {
         EXPECT_EQ(world.countLogs(std::string("store: ") + address), 1);
     }
 }
+
+TEST(Store, ABackendsOpenerGetsTheAddressOnceItMayOpen) {
+    TestWorld world;
+    std::vector<std::string> opened;
+    pw::Store::setOpener([&](const std::string& a) { opened.push_back(a); });
+    pw::Store::open("market://details?id=com.example.c");
+    pw::Store::setOpener(nullptr);
+    pw::Store::open("market://details?id=com.example.d");
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.c"}));
+}

@@ -116,9 +116,12 @@ std::string MenuPlayer::waitingFor(const Look& look) const {
         case kMenuScene:
             return activeObject(look, "ConsentPanel") ? "the consent panel's accept button"
                                                       : "the menu's play button";
-        case kSelectionScene: return "the dish pages to settle on the chosen dish";
-        case kLoadingScene: return "the loading bar to fill";
-        default: return "";
+        case kSelectionScene:
+            return "the dish pages to settle on the chosen dish";
+        case kLoadingScene:
+            return "the loading bar to fill";
+        default:
+            return "";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "backends/web/core/ObjectLocator.h"
 #include "backends/web/core/WavStub.h"
 #include "engine/Engine.h"
+#include "platform/store.h"
 
 namespace pw::web {
 
@@ -15,6 +16,7 @@ WebApp::WebApp() : options_(parseWebQuery(page_.query())) {
     if (!problems.empty()) page_.log(problems);
     WebAudio::announceClips(kAssetsDir);
     backend_ = std::make_unique<WebBackend>(page_, audio_, kAssetsDir);
+    Store::setOpener([this](const std::string& address) { page_.openAddress(address); });
 }
 
 WebApp::~WebApp() = default;

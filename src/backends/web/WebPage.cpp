@@ -16,6 +16,9 @@ EM_JS(int, pw_js_hidden, (int* hides), {
 });
 EM_JS(int, pw_js_reachability, (void), { return PizzaWeb.page.reachability(); });
 EM_JS(void, pw_js_first_frame, (void), { PizzaWeb.page.firstFrameShown(); });
+EM_JS(void, pw_js_open_address, (const char* address), {
+    window.open(UTF8ToString(address), "_blank", "noopener");
+});
 EM_JS(void, pw_js_autoplay_done, (int code, const char* message), {
     PizzaWeb.page.autoplayFinished(code, UTF8ToString(message));
 });
@@ -37,6 +40,8 @@ std::string WebPage::query() const {
 void WebPage::trace(const std::string& line) const { pw_js_trace(line.c_str()); }
 
 void WebPage::log(const std::string& line) const { pw_js_log(line.c_str()); }
+
+void WebPage::openAddress(const std::string& address) const { pw_js_open_address(address.c_str()); }
 
 WebPage::Visibility WebPage::visibility() const {
     Visibility v;

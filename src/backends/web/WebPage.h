@@ -18,6 +18,8 @@ public:
     void trace(const std::string& line) const;
     // The debug log goes to the browser's console.
     void log(const std::string& line) const;
+    // A store page, once the parental gate has let it through: a new tab (or the store app).
+    void openAddress(const std::string& address) const;
 
     struct Visibility {
         bool hidden = false;
