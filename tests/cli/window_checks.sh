@@ -35,7 +35,7 @@ SESSION
 # then the loading screen runs into that dish's level.
 cat >"$work/menu.sh" <<SESSION
 set -u
-SDL_AUDIODRIVER=dummy "$game" --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" &
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
 sleep 1.5
