@@ -132,7 +132,9 @@ def shelf_only(dish):
                     continue
                 # No two alike side by side or one above the other.
                 near = {placed.get((unit, board, slot - 1)), placed.get((unit, board - 1, slot))}
-                kind = next(k for k in picks if k not in near)
+                kind = next(picks)
+                while kind in near:
+                    kind = next(picks)
                 placed[spot] = kind
                 out.append((f"shelfgood{len(out)}", kind,
                             kind.replace("_", " ").title().replace(" ", ""), spot))

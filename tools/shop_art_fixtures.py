@@ -8,7 +8,7 @@ heights and the till spots that these drawings have. Each function returns (w, h
 
 import math
 
-from make_sprites import (INK, button, circle, ellipse, fmt, group, icon_at, line, path,
+from make_sprites import (INK, button, circle, fmt, group, icon_at, line, path,
                           polygon, rect, star_points)
 
 # The wide shop: 38.4 x 10.8 world units, like the kitchen behind it.
@@ -28,7 +28,7 @@ BASKET_RIM = 100
 
 # A paper bag: handles above, the body from BAG_BODY down.
 BAG_W, BAG_H = 160, 150
-BAG_BODY = 56
+BAG_BODY = 80
 
 RECEIPT_W, RECEIPT_H = 90, 280
 REGISTER_W, REGISTER_H = 300, 260
@@ -229,9 +229,9 @@ def bag_front():
                 f"C20,{h - 4} 16,{h - 6} 16,{h - 10} Z", "#e8b47a", 7)
     body += path(f"M10,{BAG_BODY} L{w - 10},{BAG_BODY} L{w - 14},{BAG_BODY + 14} "
                  f"L14,{BAG_BODY + 14} Z", "#f5cf9a", 6)
-    cx, cy = w / 2, BAG_BODY + 52
-    heart = (f"M{cx},{cy + 16} C{cx - 26},{cy} {cx - 18},{cy - 20} {cx},{cy - 8} "
-             f"C{cx + 18},{cy - 20} {cx + 26},{cy} {cx},{cy + 16} Z")
+    cx, cy = w / 2, BAG_BODY + 36
+    heart = (f"M{cx},{cy + 14} C{cx - 22},{cy} {cx - 16},{cy - 18} {cx},{cy - 7} "
+             f"C{cx + 16},{cy - 18} {cx + 22},{cy} {cx},{cy + 14} Z")
     body += path(heart, "#ff6f8a", 5)
     return w, h, body
 

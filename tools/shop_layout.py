@@ -100,9 +100,13 @@ def is_gap(unit, board, slot):
 
 
 def picker(items, seed):
-    """An endless, mixed-up run of the items, the same on every run and every machine (a
-    small LCG rather than the random module)."""
+    """An endless run of the items in mixed-up rounds, each item once a round, the same on
+    every run and every machine (a small LCG rather than the random module)."""
     state = seed
     while True:
-        state = (state * 1103515245 + 12345) % (1 << 31)
-        yield items[(state >> 8) % len(items)]
+        deck = list(items)
+        for i in range(len(deck) - 1, 0, -1):
+            state = (state * 1103515245 + 12345) % (1 << 31)
+            j = (state >> 8) % (i + 1)
+            deck[i], deck[j] = deck[j], deck[i]
+        yield from deck

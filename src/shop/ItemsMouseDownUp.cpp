@@ -59,8 +59,10 @@ void ItemsMouseDownUp::onPointerDown() {
         if (!getComponent<Item_drag>()) {
             foronce = false;
             basket->addComponent<ScaleBtnEffect>();
-            // Added during the press, the drag never hears it: the good's centre goes
-            // straight to the finger on the first move, and follows it from there.
+            // Added during the press, the drag never hears it (no grab offset): on the first
+            // move the good's local position jumps to the finger's world point. The shop keeps
+            // its goods under an unmoved, unscaled parent, so the good's middle comes to the
+            // finger and follows it from there.
             gameObject().addComponent<Item_drag>();
         }
     }
@@ -79,7 +81,8 @@ void ItemsMouseDownUp::onPointerUp() {
 }
 
 void ItemsMouseDownUp::stopBlinks() const {
-    for (auto& good : obj->blinkeffects) pw::Ref<fadeinout>(good->getComponent<fadeinout>())->StopItween();
+    for (auto& good : obj->blinkeffects)
+        pw::Ref<fadeinout>(good->getComponent<fadeinout>())->StopItween();
 }
 
 void ItemsMouseDownUp::startBlinks() const {

@@ -61,22 +61,22 @@ public:
 
     pw::Ref<Shopping> obj;
     bool foronce = true;
-    pw::Ref<pw::Text> price;           // always a decimal integer
-    pw::Ref<pw::GameObject> positon;   // this good's slot in the basket, tagged like it
-    pw::Ref<pw::GameObject> btn;       // the buy button
+    pw::Ref<pw::Text> price;          // always a decimal integer
+    pw::Ref<pw::GameObject> positon;  // this good's slot in the basket, tagged like it
+    pw::Ref<pw::GameObject> btn;      // the buy button
     pw::Ref<pw::GameObject> light;
     pw::Ref<pw::GameObject> position;  // the spot on the till
     pw::Ref<pw::GameObject> next;
-    pw::Ref<pw::GameObject> recepit;   // its first child is the paper that grows
+    pw::Ref<pw::GameObject> recepit;  // its first child is the paper that grows
     pw::Ref<pw::GameObject> basket;
-    pw::Ref<Drag_Shop> bg;             // kept for the scene; the camera pans instead
+    pw::Ref<Drag_Shop> bg;  // kept for the scene; the camera pans instead
     pw::Ref<CameraController> bg1;
     // Goods in the basket, in landing order; shared by every good of the shop.
     static std::vector<pw::Ref<pw::GameObject>> items;
     std::vector<pw::Ref<pw::GameObject>> temp;  // the group being packed now
     std::vector<pw::Ref<pw::GameObject>> pack;  // the bags, used in order
-    static int counter;       // goods landed
-    static int pack_counter;  // bags filled; also the bag in use
+    static int counter;                         // goods landed
+    static int pack_counter;                    // bags filled; also the bag in use
     pw::Vec3 returnpos;
     int x = 0;
     int y = 0;

@@ -132,8 +132,8 @@ TEST_P(ShopScene, GoodsNotForSaleStandBesideThemAndNoneTouchesTheBasketAnywhere)
 TEST_P(ShopScene, SomeGoodsAreSeenOnlyAfterPanning) {
     auto& pan = *world.component<CameraController>("Main Camera");
     Camera& camera = *world.component<Camera>("Main Camera");
-    const float halfView = camera.orthographicSize() * world.engine().screenWidth() /
-                           world.engine().screenHeight();
+    const float halfView =
+        camera.orthographicSize() * world.engine().screenWidth() / world.engine().screenHeight();
     int hidden = 0;
     for (auto& ref : shop->blinkeffects) {
         const float x = ref->transform().position().x;

@@ -187,8 +187,8 @@ TEST_F(ShopShelf, TheBasketTakesGoodsWhereverTheCameraHasPannedTo) {
     putInBasket("GoodH");
     world.stepSeconds(ItemsMouseDownUp::kLandSeconds + 0.1f);
     EXPECT_EQ(ItemsMouseDownUp::counter, 1);
-    EXPECT_NEAR(object("GoodH").transform().position().x,
-                object("Slot10").transform().position().x, 1e-3f);
+    EXPECT_NEAR(object("GoodH").transform().position().x, object("Slot10").transform().position().x,
+                1e-3f);
 }
 
 TEST_F(ShopShelf, AListedGoodLeftOutOfTheSceneAbandonsOnlyThatPress) {

@@ -15,9 +15,8 @@ using namespace pw::test;
 namespace {
 
 // Landed in this order, the kinds come up as c, a (three), b (two), then d to i.
-const std::vector<std::string> kMixed = {"GoodC",  "GoodA1", "GoodB1", "GoodA2",
-                                         "GoodD",  "GoodA3", "GoodB2", "GoodE",
-                                         "GoodF",  "GoodG",  "GoodH",  "GoodI"};
+const std::vector<std::string> kMixed = {"GoodC",  "GoodA1", "GoodB1", "GoodA2", "GoodD", "GoodA3",
+                                         "GoodB2", "GoodE",  "GoodF",  "GoodG",  "GoodH", "GoodI"};
 
 class ShopTill : public ShopWorld {
 protected:
@@ -46,9 +45,15 @@ protected:
 };
 
 TEST_F(ShopTill, EachPressPacksTheOldestKindInLandingOrder) {
-    const std::vector<std::vector<std::string>> expected = {
-        {"GoodC"}, {"GoodA1", "GoodA2", "GoodA3"}, {"GoodB1", "GoodB2"}, {"GoodD"},
-        {"GoodE"}, {"GoodF"}, {"GoodG"}, {"GoodH"}, {"GoodI"}};
+    const std::vector<std::vector<std::string>> expected = {{"GoodC"},
+                                                            {"GoodA1", "GoodA2", "GoodA3"},
+                                                            {"GoodB1", "GoodB2"},
+                                                            {"GoodD"},
+                                                            {"GoodE"},
+                                                            {"GoodF"},
+                                                            {"GoodG"},
+                                                            {"GoodH"},
+                                                            {"GoodI"}};
     for (size_t bag = 0; bag < expected.size(); ++bag) {
         tapBuy(world);
         EXPECT_EQ(packing(), expected[bag]) << "bag " << bag;

@@ -27,8 +27,8 @@ float panDistance(const Look& look, const GameObject& good) {
     auto* pan = camera ? camera->getComponent<CameraController>() : nullptr;
     if (!pan) return 0;
     const float cameraX = camera->transform().position().x;
-    const float wanted = std::clamp(good.transform().position().x, pan->minimum_CameraX,
-                                    pan->maximum_CameraX);
+    const float wanted =
+        std::clamp(good.transform().position().x, pan->minimum_CameraX, pan->maximum_CameraX);
     return (wanted - cameraX) * camera->pixelsPerUnit();
 }
 
@@ -48,7 +48,8 @@ float floorY(const GameObject& basket) {
     float lowestGood = 1e9f;
     detail::forEachComponent([&](Component& c) {
         if (dynamic_cast<ItemsMouseDownUp*>(&c) && c.gameObject().activeInHierarchy())
-            if (auto* box = c.getComponent<BoxCollider2D>()) lowestGood = std::min(lowestGood, box->bounds().y);
+            if (auto* box = c.getComponent<BoxCollider2D>())
+                lowestGood = std::min(lowestGood, box->bounds().y);
         return true;
     });
     const auto* box = basket.getComponent<BoxCollider2D>();

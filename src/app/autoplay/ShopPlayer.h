@@ -18,8 +18,7 @@ public:
 
 private:
     static GameObject* goodToBuy(const Look& look, const Shopping& shop);
-    void pick(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood,
-              GameObject& good);
+    void pick(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood, GameObject& good);
     static void panTowards(const Look& look, Gestures& hand, const GameObject& good);
     static bool pressBuy(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood);
 
