@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/MaskGroups.h"
+
 namespace pw {
 
 namespace {
@@ -14,27 +16,6 @@ Uint8 byte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.0f, 1
 void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(t, byte(c.a));
-}
-
-bool sameMask(const DrawItem& a, const DrawItem& b) {
-    const Quad &p = a.maskQuad, &q = b.maskQuad;
-    return a.mask == b.mask && a.maskSprite == b.maskSprite && p.center == q.center &&
-           p.size == q.size && p.rotation == q.rotation && p.flipX == q.flipX && p.flipY == q.flipY;
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -74,12 +55,9 @@ void SdlRenderer::draw(const DrawList& list, const PixelRect& view) {
 // Neighbouring items clipped by the same mask share one layer: a pizza's sauce splats are many
 // sprites but one mask pass.
 size_t SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first) {
-    size_t end = first + 1;
-    while (end < list.items.size() && sameMask(list.items[first], list.items[end])) ++end;
+    const size_t end = maskGroupEnd(list, first);
     const DrawItem& head = list.items[first];
-    PixelRect region;
-    for (size_t i = first; i < end; ++i) region = unite(region, boundsInView(list.items[i].quad));
-    if (head.mask == MaskMode::Inside) region = intersect(region, boundsInView(head.maskQuad));
+    const PixelRect region = maskGroupRegion(list, first, end, viewW_, viewH_);
     auto drawLayer = [&] {
         for (size_t i = first; i < end; ++i) drawItem(list.items[i]);
     };
@@ -174,18 +152,6 @@ void SdlRenderer::drawFill(const DrawItem& item) {
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
-}
-
-PixelRect SdlRenderer::boundsInView(const Quad& q) const {
-    const float rad = q.rotation * kDeg2Rad;
-    const float hw = std::fabs(q.size.x) / 2, hh = std::fabs(q.size.y) / 2;
-    // Half extents of the rotated quad's axis-aligned box.
-    const float ex = hw * std::fabs(std::cos(rad)) + hh * std::fabs(std::sin(rad));
-    const float ey = hw * std::fabs(std::sin(rad)) + hh * std::fabs(std::cos(rad));
-    const float cy = float(viewH_) - q.center.y;
-    const int x0 = int(std::floor(q.center.x - ex)), x1 = int(std::ceil(q.center.x + ex));
-    const int y0 = int(std::floor(cy - ey)), y1 = int(std::ceil(cy + ey));
-    return intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, viewW_, viewH_});
 }
 
 }  // namespace pw

@@ -40,7 +40,6 @@ private:
     void drawText(const DrawItem& item);
     void drawFill(const DrawItem& item);
     // The bounding box of a quad in view pixels (y down), cut to the view.
-    PixelRect boundsInView(const Quad& q) const;
 
     SDL_Renderer* renderer_;
     Logger log_;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "backends/web/core/MaskGroups.h"
+#include "backends/sdl/MaskGroups.h"
 
 // Positions are view pixels with the origin at the lower left, y up, as the draw list has
 // them; painter.js turns them into canvas coordinates.

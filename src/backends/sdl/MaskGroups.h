@@ -1,6 +1,7 @@
 // Neighbouring draw items clipped by the same mask are drawn as one group: into one layer,
-// which the mask then cuts once. These are the pure parts of that: where a group ends and
-// which pixels it can reach, so the page clears and composites only those.
+// which the mask then cuts once. These are the pure parts of that, shared by the desktop and
+// the browser painters: where a group ends and which pixels it can reach, so only those are
+// cleared and composited.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 #include "backends/sdl/Letterbox.h"
 #include "engine/DrawList.h"
 
-namespace pw::web {
+namespace pw {
 
 // Whether two items are clipped by the same mask (same mode, picture and quad).
 bool sameMask(const DrawItem& a, const DrawItem& b);
@@ -22,4 +23,4 @@ PixelRect quadBounds(const Quad& q, int viewW, int viewH);
 // The pixels the items [first, end) can reach, and for an inside mask only where the mask is.
 PixelRect maskGroupRegion(const DrawList& list, size_t first, size_t end, int viewW, int viewH);
 
-}  // namespace pw::web
+}  // namespace pw

@@ -1,9 +1,9 @@
-#include "backends/web/core/MaskGroups.h"
+#include "backends/sdl/MaskGroups.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace pw::web {
+namespace pw {
 
 namespace {
 
@@ -58,4 +58,4 @@ PixelRect maskGroupRegion(const DrawList& list, size_t first, size_t end, int vi
     return region;
 }
 
-}  // namespace pw::web
+}  // namespace pw

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "backends/web/core/MaskGroups.h"
+#include "backends/sdl/MaskGroups.h"
 
-namespace pw::web {
+namespace pw {
 namespace {
 
 const SpriteAsset kMaskA{"sprites/a.svg", 100, 100, true};
@@ -79,4 +79,4 @@ TEST(MaskGroups, RegionCoversTheGroupAndForAnInsideMaskOnlyWhereTheMaskIs) {
 }
 
 }  // namespace
-}  // namespace pw::web
+}  // namespace pw
