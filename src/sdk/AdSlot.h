@@ -47,6 +47,12 @@ struct AdSlot {
     bool loaded() const { return state == State::Loaded; }
     std::shared_ptr<SimAdNetwork> net() const { return network.lock(); }
 
+    // What the game's ad objects ask of the network; nothing once the network is gone.
+    void load(const ads::AdRequest& request);
+    void show();
+    void setHidden(bool hide);
+    void destroy();
+
     ads::Format format;
     std::string unitId;
     ads::BannerSize size = ads::BannerSize::SmartBanner;  // banners only
@@ -68,5 +74,10 @@ void fire(const std::function<void(Args...)>& fn, const std::decay_t<Args>&... a
     auto copy = fn;
     if (copy) copy(args...);
 }
+
+// The events banners and interstitials share, sent to the ad object's four callbacks.
+std::function<void(AdEvent, const AdEventData&)> basicEvents(
+    std::function<void()>& onLoaded, std::function<void(const ads::LoadError&)>& onFailedToLoad,
+    std::function<void()>& onOpening, std::function<void()>& onClosed);
 
 }  // namespace pw::sdk

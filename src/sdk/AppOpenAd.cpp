@@ -33,13 +33,9 @@ AppOpenAd::AppOpenAd(const std::string& unitId, Orientation orientation)
 
 AppOpenAd::~AppOpenAd() = default;
 
-void AppOpenAd::show() {
-    if (auto n = slot_->net()) n->show(*slot_);
-}
+void AppOpenAd::show() { slot_->show(); }
 
-void AppOpenAd::destroy() {
-    if (auto n = slot_->net()) n->destroy(*slot_);
-}
+void AppOpenAd::destroy() { slot_->destroy(); }
 
 const std::string& AppOpenAd::unitId() const { return slot_->unitId; }
 

@@ -1,48 +1,23 @@
 #include "sdk/AdSlot.h"
-#include "sdk/SimAdNetwork.h"
 
 namespace pw::ads {
-
-using sdk::AdEvent;
-using sdk::fire;
 
 BannerView::BannerView(const std::string& unitId, BannerSize size, BannerPosition position)
     : slot_(std::make_unique<sdk::AdSlot>(Format::Banner, unitId)) {
     slot_->size = size;
     slot_->position = position;
-    slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
-        switch (e) {
-            case AdEvent::Loaded:
-                return fire(onLoaded);
-            case AdEvent::FailedToLoad:
-                return fire(onFailedToLoad, d.loadError);
-            case AdEvent::Opening:
-                return fire(onOpening);
-            case AdEvent::Closed:
-                return fire(onClosed);
-            default:
-                return;
-        }
-    };
+    slot_->deliver = sdk::basicEvents(onLoaded, onFailedToLoad, onOpening, onClosed);
 }
 
 BannerView::~BannerView() = default;
 
-void BannerView::load(const AdRequest& request) {
-    if (auto n = slot_->net()) n->load(*slot_, request);
-}
+void BannerView::load(const AdRequest& request) { slot_->load(request); }
 
-void BannerView::show() {
-    if (auto n = slot_->net()) n->setHidden(*slot_, false);
-}
+void BannerView::show() { slot_->setHidden(false); }
 
-void BannerView::hide() {
-    if (auto n = slot_->net()) n->setHidden(*slot_, true);
-}
+void BannerView::hide() { slot_->setHidden(true); }
 
-void BannerView::destroy() {
-    if (auto n = slot_->net()) n->destroy(*slot_);
-}
+void BannerView::destroy() { slot_->destroy(); }
 
 const std::string& BannerView::unitId() const { return slot_->unitId; }
 

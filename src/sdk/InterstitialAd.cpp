@@ -1,44 +1,21 @@
 #include "sdk/AdSlot.h"
-#include "sdk/SimAdNetwork.h"
 
 namespace pw::ads {
 
-using sdk::AdEvent;
-using sdk::fire;
-
 InterstitialAd::InterstitialAd(const std::string& unitId)
     : slot_(std::make_unique<sdk::AdSlot>(Format::Interstitial, unitId)) {
-    slot_->deliver = [this](AdEvent e, const sdk::AdEventData& d) {
-        switch (e) {
-            case AdEvent::Loaded:
-                return fire(onLoaded);
-            case AdEvent::FailedToLoad:
-                return fire(onFailedToLoad, d.loadError);
-            case AdEvent::Opening:
-                return fire(onOpening);
-            case AdEvent::Closed:
-                return fire(onClosed);
-            default:
-                return;
-        }
-    };
+    slot_->deliver = sdk::basicEvents(onLoaded, onFailedToLoad, onOpening, onClosed);
 }
 
 InterstitialAd::~InterstitialAd() = default;
 
-void InterstitialAd::load(const AdRequest& request) {
-    if (auto n = slot_->net()) n->load(*slot_, request);
-}
+void InterstitialAd::load(const AdRequest& request) { slot_->load(request); }
 
 bool InterstitialAd::isLoaded() const { return slot_->loaded(); }
 
-void InterstitialAd::show() {
-    if (auto n = slot_->net()) n->show(*slot_);
-}
+void InterstitialAd::show() { slot_->show(); }
 
-void InterstitialAd::destroy() {
-    if (auto n = slot_->net()) n->destroy(*slot_);
-}
+void InterstitialAd::destroy() { slot_->destroy(); }
 
 const std::string& InterstitialAd::unitId() const { return slot_->unitId; }
 

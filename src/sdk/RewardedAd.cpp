@@ -1,5 +1,4 @@
 #include "sdk/AdSlot.h"
-#include "sdk/SimAdNetwork.h"
 
 namespace pw::ads {
 
@@ -30,19 +29,13 @@ RewardedAd::RewardedAd(const std::string& unitId)
 
 RewardedAd::~RewardedAd() = default;
 
-void RewardedAd::load(const AdRequest& request) {
-    if (auto n = slot_->net()) n->load(*slot_, request);
-}
+void RewardedAd::load(const AdRequest& request) { slot_->load(request); }
 
 bool RewardedAd::isLoaded() const { return slot_->loaded(); }
 
-void RewardedAd::show() {
-    if (auto n = slot_->net()) n->show(*slot_);
-}
+void RewardedAd::show() { slot_->show(); }
 
-void RewardedAd::destroy() {
-    if (auto n = slot_->net()) n->destroy(*slot_);
-}
+void RewardedAd::destroy() { slot_->destroy(); }
 
 const std::string& RewardedAd::unitId() const { return slot_->unitId; }
 

@@ -35,12 +35,10 @@ RewardedInterstitialAd::~RewardedInterstitialAd() = default;
 
 void RewardedInterstitialAd::show(std::function<void(const Reward&)> onReward) {
     onReward_ = std::move(onReward);
-    if (auto n = slot_->net()) n->show(*slot_);
+    slot_->show();
 }
 
-void RewardedInterstitialAd::destroy() {
-    if (auto n = slot_->net()) n->destroy(*slot_);
-}
+void RewardedInterstitialAd::destroy() { slot_->destroy(); }
 
 const std::string& RewardedInterstitialAd::unitId() const { return slot_->unitId; }
 
