@@ -497,8 +497,13 @@ void Engine::guard(Component* c, const std::function<void()>& hook) {
             if (c && !c->removed_) object = c->gameObject().name();
         }
         if (type.empty() && c && !c->removed_) type = c->type().name;
-        log((type.empty() ? std::string("?") : type) + "." + (field.empty() ? "?" : field) +
-            " is empty on \"" + (object.empty() ? "?" : object) + "\"; hook abandoned");
+        if (type.empty()) type = "callback";
+        std::string on = " on \"" + (object.empty() ? "?" : object) + "\"; hook abandoned";
+        if (field.empty())
+            // A handle the hook looked up itself (a component fetched from another object).
+            log(type + ": a looked-up " + e.kind() + " is empty" + on);
+        else
+            log(type + "." + field + " is empty" + on);
     } catch (const std::exception& e) {
         std::string where = c && !c->removed_
                                 ? c->type().name + " on \"" + c->gameObject().name() + "\""
