@@ -76,6 +76,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<StaticInfo> statics;
     std::vector<OpInfo> ops;
+    // Whether the type has an every-frame hook of its own: a frame visits only those.
+    bool updates = true;
     // Checks of wiring that spans several settings (a target object and an operation name).
     std::vector<std::function<void(const Component&, WireReport&)>> wires;
 
@@ -398,6 +400,9 @@ const TypeInfo& typeInfo() {
         TypeInfo t;
         t.name = T::kTypeName;
         t.create = []() -> Component* { return new T(); };
+        // Known at compile time: &T::onUpdate has the base's type unless T (or a base of
+        // T's between it and Component) overrides it.
+        t.updates = !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
         TypeBuilder<T> b(t);
         T::describe(b);
         return t;
