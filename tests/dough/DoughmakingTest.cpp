@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dough/Doughfunctions.h"
 #include "dough/DoughWorld.h"
+#include "dough/Doughfunctions.h"
 #include "dough/handleRotation.h"
 #include "effects/fadeinout.h"
 #include "shop/Drag.h"
@@ -48,9 +48,11 @@ bool spoonReady(TestWorld& w) { return w.component<Drag>("spoon") != nullptr; }
 // Flour in and the bowl full, water in and the jug done: the spoon is to be used next.
 void pourBoth(TestWorld& w) {
     dragTo(w, "floor", bowlMiddle(w));
-    ASSERT_TRUE(stepUntil(w, [&] { return fillDone(w); }, 8));
+    ASSERT_TRUE(stepUntil(
+        w, [&] { return fillDone(w); }, 8));
     dragTo(w, "Jug", bowlMiddle(w));
-    ASSERT_TRUE(stepUntil(w, [&] { return spoonReady(w); }, 2));
+    ASSERT_TRUE(stepUntil(
+        w, [&] { return spoonReady(w); }, 2));
 }
 
 TEST(Doughmaking, OnlyTheNextIngredientCanBeUsed) {
@@ -75,14 +77,16 @@ TEST(Doughmaking, OnlyTheNextIngredientCanBeUsed) {
         EXPECT_FALSE(blinks(*w, gone));
     }
     EXPECT_FALSE(colliderOn(*w, "Jug")) << "still out of reach while the flour pours";
-    ASSERT_TRUE(stepUntil(*w, [&] { return fillDone(*w); }, 8));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return fillDone(*w); }, 8));
     EXPECT_TRUE(blinks(*w, "Jug")) << "now the jug is the hint";
     EXPECT_FALSE(spoonReady(*w)) << "the spoon waits for the water";
 
     dragTo(*w, "Jug", bowlMiddle(*w));
     EXPECT_FALSE(w->component<Drag>("Jug"));
     EXPECT_FALSE(spoonReady(*w)) << "not before the jug's pouring has ended";
-    ASSERT_TRUE(stepUntil(*w, [&] { return spoonReady(*w); }, 2));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return spoonReady(*w); }, 2));
     EXPECT_TRUE(blinks(*w, "spoon"));
     EXPECT_EQ(Doughfunctions::counter, 0);
 }
@@ -126,7 +130,8 @@ TEST(Doughmaking, FlourFillsUpwardAtOneFifthUnitPerSecond) {
     ASSERT_TRUE(w);
     dragTo(*w, "floor", bowlMiddle(*w));
     SpriteRenderer& fill = spriteOf(*w, "FlourFill");
-    ASSERT_TRUE(stepUntil(*w, [&] { return tracedSound(*w, "sound flour"); }, 1));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return tracedSound(*w, "sound flour"); }, 1));
     EXPECT_FLOAT_EQ(fill.size().x, 2.06f);
     const float h0 = fill.size().y;
     EXPECT_LT(h0, 0.2f / 60 + 1e-5f) << "the pour starts the fill from nothing";
@@ -154,16 +159,19 @@ TEST(Doughmaking, WaterFadesInWhiteAtThreeTenthsPerSecond) {
     auto w = loadDough("bowl.json");
     ASSERT_TRUE(w);
     dragTo(*w, "floor", bowlMiddle(*w));
-    ASSERT_TRUE(stepUntil(*w, [&] { return fillDone(*w); }, 8));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return fillDone(*w); }, 8));
     dragTo(*w, "Jug", bowlMiddle(*w));
     SpriteRenderer& water = spriteOf(*w, "Water");
-    ASSERT_TRUE(stepUntil(*w, [&] { return water.color().a > 0; }, 1));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return water.color().a > 0; }, 1));
     EXPECT_EQ(water.color().r, 1.0f) << "the water's tint gives way to white";
     EXPECT_EQ(water.color().g, 1.0f);
     const float a0 = water.color().a;
     w->stepSeconds(1);
     EXPECT_NEAR(water.color().a - a0, 0.3f, 0.01f);
-    ASSERT_TRUE(stepUntil(*w, [&] { return water.color().a >= 0.99f; }, 4));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return water.color().a >= 0.99f; }, 4));
     w->step();
     const float full = water.color().a;
     EXPECT_LE(full, 0.99f + 0.3f / 60 + 1e-5f);
@@ -182,7 +190,8 @@ TEST(Doughmaking, TheSpoonInTheBowlIsMaskedAndDipsThenTheHandleShows) {
     EXPECT_FALSE(w->component<Drag>("spoon"));
     EXPECT_FALSE(w->component<BoxCollider2D>("spoon"));
     EXPECT_TRUE(w->component<Animator>("spoon")->enabled());
-    ASSERT_TRUE(stepUntil(*w, [&] { return w->object("Handle")->activeSelf(); }, 1));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return w->object("Handle")->activeSelf(); }, 1));
 }
 
 // The whole stage through the real pointer path at each screen rate: the stage must end
@@ -199,13 +208,16 @@ TEST(Doughmaking, TheStageEndsAtEveryScreenRate) {
             finger.release();
         };
         dragToBowl("floor");
-        ASSERT_TRUE(stepUntil(*w, [&] { return fillDone(*w); }, 8, hz));
+        ASSERT_TRUE(stepUntil(
+            *w, [&] { return fillDone(*w); }, 8, hz));
         dragToBowl("Jug");
-        ASSERT_TRUE(stepUntil(*w, [&] { return spoonReady(*w); }, 2, hz));
+        ASSERT_TRUE(stepUntil(
+            *w, [&] { return spoonReady(*w); }, 2, hz));
         stepAt(*w, hz);  // the spoon's drag takes its rest spot on its first frame
         dragToBowl("spoon");
         GameObject& handle = *w->object("Handle");
-        ASSERT_TRUE(stepUntil(*w, [&] { return handle.activeSelf(); }, 1, hz));
+        ASSERT_TRUE(stepUntil(
+            *w, [&] { return handle.activeSelf(); }, 1, hz));
 
         // Counterclockwise circles, 8 degrees a frame, until the handle has done its work.
         GameObject& next = *w->object("Next");
