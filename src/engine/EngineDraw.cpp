@@ -83,11 +83,14 @@ void Engine::appendWorldDraw(bool covered) {
         if (auto* m = dynamic_cast<SpriteMask*>(c); m && m->isActiveAndEnabled() && m->sprite().drawable())
             masks.push_back(m);
 
+    // Most frames have no cover: then nobody needs to look up their parents for one.
+    const bool anyCover = ScreenCover::active() != nullptr;
     std::vector<Sortable> out;
     for (Component* c : byCreation_) {
         if (c->removed_ || !c->isActiveAndEnabled()) continue;
         const bool renders = dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<ParticleSystem*>(c);
-        if (!renders || ScreenCover::covers(c->gameObject()) != covered) continue;
+        const bool lifted = anyCover && ScreenCover::covers(c->gameObject());
+        if (!renders || lifted != covered) continue;
         if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
             if (!r->sprite().drawable() || r->color().a <= 0) continue;
             DrawItem it;
