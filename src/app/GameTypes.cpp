@@ -15,6 +15,9 @@
 #include "flow/ScrollSnapRect.h"
 #include "flow/SelectionScript.h"
 #include "flow/loading.h"
+#include "dough/Doughfunctions.h"
+#include "dough/Doughmaking.h"
+#include "dough/handleRotation.h"
 #include "effects/MyButton.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/Scaleeffect.h"
@@ -24,6 +27,7 @@
 #include "shop/Item_drag.h"
 #include "shop/ItemsMouseDownUp.h"
 #include "shop/Shopping.h"
+#include "sauce/Whisk.h"
 #include "shop/UiFollowWorld.h"
 
 namespace pw {
@@ -53,6 +57,10 @@ void registerGameTypes() {
     registerType<loading>();
     registerType<ScrollSnapRect>();
     registerType<PolicyPanel>();
+    registerType<Doughmaking>();
+    registerType<Doughfunctions>();
+    registerType<handleRotation>();
+    registerType<Whisk>();
 }
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "flow/CameraController.h"
 #include "flow/SoundManager_Own.h"
+#include "sauce/Whisk.h"
 
 int32_t ForNextScene::scene_counter = 0;
 int32_t ForNextScene::doughshape1 = 0;
@@ -41,6 +42,8 @@ void ForNextScene::onStart() {
     // A level left half-way keeps its values until here, the next level's start.
     scene_counter = 0;
     doughshape1 = 0;
+    // A sauce whisked in an earlier level must not end this level's first crank.
+    Whisk::completesouse = false;
 }
 
 void ForNextScene::readDishKind() {
