@@ -7,10 +7,10 @@
 
 #include "app/TraceFile.h"
 #include "app/autoplay/Autoplay.h"
+#include "backends/headless/FilePrefsStorage.h"
+#include "backends/headless/HeadlessAudio.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/Engine.h"
-#include "engine/FilePrefsStorage.h"
-#include "engine/HeadlessAudio.h"
 #include "engine/SceneLoader.h"
 #include "sdk/SimAds.h"
 
@@ -43,7 +43,8 @@ std::unique_ptr<autoplay::Autoplay> makeAutoplay(const Options& o, Engine& engin
 
 // The first scene: a build index, or a file of its own (traced as build index -1).
 bool startScene(Engine& engine, const Options& o) {
-    bool ok = o.sceneFile.empty() ? engine.loadScene(o.scene) : engine.loadSceneFile(o.sceneFile, -1);
+    bool ok =
+        o.sceneFile.empty() ? engine.loadScene(o.scene) : engine.loadSceneFile(o.sceneFile, -1);
     if (ok) {
         engine.traceStatics(true);
         return true;

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "backends/sdl/PointerTracker.h"
+#include "backends/common/PointerTracker.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"

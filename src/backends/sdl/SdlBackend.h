@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/sdl/FrameClock.h"
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/FrameClock.h"
+#include "backends/common/Letterbox.h"
 #include "engine/Backend.h"
 
 struct SDL_Window;

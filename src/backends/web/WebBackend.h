@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "backends/sdl/FrameClock.h"
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/FrameClock.h"
+#include "backends/common/Letterbox.h"
 #include "backends/web/WebPage.h"
 #include "backends/web/WebPainter.h"
 #include "engine/Backend.h"

@@ -1,4 +1,4 @@
-#include "backends/web/WebApp.h"
+#include "app/web/WebApp.h"
 
 #include "app/App.h"
 #include "app/autoplay/Autoplay.h"
