@@ -18,7 +18,6 @@ namespace pw {
 
 namespace {
 
-constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kHeadlessDefaultFrames = 600;
 
 void printLog(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -70,10 +69,11 @@ int runHeadless(const Options& o, EngineConfig config) {
     auto player = makeAutoplay(o, engine);
     // An autoplay run goes until its verdict; the time limit is its own.
     int frames = o.frames >= 0 ? o.frames : (player ? -1 : kHeadlessDefaultFrames);
+    const float step = 1.0f / float(o.hz > 0 ? o.hz : kDefaultHeadlessHz);
     for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
         if (player) player->beforeStep();
-        audio.advance(kHeadlessStep);
-        engine.step(kHeadlessStep);
+        audio.advance(step);
+        engine.step(step);
         if (player) {
             player->afterStep();
             if (player->finished()) break;
@@ -89,6 +89,7 @@ int runWindow(const Options& o, EngineConfig config) {
     w.screenshotFile = o.screenshotFile;
     w.screenshotFrame = o.screenshotFrame;
     w.maxFrames = o.frames;
+    if (o.hz > 0) w.fixedStep = 1.0f / float(o.hz);
     w.assetsDir = config.assetsDir;
     SdlBackend window(w);
     if (!window.ok()) {
