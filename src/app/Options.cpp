@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "backends/common/FrameClock.h"
+
 namespace pw {
 
 namespace {
@@ -16,9 +18,12 @@ CLI::Validator frameRate() {
             int hz = 0;
             const char* end = text.data() + text.size();
             auto [ptr, ec] = std::from_chars(text.data(), end, hz);
-            if (ec == std::errc() && ptr == end && hz >= kMinHz && hz <= kMaxHz) return {};
-            return "expected a whole number of frames a second from " + std::to_string(kMinHz) +
-                   " to " + std::to_string(kMaxHz) + ", got \"" + text + "\"";
+            if (ec == std::errc() && ptr == end && hz >= FrameClock::kMinHz &&
+                hz <= FrameClock::kMaxHz)
+                return {};
+            return "expected a whole number of frames a second from " +
+                   std::to_string(FrameClock::kMinHz) + " to " +
+                   std::to_string(FrameClock::kMaxHz) + ", got \"" + text + "\"";
         },
         "HZ", "frame rate");
 }

@@ -8,8 +8,6 @@
 
 namespace pw {
 
-// The frame rates --hz takes.
-constexpr int kMinHz = 1, kMaxHz = 1000;
 constexpr int kDefaultHeadlessHz = 60;
 
 struct Options {

@@ -150,6 +150,20 @@ hz_rejects_zero_negatives_and_junk() {
     done
 }
 
+# A window (SDL's offscreen driver) runs the very frames a headless run does: with the same
+# seed, input and step, the traces are the same line for line. The same fresh preferences
+# folder both times, as the log names it.
+a_window_gives_the_headless_trace() {
+    local prefs="$work/pwindow"
+    "$game" --headless --autoplay --dish 1 --until level --prefs "$prefs" \
+        --trace "$work/headless.txt" 2>/dev/null || return 1
+    rm -rf "$prefs"
+    SDL_VIDEODRIVER=offscreen "$game" --hz 60 --autoplay --dish 1 --until level --prefs "$prefs" \
+        --trace "$work/window.txt" 2>/dev/null || { echo "the window's autoplay failed"; return 1; }
+    diff "$work/headless.txt" "$work/window.txt" | head -n 6
+    cmp -s "$work/headless.txt" "$work/window.txt"
+}
+
 garbage_preferences_do_not_stop_the_game() {
     mkdir -p "$work/pg"
     head -c 2048 /dev/urandom >"$work/pg/prefs.txt"
@@ -168,5 +182,6 @@ check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selectio
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step
 check "--hz rejects 0, negatives and junk" hz_rejects_zero_negatives_and_junk
+check "a window gives the headless trace" a_window_gives_the_headless_trace
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
