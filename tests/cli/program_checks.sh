@@ -6,6 +6,9 @@
 set -u
 game=$1
 fixtures=$2
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=traces.sh
+source "$repo/tests/cli/traces.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -164,6 +167,27 @@ a_window_gives_the_headless_trace() {
     cmp -s "$work/headless.txt" "$work/window.txt"
 }
 
+# Each dish's run from the menu to stage 1 writes exactly its expected trace, so any change of
+# behaviour shows here, at its first line. After a change on purpose: scripts/refresh-traces.
+traces_match_the_expected_ones() {
+    local d file out bad=0
+    mkdir -p "$work/expected"
+    for d in "${expected_trace_dishes[@]}"; do
+        record_trace "$game" "$d" "$work/expected" "$work/expected/dish$d.trace" ||
+            echo "dish $d: the autoplay run failed" &
+    done
+    wait
+    for d in "${expected_trace_dishes[@]}"; do
+        file=$(expected_trace_file "$d")
+        if ! out=$(first_difference "$repo/$file" "$work/expected/dish$d.trace"); then
+            echo "$file: $out"
+            bad=1
+        fi
+    done
+    ((bad == 0)) || echo "(after a change of behaviour on purpose: scripts/refresh-traces)"
+    return $bad
+}
+
 garbage_preferences_do_not_stop_the_game() {
     mkdir -p "$work/pg"
     head -c 2048 /dev/urandom >"$work/pg/prefs.txt"
@@ -183,5 +207,6 @@ check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step
 check "--hz rejects 0, negatives and junk" hz_rejects_zero_negatives_and_junk
 check "a window gives the headless trace" a_window_gives_the_headless_trace
+check "each dish's run to stage 1 writes its expected trace" traces_match_the_expected_ones
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
