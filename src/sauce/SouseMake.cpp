@@ -61,6 +61,8 @@ void SouseMake::_Animation() {
     const bool isOil = gameObject().name() == "Oil";
     gameObject().setActive(false);
     if (auto* animator = getComponent<pw::Animator>()) animator->setEnabled(false);
+    // A shaker that is off is done: the row's turn-off call then finds the one still out.
+    oB->objectFinished(gameObject());
     if (isOil) oB->Intra_oil_true();
 }
 

@@ -4,6 +4,8 @@
 
 #include "effects/fadeinout.h"
 #include "flow/SoundManager_Own.h"
+#include "sauce/SouseMake.h"
+#include "sauce/Whisk.h"
 #include "shop/Drag.h"
 
 bool SouseSelection::backpepperisdone = false;
@@ -26,14 +28,8 @@ void SouseSelection::describe(pw::TypeBuilder<SouseSelection>& t) {
         .classField("backpepperisdone", &S::backpepperisdone, false)
         .classField("saltisdone", &S::saltisdone, false)
         .classField("oilisdone", &S::oilisdone, false)
-        .wire([](const S& s, pw::WireReport& r) {
-            // Each position is one ingredient: a shorter row leaves presses with no button.
-            if (s.btns.size() != kIngredients)
-                r.fault("/btns",
-                        "expected " + std::to_string(kIngredients) +
-                            " buttons (oil, salt, mint, black pepper, tomato, garlic), got " +
-                            std::to_string(s.btns.size()));
-        })
+        .wire(checkRow)
+        .wire(checkObjects)
         .op("OnClickOil", &S::OnClickOil)
         .op("OnClickSalt", &S::OnClickSalt)
         .op("OnClickMint", &S::OnClickMint)
@@ -44,6 +40,36 @@ void SouseSelection::describe(pw::TypeBuilder<SouseSelection>& t) {
         .op("Intra_oil_true", &S::Intra_oil_true)
         .op("Animator_object_false", &S::Animator_object_false)
         .op("PlayAudio", &S::PlayAudio);
+}
+
+// A row the child could get stuck in is a load fault, not a silent stage.
+void SouseSelection::checkRow(const SouseSelection& s, pw::WireReport& r) {
+    // Each position is one ingredient: a shorter row leaves presses with no button.
+    if (s.btns.size() != kIngredients)
+        r.fault("/btns", "expected " + std::to_string(kIngredients) +
+                             " buttons (oil, salt, mint, black pepper, tomato, garlic), got " +
+                             std::to_string(s.btns.size()));
+}
+
+void SouseSelection::checkObjects(const SouseSelection& s, pw::WireReport& r) {
+    // The shakers and the bottle go in by their own clips, whose events reach the SouseMake
+    // on the same object.
+    const std::pair<const char*, const pw::Ref<pw::GameObject>*> animated[] = {
+        {"/blackpepper", &s.blackpepper}, {"/salt", &s.salt}, {"/oil", &s.oil}};
+    for (auto [at, ref] : animated) {
+        const pw::GameObject* o = ref->get();
+        if (o && (!o->getComponent<pw::Animator>() || !o->getComponent<SouseMake>()))
+            r.fault(at, "object \"" + o->name() + "\" needs an Animator and a SouseMake");
+    }
+    // Only a finishing object of this name opens the five other buttons.
+    if (const pw::GameObject* o = s.oil.get(); o && o->name() != "Oil")
+        r.fault("/oil", "the oil bottle must be named \"Oil\", not \"" + o->name() + "\"");
+    if (const pw::GameObject* o = s.mint.get())
+        for (const pw::GameObject* leaf : o->children())
+            if (!leaf->getComponent<pw::Animator>())
+                r.fault("/mint", "mint leaf \"" + leaf->name() + "\" needs an Animator");
+    if (const pw::GameObject* o = s.whisk.get(); o && !o->getComponent<Whisk>())
+        r.fault("/whisk", "object \"" + o->name() + "\" has no Whisk");
 }
 
 // ---- stage start --------------------------------------------------------------------------

@@ -35,8 +35,9 @@ public:
     void Intra_oil_true();
     // Turns off one flagged shaker or bottle, the first of black pepper, salt, oil.
     void Animator_object_false();
-    // Turns off that shaker or bottle, if it is one of the three and still flagged: its own
-    // animation has ended (relayed by the SouseMake on it).
+    // Turns off that shaker or bottle and clears its flag, if it is one of the three and
+    // still flagged: its own clip has ended, or it has switched itself off (both come from
+    // the SouseMake on it).
     void objectFinished(pw::GameObject& finished);
     // The pop of a tomato or garlic piece; the target of the presses' delayed calls.
     void PlayAudio();
@@ -82,6 +83,8 @@ public:
     static constexpr float kRaiseSeconds = 0.5f;
 
 private:
+    static void checkRow(const SouseSelection& s, pw::WireReport& r);
+    static void checkObjects(const SouseSelection& s, pw::WireReport& r);
     void Interactable_False();
     void use(int index);
     bool isUsed(const pw::Button* b) const;
