@@ -27,6 +27,8 @@
 #include "shop/Item_drag.h"
 #include "shop/ItemsMouseDownUp.h"
 #include "shop/Shopping.h"
+#include "sauce/SouseMake.h"
+#include "sauce/SouseSelection.h"
 #include "sauce/Whisk.h"
 #include "shop/UiFollowWorld.h"
 
@@ -61,6 +63,8 @@ void registerGameTypes() {
     registerType<Doughfunctions>();
     registerType<handleRotation>();
     registerType<Whisk>();
+    registerType<SouseSelection>();
+    registerType<SouseMake>();
 }
 
 }  // namespace pw

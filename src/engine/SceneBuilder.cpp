@@ -439,7 +439,9 @@ void SceneBuilder::checkComponent(const Built& b) {
     }
     for (auto& check : t.wires) {
         FieldReport r([&](const std::string& below, const std::string& what) {
-            // "/methodName/..." belongs to the setting it starts with.
+            // "" is the component itself; "/methodName/..." belongs to the setting it starts
+            // with.
+            if (below.empty()) return error(b.scope->file(), b.pointer, what);
             size_t end = below.find('/', 1);
             std::string field = below.substr(1, end == std::string::npos ? end : end - 1);
             report(field, end == std::string::npos ? "" : below.substr(end), what);

@@ -161,6 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"RequiredReferenceNull", R"(,
              {"name": "Other", "components": [{"type": "WireProbe", "needed": null}]})",
              "/objects/1/components/0/needed", "is not set"},
+        // A type's own check about the component as a whole is reported at the component.
+        Slip{"WholeComponentCheck", R"(,
+             {"name": "Spoon", "components": [{"type": "WireProbe", "needed": {"ref": "target"}},
+               {"type": "Animator", "states": [{"name": "Whiskmove", "clip": "clip.json"},
+                 {"name": "whisk", "clip": "clip.json"}]},
+               {"type": "Whisk", "souse": {"ref": "target"}, "layer": {"ref": "target"}}],
+              "children": [{"name": "Bowl"}]})",
+             "/objects/1/components/2", R"(must be named "Whisk")"},
         // A reference to nothing is reported once, as what it is, not again as unset.
         Slip{"RequiredReferenceUnresolved", R"(,
              {"name": "Other", "components": [{"type": "WireProbe", "needed": {"ref": "nope"}}]})",
