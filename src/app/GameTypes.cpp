@@ -18,6 +18,9 @@
 #include "dough/Doughfunctions.h"
 #include "dough/Doughmaking.h"
 #include "dough/handleRotation.h"
+#include "dough/BreadRoller.h"
+#include "dough/Punch.h"
+#include "dough/RollerMouseDownup.h"
 #include "effects/MyButton.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/Scaleeffect.h"
@@ -61,6 +64,9 @@ void registerGameTypes() {
     registerType<Doughfunctions>();
     registerType<handleRotation>();
     registerType<Whisk>();
+    registerType<RollerMouseDownup>();
+    registerType<BreadRoller>();
+    registerType<Punch>();
 }
 
 }  // namespace pw

@@ -1,0 +1,105 @@
+#include "dough/Punch.h"
+
+#include "flow/ForNextScene.h"
+#include "flow/SoundManager_Own.h"
+#include "platform/tween.h"
+#include "shop/Drag.h"
+
+PW_TYPE(Punch)
+
+void Punch::describe(pw::TypeBuilder<Punch>& t) {
+    t.requiredSetting("punches", &Punch::punches)
+        .requiredSetting("punch", &Punch::punch)
+        .requiredSetting("shapedoughMask", &Punch::shapedoughMask)
+        .requiredSetting("shapedough", &Punch::shapedough)
+        .requiredSetting("olddough", &Punch::olddough)
+        .requiredSetting("next", &Punch::next)
+        .op("OnclickPunchButtons", &Punch::OnclickPunchButtons)
+        .op("addingMask", &Punch::addingMask)
+        .op("punchback", &Punch::punchback);
+}
+
+// A list that lacks the shape abandons the step with one log line naming the list, instead of
+// reading past its end.
+template <class T>
+T& Punch::at(const std::vector<pw::Ref<T>>& list, int i) {
+    if (i < 0 || static_cast<size_t>(i) >= list.size()) throw pw::EmptyHandle(&list);
+    return *list[static_cast<size_t>(i)];
+}
+
+// ---- the choice ---------------------------------------------------------------------------
+
+void Punch::OnclickPunchButtons(int punchnum) {
+    // Later stages index their lists with the stored shape: anything else changes nothing.
+    if (!isShape(punchnum)) return;
+    ForNextScene::doughshape1 = punchnum;
+    temp = punchnum;
+    choose(punchnum);
+}
+
+void Punch::choose(int shape) {
+    for (int j = 0; j < static_cast<int>(punches.size()); ++j) {
+        if (j == shape)
+            showChosen(at(punches, j));
+        else
+            putAway(j);
+    }
+}
+
+void Punch::showChosen(pw::GameObject& cutter) {
+    cutter.setActive(true);
+    // The chosen button stays pressable; pressing it again must not give the cutter a second
+    // drag, which would keep it on the finger after the dough took the first one away.
+    if (!cutter.getComponent<Drag>()) cutter.addComponent<Drag>();
+}
+
+void Punch::putAway(int shape) {
+    at(punches, shape).setActive(false);
+    at(punch, shape).setInteractable(false);
+}
+
+// ---- the cut ------------------------------------------------------------------------------
+
+void Punch::onTriggerEnter(pw::BoxCollider2D& other) {
+    if (other.gameObject().name() != "ShapeDough" || !isShape(temp)) return;
+    pw::GameObject& cutter = at(punches, temp);
+    // Taking the drag away mid-drag leaves the cutter where it touched the dough; without its
+    // collider it can no longer be pressed.
+    cutter.removeComponent<Drag>();
+    cutter.removeComponent<pw::BoxCollider2D>();
+    pw::tween::move(transform(), kCutSpot, kGlideSeconds).ease(pw::Ease::Linear).onComplete([this] {
+        startCutting();
+    });
+}
+
+void Punch::startCutting() {
+    pw::Ref<pw::Animator> cutting = at(punches, temp).getComponent<pw::Animator>();
+    cutting->setEnabled(true);
+}
+
+void Punch::addingMask() {
+    if (!isShape(temp)) return;
+    olddough->removeComponent<pw::BoxCollider2D>();
+    at(shapedoughMask, temp).setActive(true);
+    pw::Ref<pw::Animator> cutting = at(punches, temp).getComponent<pw::Animator>();
+    cutting->setEnabled(false);
+    at(shapedough, temp).setActive(true);
+    punchback();
+}
+
+// ---- the cutter goes aside ----------------------------------------------------------------
+
+void Punch::punchback() {
+    if (!isShape(temp)) return;
+    pw::tween::localMove(at(punches, temp).transform(), kAside, kAsideSeconds)
+        .ease(pw::Ease::Linear)
+        .onComplete([this] { aside(); });
+}
+
+void Punch::aside() {
+    pw::tween::scale(at(punches, temp).transform(), kShrunk, kShrinkSeconds);
+    // The button first, in the same frame as the sparkles: a scene without its sound service
+    // or its sparkle effect cuts without sparkles, but the child must be able to go on.
+    next->setActive(true);
+    if (SoundManager_Own::Instance) SoundManager_Own::Instance->superb_part();
+}
