@@ -16,7 +16,49 @@ void Punch::describe(pw::TypeBuilder<Punch>& t) {
         .requiredSetting("next", &Punch::next)
         .op("OnclickPunchButtons", &Punch::OnclickPunchButtons)
         .op("addingMask", &Punch::addingMask)
-        .op("punchback", &Punch::punchback);
+        .op("punchback", &Punch::punchback)
+        .wire(&Punch::checkWiring);
+}
+
+// ---- scene wiring -------------------------------------------------------------------------
+
+// Every list holds one entry per shape, and each cutter's own Punch is the one its button
+// calls with its shape: the contact and the end of the cut arrive there, so a button wired to
+// another cutter's instance would leave the child with a cutter that never cuts.
+void Punch::checkWiring(const Punch& p, pw::WireReport& r) {
+    checkShapes(p.punches, "/punches", "cutters", r);
+    checkShapes(p.punch, "/punch", "shape buttons", r);
+    checkShapes(p.shapedoughMask, "/shapedoughMask", "masks", r);
+    checkShapes(p.shapedough, "/shapedough", "cut shapes", r);
+    int own = kNoShape;
+    for (int j = 0; j < static_cast<int>(p.punches.size()); ++j)
+        if (p.punches[static_cast<size_t>(j)].get() == &p.gameObject()) own = j;
+    if (!isShape(own)) {
+        r.fault("/punches", "the cutter \"" + p.gameObject().name() +
+                                "\" that carries this Punch is not one of its punches");
+        return;
+    }
+    if (static_cast<size_t>(own) >= p.punch.size()) return;
+    const pw::Button* button = p.punch[static_cast<size_t>(own)].get();
+    if (!button) return;
+    for (const pw::ClickBinding& b : button->bindings())
+        if (b.op == "OnclickPunchButtons" && b.arg == pw::ClickBinding::Arg::Int &&
+            b.intArg == own && b.target.get() == &p.gameObject())
+            return;
+    r.fault("/punch/" + std::to_string(own),
+            "the button of shape " + std::to_string(own) + " must call OnclickPunchButtons(" +
+                std::to_string(own) + ") on \"" + p.gameObject().name() + "\"");
+}
+
+template <class T>
+void Punch::checkShapes(const std::vector<pw::Ref<T>>& list, const std::string& at,
+                        const char* what, pw::WireReport& r) {
+    if (list.empty()) return;  // reported as a required setting
+    if (list.size() != kShapes)
+        r.fault(at, std::string("needs ") + std::to_string(kShapes) + " " + what +
+                        ", one per shape; has " + std::to_string(list.size()));
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i]) r.fault(at + "/" + std::to_string(i), "is not set");
 }
 
 // A list that lacks the shape abandons the step with one log line naming the list, instead of

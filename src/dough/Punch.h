@@ -13,6 +13,7 @@
 // indexes a list with it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -53,6 +54,10 @@ public:
     static constexpr float kShrinkSeconds = 0.5f;
 
 private:
+    static void checkWiring(const Punch& p, pw::WireReport& r);
+    template <class T>
+    static void checkShapes(const std::vector<pw::Ref<T>>& list, const std::string& at,
+                            const char* what, pw::WireReport& r);
     void choose(int shape);
     void showChosen(pw::GameObject& cutter);
     void putAway(int shape);
