@@ -7,7 +7,16 @@
 PW_TYPE(BreadRoller)
 
 void BreadRoller::describe(pw::TypeBuilder<BreadRoller>& t) {
-    t.requiredSetting("doughAnimator", &BreadRoller::doughAnimator);
+    t.requiredSetting("doughAnimator", &BreadRoller::doughAnimator)
+        .wire([](const BreadRoller& b, pw::WireReport& r) {
+            // The pin lands only where the dough has a box, and then the rolling must start.
+            if (!b.getComponent<pw::BoxCollider2D>())
+                r.fault("", "the dough that takes the rolling pin has no BoxCollider2D");
+            const pw::GameObject* rolling = b.doughAnimator.get();
+            if (rolling && !rolling->getComponent<pw::Animator>())
+                r.fault("/doughAnimator",
+                        "\"" + rolling->name() + "\" has no Animator to roll the dough");
+        });
 }
 
 void BreadRoller::onTriggerEnter(pw::BoxCollider2D& other) {

@@ -38,6 +38,8 @@ void Punch::checkWiring(const Punch& p, pw::WireReport& r) {
                                 "\" that carries this Punch is not one of its punches");
         return;
     }
+    checkCutter(p.gameObject(), "/punches/" + std::to_string(own), r);
+    checkSheet(p.olddough.get(), r);
     if (static_cast<size_t>(own) >= p.punch.size()) return;
     const pw::Button* button = p.punch[static_cast<size_t>(own)].get();
     if (!button) return;
@@ -48,6 +50,28 @@ void Punch::checkWiring(const Punch& p, pw::WireReport& r) {
     r.fault("/punch/" + std::to_string(own),
             "the button of shape " + std::to_string(own) + " must call OnclickPunchButtons(" +
                 std::to_string(own) + ") on \"" + p.gameObject().name() + "\"");
+}
+
+// The cutter is pressed and touches the sheet through its box; its cutting animation waits,
+// switched off, for the glide to end (playing on its own it would cut before the drop).
+void Punch::checkCutter(const pw::GameObject& cutter, const std::string& at, pw::WireReport& r) {
+    if (!cutter.getComponent<pw::BoxCollider2D>()) r.fault(at, "the cutter has no BoxCollider2D");
+    const pw::Animator* cutting = cutter.getComponent<pw::Animator>();
+    if (!cutting)
+        r.fault(at, "the cutter has no Animator for its cutting animation");
+    else if (cutting->enabled())
+        r.fault(at, "the cutter's Animator must start switched off (\"enabled\": false)");
+}
+
+// The cutter cuts when it touches the object named "ShapeDough", which is the sheet that
+// gives up its box after the cut.
+void Punch::checkSheet(const pw::GameObject* sheet, pw::WireReport& r) {
+    if (!sheet) return;  // reported as a required setting
+    if (sheet->name() != "ShapeDough")
+        r.fault("/olddough", "the rolled dough is \"" + sheet->name() +
+                                 "\"; cutters cut only an object named \"ShapeDough\"");
+    if (!sheet->getComponent<pw::BoxCollider2D>())
+        r.fault("/olddough", "the rolled dough has no BoxCollider2D for the cutters to touch");
 }
 
 template <class T>

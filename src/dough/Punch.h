@@ -55,6 +55,8 @@ public:
 
 private:
     static void checkWiring(const Punch& p, pw::WireReport& r);
+    static void checkCutter(const pw::GameObject& cutter, const std::string& at, pw::WireReport& r);
+    static void checkSheet(const pw::GameObject* sheet, pw::WireReport& r);
     template <class T>
     static void checkShapes(const std::vector<pw::Ref<T>>& list, const std::string& at,
                             const char* what, pw::WireReport& r);
