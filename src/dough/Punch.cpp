@@ -115,8 +115,11 @@ void Punch::choose(int shape) {
 void Punch::showChosen(pw::GameObject& cutter) {
     cutter.setActive(true);
     // The chosen button stays pressable; pressing it again must not give the cutter a second
-    // drag, which would keep it on the finger after the dough took the first one away.
-    if (!cutter.getComponent<Drag>()) cutter.addComponent<Drag>();
+    // drag, which would keep it on the finger after the dough took the first one away. Nor
+    // may a press give a drag back to a cutter that has touched the dough (it has lost its
+    // box): it is gliding or cutting and must not follow the finger again.
+    if (cutter.getComponent<Drag>() || !cutter.getComponent<pw::BoxCollider2D>()) return;
+    cutter.addComponent<Drag>();
 }
 
 void Punch::putAway(int shape) {
