@@ -200,28 +200,32 @@ struct CutTimes {
 
 bool near(Vec3 a, Vec3 b) { return length(a - b) < 1e-4f; }
 
+// A slow finger: 0.15 units a frame from `from` towards `to`.
+Vec3 stepTowards(Vec3 from, Vec3 to) { return from + (to - from) * (0.15f / length(to - from)); }
+
 }  // namespace
 
 TEST(Punch, DroppedOnTheSheetTheCutterGlidesCutsMovesAsideShrinksAndThenNextShows) {
     const Vec3 spot{0.12f, -0.84f, 0};
     const Vec3 aside{3.44f, -0.84f, 0};
     const Vec3 small{0.5f, 0.5f, 0};
-    for (float hz : {30.0f, 60.0f, 144.0f}) {
-        SCOPED_TRACE(std::to_string(int(hz)) + " Hz");
+    for (auto [hz, shape] : std::vector<std::pair<float, int>>{
+             {30, 0}, {30, 1}, {30, 2}, {60, 0}, {60, 1}, {60, 2}, {144, 0}, {144, 1}, {144, 2}}) {
+        SCOPED_TRACE(std::to_string(int(hz)) + " Hz, shape " + std::to_string(shape));
         const float frame = 1 / hz;
         auto w = rolledOut(hz);
         ASSERT_TRUE(w);
-        tapButton(*w, button(2));
+        tapButton(*w, button(shape));
         stepAt(*w, hz);
-        Transform& t = w->object(cutter(2))->transform();
-        Animator& cutting = *w->component<Animator>(cutter(2));
+        Transform& t = w->object(cutter(shape))->transform();
+        Animator& cutting = *w->component<Animator>(cutter(shape));
 
         Finger finger(*w, hz);
-        finger.press(w->toScreen(w->centerOf(cutter(2))));
-        for (int i = 0; i < 40 && countOn<Drag>(*w, cutter(2)) > 0; ++i)
-            finger.moveTo(w->toScreen(positionOf(*w, cutter(2)) + Vec3{0.15f, 0.05f, 0}));
-        ASSERT_EQ(countOn<Drag>(*w, cutter(2)), 0) << "the sheet never took it";
-        EXPECT_FALSE(w->component<BoxCollider2D>(cutter(2)));
+        finger.press(w->toScreen(w->centerOf(cutter(shape))));
+        for (int i = 0; i < 40 && countOn<Drag>(*w, cutter(shape)) > 0; ++i)
+            finger.moveTo(w->toScreen(stepTowards(positionOf(*w, cutter(shape)), kSheetMiddle)));
+        ASSERT_EQ(countOn<Drag>(*w, cutter(shape)), 0) << "the sheet never took it";
+        EXPECT_FALSE(w->component<BoxCollider2D>(cutter(shape)));
 
         // From the frame of the landing on, which has moved the cutter by one frame's glide.
         CutTimes at;
@@ -243,12 +247,14 @@ TEST(Punch, DroppedOnTheSheetTheCutterGlidesCutsMovesAsideShrinksAndThenNextShow
                 before = p;
                 if (near(p, spot)) at.glided = now;
                 EXPECT_EQ(cutting.enabled(), at.glided >= 0) << "the cut starts when it arrives";
-            } else if (at.cut < 0 && shown(*w, cut(2))) {
+            } else if (at.cut < 0 && shown(*w, cut(shape))) {
                 at.cut = now;
                 beforeAside = t.localPosition();
-                EXPECT_TRUE(shown(*w, mask(2)));
-                EXPECT_FALSE(shown(*w, cut(0)) || shown(*w, cut(1)) || shown(*w, mask(0)) ||
-                             shown(*w, mask(1)));
+                EXPECT_TRUE(shown(*w, mask(shape)));
+                for (int other = 0; other < 3; ++other) {
+                    if (other == shape) continue;
+                    EXPECT_FALSE(shown(*w, cut(other)) || shown(*w, mask(other))) << other;
+                }
                 EXPECT_FALSE(w->component<BoxCollider2D>("ShapeDough"));
                 EXPECT_FALSE(cutting.enabled());
             } else if (at.cut >= 0 && at.aside < 0) {
@@ -277,7 +283,7 @@ TEST(Punch, DroppedOnTheSheetTheCutterGlidesCutsMovesAsideShrinksAndThenNextShow
         EXPECT_NEAR(at.aside - at.cut, 1, 1.5f * frame);
         EXPECT_EQ(at.next, at.aside) << "next shows as the cutter arrives aside, not before";
         EXPECT_NEAR(at.shrunk - at.aside, 0.5f, 1.5f * frame);
-        EXPECT_EQ(ForNextScene::doughshape1, 2);
+        EXPECT_EQ(ForNextScene::doughshape1, shape);
         EXPECT_TRUE(near(t.localPosition(), aside)) << "it stays aside";
     }
 }
