@@ -18,6 +18,9 @@
 #include "dough/Doughfunctions.h"
 #include "dough/Doughmaking.h"
 #include "dough/handleRotation.h"
+#include "dough/BreadRoller.h"
+#include "dough/Punch.h"
+#include "dough/RollerMouseDownup.h"
 #include "effects/MyButton.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/Scaleeffect.h"
@@ -65,6 +68,9 @@ void registerGameTypes() {
     registerType<Whisk>();
     registerType<SouseSelection>();
     registerType<SouseMake>();
+    registerType<RollerMouseDownup>();
+    registerType<BreadRoller>();
+    registerType<Punch>();
 }
 
 }  // namespace pw

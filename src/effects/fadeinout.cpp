@@ -25,3 +25,11 @@ void fadeinout::StopItween() {
     pw::tween::pause(r);
     r.setColor({1, 1, 1, 1});
 }
+
+void fadeinout::startOn(pw::GameObject& o) {
+    if (auto* blink = o.getComponent<fadeinout>()) blink->StartItween();
+}
+
+void fadeinout::stopOn(pw::GameObject& o) {
+    if (auto* blink = o.getComponent<fadeinout>()) blink->StopItween();
+}

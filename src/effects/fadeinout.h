@@ -13,6 +13,11 @@ public:
     // Stops every blink (and any other colour tween) of the sprite, and shows it plain white.
     void StopItween();
 
+    // The same on whatever blink an object has: one without (it lost its blink when it reached
+    // its target, or never had one) has nothing to start or stop.
+    static void startOn(pw::GameObject& o);
+    static void stopOn(pw::GameObject& o);
+
     static constexpr pw::Color kGrey{0.5f, 0.5f, 0.5f, 1};
     static constexpr float kSeconds = 1;
 

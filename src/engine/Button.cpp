@@ -23,13 +23,13 @@ namespace {
 void callBinding(const ClickBinding& b) {
     switch (b.arg) {
         case ClickBinding::Arg::None:
-            b.target->sendMessage(b.op);
+            b.target->sendBoundCall(b.op);
             break;
         case ClickBinding::Arg::Int:
-            b.target->sendMessage(b.op, b.intArg);
+            b.target->sendBoundCall(b.op, b.intArg);
             break;
         case ClickBinding::Arg::String:
-            b.target->sendMessage(b.op, b.stringArg);
+            b.target->sendBoundCall(b.op, b.stringArg);
             break;
     }
 }

@@ -121,8 +121,11 @@ void GameObject::keepAcrossLoads() {
 }
 
 namespace {
-int send(GameObject& o, const std::string& op, OpInfo::Arg arg, int i, const std::string& s) {
-    if (!o.activeInHierarchy()) return 0;
+enum class Reach { Active, EvenInactive };
+
+int send(GameObject& o, const std::string& op, OpInfo::Arg arg, int i, const std::string& s,
+         Reach reach = Reach::Active) {
+    if (reach == Reach::Active && !o.activeInHierarchy()) return 0;
     int ran = 0;
     for (Component* c : o.components()) {
         const OpInfo* info = c->type().op(op, arg);
@@ -134,6 +137,16 @@ int send(GameObject& o, const std::string& op, OpInfo::Arg arg, int i, const std
     return ran;
 }
 }  // namespace
+
+int GameObject::sendBoundCall(const std::string& op) {
+    return send(*this, op, OpInfo::Arg::None, 0, {}, Reach::EvenInactive);
+}
+int GameObject::sendBoundCall(const std::string& op, int arg) {
+    return send(*this, op, OpInfo::Arg::Int, arg, {}, Reach::EvenInactive);
+}
+int GameObject::sendBoundCall(const std::string& op, const std::string& arg) {
+    return send(*this, op, OpInfo::Arg::String, 0, arg, Reach::EvenInactive);
+}
 
 int GameObject::sendMessage(const std::string& op) { return send(*this, op, OpInfo::Arg::None, 0, {}); }
 int GameObject::sendMessage(const std::string& op, int arg) {

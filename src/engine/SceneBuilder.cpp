@@ -418,11 +418,15 @@ void SceneBuilder::checkComponent(const Built& b) {
     const TypeInfo& t = b.component->type();
     // A fault in a prefab is the instance's to mend when the instance could have set it.
     auto report = [&](const std::string& field, const std::string& below, const std::string& what) {
-        const Pending* set = settingAt(b.component, field);
+        // No field: the fault is the component's own (a type's check of its object).
+        const Pending* set = field.empty() ? nullptr : settingAt(b.component, field);
         if (set && std::find(unreadable_.begin(), unreadable_.end(), set) != unreadable_.end())
             return;  // its value was reported as unreadable already
         const std::string& file = set ? set->scope->file() : b.scope->file();
-        std::string at = (set ? set->pointer : ptr(b.pointer, field)) + below;
+        std::string at = (set             ? set->pointer
+                          : field.empty() ? b.pointer
+                                          : ptr(b.pointer, field)) +
+                         below;
         bool inPrefab = file != top_->file() && !b.instance.empty();
         error(file, at, what + (inPrefab ? " (in the prefab instance at " + b.instance + ")" : ""));
     };
@@ -439,9 +443,8 @@ void SceneBuilder::checkComponent(const Built& b) {
     }
     for (auto& check : t.wires) {
         FieldReport r([&](const std::string& below, const std::string& what) {
-            // "" is the component itself; "/methodName/..." belongs to the setting it starts
-            // with.
-            if (below.empty()) return error(b.scope->file(), b.pointer, what);
+            // "/methodName/..." belongs to the setting it starts with; "" to the component.
+            if (below.empty()) return report("", "", what);
             size_t end = below.find('/', 1);
             std::string field = below.substr(1, end == std::string::npos ? end : end - 1);
             report(field, end == std::string::npos ? "" : below.substr(end), what);

@@ -3,7 +3,8 @@
 // Two ways to block one: not interactable (it takes presses but does nothing and its image is
 // drawn greyed out, for choices already made), or its component disabled (it keeps its normal
 // look and presses go to what lies under or above it, for short blocks while something
-// animates). A click runs the scene's bindings first, then the listeners added in code.
+// animates). A click runs the scene's bindings first, then the listeners added in code. A
+// binding reaches its target even while the target is inactive.
 #pragma once
 
 #include <functional>

@@ -32,7 +32,8 @@ public:
 };
 
 // Where a scene's wiring check reports a fault: `below` is the JSON pointer under the setting
-// (or, for a type's own check, under the component) that is wrong; "" is the setting itself.
+// (or, for a type's own check, under the component) that is wrong; "" is the setting itself,
+// or for a type's own check the component as a whole.
 class WireReport {
 public:
     virtual ~WireReport() = default;

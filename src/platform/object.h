@@ -195,6 +195,12 @@ public:
     int sendMessage(const std::string& op);
     int sendMessage(const std::string& op, int arg);
     int sendMessage(const std::string& op, const std::string& arg);
+    // The call a UI button's scene binding makes: the same, but it reaches the components of
+    // an inactive object too, as a button wired to a component in the editor calls it
+    // directly (a shape button shows the cutter whose operation it calls).
+    int sendBoundCall(const std::string& op);
+    int sendBoundCall(const std::string& op, int arg);
+    int sendBoundCall(const std::string& op, const std::string& arg);
 
     SlotId slot() const { return slot_; }
 

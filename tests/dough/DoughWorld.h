@@ -45,6 +45,21 @@ inline bool stepUntil(TestWorld& w, const std::function<bool()>& done, float sec
     return done();
 }
 
+// A UI button pressed and let go over its middle, through the pointer path.
+inline void tapButton(TestWorld& w, const std::string& name) {
+    w.pressScreen(w.component<pw::RectTransform>(name)->screenRect().center());
+    w.releaseScreen();
+}
+
+// The components of one kind on an object: a test of "never two" needs the count.
+template <class T>
+int countOn(TestWorld& w, const std::string& name) {
+    int n = 0;
+    for (pw::Component* c : w.object(name)->components())
+        if (dynamic_cast<T*>(c)) ++n;
+    return n;
+}
+
 // A finger on the screen at any frame rate: press, moves, release, one frame each.
 class Finger {
 public:

@@ -261,6 +261,23 @@ TEST_F(UiButtons, BindingsRunBeforeListenersWithTheirArguments) {
     EXPECT_EQ(1, clicks);
 }
 
+TEST_F(UiButtons, ABindingReachesAHiddenTargetWhichAByNameMessageDoesNot) {
+    // A button that shows what it calls: the target is inactive until the call.
+    GameObject* hidden = w.engine.createObject("hidden");
+    hidden->addComponent<UiClickProbe>();
+    GameObject* below = w.engine.createObject("below");
+    below->setParent(hidden);
+    below->addComponent<UiClickProbe>();
+    hidden->setActive(false);
+    EXPECT_EQ(0, hidden->sendMessage("Pick", 1));
+    Button* b = w.button("ok", root, {0, 0});
+    b->setBindings({ClickBinding{hidden, "Pick", ClickBinding::Arg::Int, 7},
+                    ClickBinding{below, "Pick"}});
+    w.tap(w.screenAt({0, 0}));
+    EXPECT_EQ((std::vector<std::string>{"hidden Pick 7", "below Pick"}), g_calls);
+    EXPECT_FALSE(hidden->activeSelf()) << "the call alone shows nothing";
+}
+
 TEST_F(UiButtons, AnEmptyBindingOrListenerIsAbandonedAlone) {
     GameObject* target = w.engine.createObject("target");
     target->addComponent<UiClickProbe>();
