@@ -10,12 +10,20 @@ void Gestures::tap(Vec2 at) {
 }
 
 void Gestures::drag(Vec2 from, Vec2 to, int frames) {
-    queue_.push_back({Event::Down, from});
-    queue_.push_back({Event::Idle, from});
+    std::vector<Vec2> points{from};
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / frames;
-        queue_.push_back({Event::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+        points.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
+    stroke(points);
+}
+
+void Gestures::stroke(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    const Vec2 from = points.front(), to = points.back();
+    queue_.push_back({Event::Down, from});
+    queue_.push_back({Event::Idle, from});
+    for (size_t i = 1; i < points.size(); ++i) queue_.push_back({Event::Move, points[i]});
     queue_.push_back({Event::Idle, to});
     queue_.push_back({Event::Idle, to});
     queue_.push_back({Event::Up, to});
@@ -31,10 +39,17 @@ void Gestures::feed() {
     Event e = queue_.front();
     queue_.pop_front();
     switch (e.type) {
-        case Event::Down: engine_.pointerDown(e.at); break;
-        case Event::Move: engine_.pointerMove(e.at); break;
-        case Event::Up: engine_.pointerUp(e.at); break;
-        case Event::Idle: break;
+        case Event::Down:
+            engine_.pointerDown(e.at);
+            break;
+        case Event::Move:
+            engine_.pointerMove(e.at);
+            break;
+        case Event::Up:
+            engine_.pointerUp(e.at);
+            break;
+        case Event::Idle:
+            break;
     }
 }
 
