@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
 # --validate on broken files, a preferences file full of garbage, and autoplay from the main
-# menu (consent first) to each dish's level.
+# menu (consent first) to each dish's level and through its first two stages.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -88,6 +88,21 @@ second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() 
     (($(first_line "$t" "ad init main") < menu))
 }
 
+autoplay_plays_the_shop_and_the_dough_of_each_dish() {
+    local d t
+    for d in 0 1 2; do
+        t="$work/stage2_dish$d.txt"
+        "$game" --headless --autoplay --dish "$d" --until stage2 --prefs "$work/pst$d" \
+            --trace "$t" 2>/dev/null || { echo "dish $d: autoplay did not reach stage 2"; return 1; }
+        # The dough was mixed (all four layers) before the next press that ends the stage.
+        [[ -n "$(first_line "$t" "static Doughfunctions.ismixing 4")" ]] ||
+            { echo "dish $d: the dough was never mixed"; return 1; }
+        (($(first_line "$t" "static Doughfunctions.ismixing 4") <
+          $(first_line "$t" "static ForNextScene.scene_counter 2"))) ||
+            { echo "dish $d: stage 2 opened before the dough was mixed"; return 1; }
+    done
+}
+
 autoplay_stops_at_the_dish_selection() {
     local t="$work/selection.txt"
     "$game" --headless --autoplay --until selection --prefs "$work/psel" --trace "$t" \
@@ -109,5 +124,6 @@ check "garbage preferences" garbage_preferences_do_not_stop_the_game
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
+check "autoplay plays the shop and the dough of each dish" autoplay_plays_the_shop_and_the_dough_of_each_dish
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
