@@ -202,8 +202,8 @@ def jug():
 
 def stream(face, spots):
     w, h = STREAM_W, STREAM_H
-    d = (f"M{w / 2 - 12},0 C{w / 2 - 4},50 {w / 2 - 22},110 {w / 2 - 10},{h} "
-         f"L{w / 2 + 12},{h} C{w / 2 + 22},110 {w / 2 + 4},50 {w / 2 + 12},0 Z")
+    d = (f"M{w / 2 - 16},0 C{w / 2 - 8},50 {w / 2 - 26},110 {w / 2 - 14},{h} "
+         f"L{w / 2 + 16},{h} C{w / 2 + 26},110 {w / 2 + 8},50 {w / 2 + 16},0 Z")
     body = path(d, face, 5)
     for x, y, r in spots:
         body += circle(x, y, r, face, 4)

@@ -1,18 +1,24 @@
 """Where the dough-making stage stands, in world units, for tools/make_dough_prefabs.py and the
 picture sizes of tools/dough_art.py.
 
-The stage is seen with the camera at x = 0 (the view is 19.2 x 10.8, x from -9.6 to 9.6), in
-front of the kitchen, whose counter top is at y = -2.62. The bowl stands in the middle of the
+The stage is seen with the camera at x = 0 (the view is 19.2 x 10.8 world units, x from -9.6
+to 9.6), in front of the kitchen, whose counter top is at world y = -2.62. The bowl stands in the middle of the
 counter; the flour sack and the spoon wait on its left, the jug on its right, clear of the
 level's next button in the lower right corner. The crank appears above the jug once the spoon
 is in the bowl. A child's finger needs 1.5 units (150 px of the 1920 x 1080 reference screen)
-for each thing it presses or drags, and 0.35 units between them: the colliders below keep to
-that, and none of them touches the bowl's own box while at rest (the bowl would take it).
+for each thing it presses or drags, and 0.35 units between them (world units: the stage's
+scale makes more of them): the colliders below keep to that, and none of them touches the bowl's own box while at rest (the bowl would take it).
 """
 
 import math
 
 PX = 100.0  # sprite pixels per world unit
+
+# Everything below is in the stage's own units: the stage is drawn a quarter bigger than its
+# pictures, so that a small child sees big things, and lifted so that the bowl's foot (at
+# y = -2.85 of its own units) still stands on the counter.
+STAGE_SCALE = 1.25
+STAGE_Y = round(-2.85 * (1 - STAGE_SCALE), 4)
 
 # ---- the bowl: every bowl picture shares one canvas, so they all sit at the bowl's position --
 BOWL_W, BOWL_H = 520, 380
@@ -38,22 +44,22 @@ MIX_H = 130  # the mix layers swell a little above the flour
 
 # ---- the ingredients at rest ----------------------------------------------------------------
 SACK_W, SACK_H = 190, 230
-SACK = [-6.6, -1.5]
+SACK = [-6.3, -1.65]
 SACK_COLLIDER = [1.9, 2.3]
 
 SPOON_W, SPOON_H = 80, 320
-SPOON = [-4.15, -1.15]
-SPOON_TILT = -12
+SPOON = [-4.0, -1.2]
+SPOON_TILT = -6
 SPOON_COLLIDER = [1.6, 3.2]
 
 JUG_W, JUG_H = 200, 230
-JUG = [5.8, -1.55]
+JUG = [4.35, -1.65]
 JUG_COLLIDER = [2.0, 2.3]
 # The spout, in the jug's picture: its tip, pixels from the top left.
 JUG_SPOUT = (26, 40)
 
 CRANK_SIZE = 280
-CRANK = [4.1, 1.55]
+CRANK = [3.9, 1.6]
 CRANK_COLLIDER = [2.8, 2.8]
 CRANK_KNOB = 92  # pixels from the crank's centre to its knob
 

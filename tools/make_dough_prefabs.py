@@ -170,7 +170,8 @@ def mixing_sound():
 
 
 def prefab():
-    stage = {"id": "stage", "name": "DoughMakingStage",
+    stage = {"id": "stage", "name": "DoughMakingStage", "position": [0, L.STAGE_Y],
+             "scale": [L.STAGE_SCALE, L.STAGE_SCALE],
              "children": [bowl(), sack(), jug(), spoon(), crank(), mixing_sound()]}
     return {"objects": [stage]}
 
