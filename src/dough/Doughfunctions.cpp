@@ -40,13 +40,16 @@ void Doughfunctions::describe(pw::TypeBuilder<Doughfunctions>& t) {
 
 // ---- blinks -------------------------------------------------------------------------------
 
-// An object that has no blink simply has nothing to stop or start.
-void Doughfunctions::stopBlink(pw::GameObject& o) {
-    if (auto* blink = o.getComponent<fadeinout>()) blink->StopItween();
+// An empty setting, or an object without a blink, simply has nothing to stop or start: the
+// rest of the step goes on.
+void Doughfunctions::stopBlink(const pw::Ref<pw::GameObject>& o) {
+    if (!o) return;
+    if (auto* blink = o->getComponent<fadeinout>()) blink->StopItween();
 }
 
-void Doughfunctions::startBlink(pw::GameObject& o) {
-    if (auto* blink = o.getComponent<fadeinout>()) blink->StartItween();
+void Doughfunctions::startBlink(const pw::Ref<pw::GameObject>& o) {
+    if (!o) return;
+    if (auto* blink = o->getComponent<fadeinout>()) blink->StartItween();
 }
 
 pw::SpriteRenderer& Doughfunctions::spriteOf(const pw::Ref<pw::GameObject>& o) {
@@ -59,13 +62,14 @@ pw::SpriteRenderer& Doughfunctions::spriteOf(const pw::Ref<pw::GameObject>& o) {
 void Doughfunctions::onStart() {
     // The stage's objects all start on the same frame, so whichever runs first, the shared
     // progress starts from nothing.
-    if (bowl->activeInHierarchy()) stopBlink(*bowl);
-    if (dough->activeInHierarchy()) stopBlink(*dough);
+    if (bowl && bowl->activeInHierarchy()) stopBlink(bowl);
+    if (dough && dough->activeInHierarchy()) stopBlink(dough);
     isMaking = false;
     counter = 0;
     ismixing = 0;
     sponGiven = false;
-    for (auto& b : btns) b->setInteractable(false);
+    for (auto& b : btns)
+        if (b) b->setInteractable(false);
 }
 
 bool Doughfunctions::isIngredient(const std::string& name) {
@@ -76,15 +80,15 @@ void Doughfunctions::onPointerDown() {
     if (!isIngredient(gameObject().name())) return;
     // Only the ingredient that is to be used next still blinks.
     if (!getComponent<fadeinout>()) return;
-    stopBlink(gameObject());
-    startBlink(*bowl);
+    stopBlink(&gameObject());
+    startBlink(bowl);
 }
 
 void Doughfunctions::onPointerUp() {
     if (!isIngredient(gameObject().name())) return;
-    stopBlink(*bowl);
+    stopBlink(bowl);
     // An ingredient the bowl took has lost its blink and stays still.
-    startBlink(gameObject());
+    startBlink(&gameObject());
 }
 
 // ---- pouring ------------------------------------------------------------------------------
@@ -104,8 +108,9 @@ void Doughfunctions::WaterVisible() {
 
 void Doughfunctions::_Animation() {
     counter += 1;
-    pw::Ref<pw::Animator> animator = getComponent<pw::Animator>();
-    animator->setEnabled(false);
+    // Called from code too (the rolled dough's last step), where the object may have no
+    // animator of its own; the shape buttons must open all the same.
+    if (auto* animator = getComponent<pw::Animator>()) animator->setEnabled(false);
 }
 
 void Doughfunctions::ActiveTrue() { layer->setActive(true); }
@@ -146,7 +151,8 @@ void Doughfunctions::fadeInWater() {
 void Doughfunctions::handOverSpoon() {
     // Four milestones or more: a pouring event that fires twice must not make the count step
     // over four and leave the spoon out of reach. Once handed over, it stays handed over.
-    if (counter < kMilestones || sponGiven) return;
+    // An instance without a spoon leaves the hand-over to one that has it.
+    if (counter < kMilestones || sponGiven || !spon) return;
     counter = 0;
     sponGiven = true;
     spon->addComponent<Drag>();
@@ -190,12 +196,13 @@ void Doughfunctions::growShapedDough() {
     const pw::Vec3 s = grown.localScale();
     // The lower bound is compared in double: four float steps of 0.1 make 0.4000000060, which
     // is above 0.4, so a dough grown from 0, 0.1 or 0.2 hides the flat one on that call.
-    if (static_cast<double>(s.x) > 0.4 && s.x < 0.5f) dough->setActive(false);
+    if (static_cast<double>(s.x) > kHideAbove && s.x < kHideBelow) dough->setActive(false);
     // Width and height grow alike. (The depth scale is not added into the height: a rolled
     // dough with depth 1 would otherwise shoot up by a whole unit on its first step.)
     grown.setLocalScale({s.x + kGrowStep, s.y + kGrowStep, 0});
 }
 
 void Doughfunctions::Intracble_btns() {
-    for (auto& b : btns) b->setInteractable(true);
+    for (auto& b : btns)
+        if (b) b->setInteractable(true);
 }

@@ -63,6 +63,9 @@ public:
     static constexpr float kMixRate = 80;  // alpha per second of the frame, per stirring event
     static constexpr float kGrowStep = 0.1f;
     static constexpr float kGrown = 1;
+    // The flat dough goes while the rolled one's width is between these (see changeShape).
+    static constexpr double kHideAbove = 0.4;
+    static constexpr float kHideBelow = 0.5f;
 
 private:
     static bool isIngredient(const std::string& name);
@@ -70,7 +73,7 @@ private:
     void fadeInWater();
     void handOverSpoon();
     void growShapedDough();
-    static void stopBlink(pw::GameObject& o);
-    static void startBlink(pw::GameObject& o);
+    static void stopBlink(const pw::Ref<pw::GameObject>& o);
+    static void startBlink(const pw::Ref<pw::GameObject>& o);
     static pw::SpriteRenderer& spriteOf(const pw::Ref<pw::GameObject>& o);
 };

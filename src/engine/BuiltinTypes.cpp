@@ -20,6 +20,7 @@ void registerBuiltinTypes() {
     registerType<Text>();
     registerType<Button>();
     registerType<ScrollRect>();
+    registerType<ScreenCover>();
 }
 
 }  // namespace pw

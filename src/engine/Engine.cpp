@@ -218,6 +218,10 @@ void Engine::routePointer() {
             return;
         }
     }
+    if (ScreenCover::active()) {
+        coverPointer();
+        return;
+    }
     ui_->layout();
     bool uiTook = ui_->routePointer(pointer_);
     if (pointer_.pressed) {
@@ -236,6 +240,16 @@ void Engine::routePointer() {
     if (pointer_.released && pressTarget_) {
         sendPointer(pressTarget_.get(), &Component::onPointerUp);
         pressTarget_.reset();
+    }
+}
+
+void Engine::coverPointer() {
+    ui_->coverPointer();
+    // A gesture the cover cuts short ends as if the finger had been lifted: a dragged piece
+    // goes home instead of hanging where the cover found it.
+    if (GameObject* held = pressTarget_.get()) {
+        pressTarget_.reset();
+        sendPointer(held, &Component::onPointerUp);
     }
 }
 

@@ -156,7 +156,10 @@ private:
     void endOfFrame();
     void freeDestroyed();
     void unloadScene();
-    void appendWorldDraw();
+    void coverPointer();
+    // The world's sprites and particles: those under an active screen cover, or the others.
+    void appendWorldDraw(bool covered);
+    void appendCoverBackdrop();
     BoxCollider2D* topColliderAt(Vec2 world) const;
     void sendPointer(GameObject* target, void (Component::*hook)());
 

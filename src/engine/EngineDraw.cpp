@@ -1,5 +1,6 @@
 // Step 11: the frame's draw list. World sprites and particles are sorted by sorting order,
-// then depth (farther first), then creation order; the UI comes after the world.
+// then depth (farther first), then creation order; the UI comes after the world, and what
+// lies under an active screen cover comes after the UI, sorted the same way among itself.
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -52,24 +53,44 @@ const DrawList& Engine::drawList() {
     if (cam) {
         Color bg = cam->background();
         drawList_.clear = bg;
-        appendWorldDraw();
+        appendWorldDraw(false);
     }
     ui_->layout();
     ui_->appendDraw(drawList_);
+    if (cam && ScreenCover::active()) {
+        appendCoverBackdrop();
+        appendWorldDraw(true);
+    }
     for (Overlay* o : overlays_) o->appendDraw(drawList_, screenW_, screenH_);
     return drawList_;
 }
 
-void Engine::appendWorldDraw() {
+void Engine::appendCoverBackdrop() {
+    const Color c = ScreenCover::active()->backdrop();
+    if (c.a <= 0) return;
+    DrawItem it;
+    it.kind = DrawItem::Kind::Fill;
+    const float w = float(screenW_), h = float(screenH_);
+    it.quad = {{w / 2, h / 2}, {w, h}};
+    it.color = c;
+    drawList_.items.push_back(it);
+}
+
+void Engine::appendWorldDraw(bool covered) {
     Camera& cam = *mainCamera();
     std::vector<const SpriteMask*> masks;
     for (Component* c : byCreation_)
         if (auto* m = dynamic_cast<SpriteMask*>(c); m && m->isActiveAndEnabled() && m->sprite().drawable())
             masks.push_back(m);
 
+    // Most frames have no cover: then nobody needs to look up their parents for one.
+    const bool anyCover = ScreenCover::active() != nullptr;
     std::vector<Sortable> out;
     for (Component* c : byCreation_) {
         if (c->removed_ || !c->isActiveAndEnabled()) continue;
+        const bool renders = dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<ParticleSystem*>(c);
+        const bool lifted = anyCover && ScreenCover::covers(c->gameObject());
+        if (!renders || lifted != covered) continue;
         if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
             if (!r->sprite().drawable() || r->color().a <= 0) continue;
             DrawItem it;

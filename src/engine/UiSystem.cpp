@@ -85,6 +85,12 @@ bool UiSystem::routePointer(const PointerFrame& p) {
     return took;
 }
 
+void UiSystem::coverPointer() {
+    overUi_ = true;
+    g_ = {};
+    showPressed({}, false);
+}
+
 void UiSystem::press(Vec2 pos) {
     g_ = {};
     GameObject* hit = hitTest(pos);

@@ -31,6 +31,9 @@ public:
     // Returns true when the UI takes this pointer frame: a press on an element, and every
     // frame of a gesture that began with one. The world's colliders then get nothing.
     bool routePointer(const PointerFrame& p);
+    // A screen cover takes the pointer: any UI gesture ends without a click, and the pointer
+    // counts as over the UI, so code that reads the raw pointer leaves it alone too.
+    void coverPointer();
     bool pointerOverUi() const { return overUi_; }
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* o) { selected_ = o; }

@@ -6,15 +6,17 @@
 //   2. Read the pointer: pressed this frame, held, released this frame, position.
 //   3. First-frame hooks (onStart) of components that became ready.
 //   4. Triggers: compare collider overlaps with the last frame; enter, then stay, then exit.
-//   5. Pointer hooks: a press goes to the UI element under the pointer if there is one, else
-//      to the top-most world collider (highest sorting order, then nearest); drag frames and
-//      the release go to the object that received the press.
+//   5. Pointer hooks: while a screen cover is active it takes every pointer frame (see
+//      ScreenCover.h). Otherwise a press goes to the UI element under the pointer if there is
+//      one, else to the top-most world collider (highest sorting order, then nearest); drag
+//      frames and the release go to the object that received the press.
 //   6. Every-frame hooks (onUpdate), in creation order.
 //   7. Timed routines and delayed calls whose time has come.
 //   8. Tweens advance; completion callbacks run.
 //   9. Animators and particle effects advance; animation events run.
 //  10. End of frame: free what was destroyed; load a requested scene.
-//  11. The backend draws the frame's draw list.
+//  11. The backend draws the frame's draw list: the world, the UI, then what lies under an
+//      active screen cover.
 #pragma once
 
 #include <string>
@@ -24,6 +26,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/ParticleSystem.h"
+#include "platform/ScreenCover.h"
 #include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/describe.h"

@@ -12,6 +12,7 @@
 #include "flow/CameraController.h"
 #include "flow/ForNextScene.h"
 #include "flow/SoundManager_Own.h"
+#include "sauce/Whisk.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -112,14 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         return n + "_after_" + std::to_string(info.param.before);
     });
 
-TEST(LevelStart, ResetsTheStageCounterAndDoughShapeLeftByAnUnfinishedLevel) {
+TEST(LevelStart, ResetsWhatAnUnfinishedLevelLeft) {
     TestWorld world;
     ASSERT_TRUE(world.load("flow/level.json"));
     ForNextScene::scene_counter = 3;
     ForNextScene::doughshape1 = 2;
+    Whisk::completesouse = true;  // a sauce whisked in the level before
     world.step();
     EXPECT_EQ(ForNextScene::scene_counter, 0);
     EXPECT_EQ(ForNextScene::doughshape1, 0);
+    EXPECT_FALSE(Whisk::completesouse) << "it would end this level's first crank at once";
     auto* sequencer = world.component<ForNextScene>("Main Camera");
     EXPECT_FALSE(sequencer->isFilling);
     // The stage objects are left as the scene has them.
