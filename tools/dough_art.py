@@ -73,9 +73,10 @@ def bowl_inside():
 
 
 def bowl_mask():
-    # Where the spoon is hidden: behind the front wall and under the dough in the opening.
+    # Where the spoon is hidden: behind the front wall and under the dough in the opening,
+    # the front lip's thick edge included (the spoon is drawn over the bowl).
     body = path(bowl_body_path(), "#ffffff")
-    body += ellipse(CX, RIM_CY, RIM_RX, RIM_RY - 5, "#ffffff")
+    body += ellipse(CX, RIM_CY, RIM_RX + 8, RIM_RY + 8, "#ffffff")
     return BOWL_W, BOWL_H, body
 
 
@@ -211,7 +212,9 @@ def stream(face, spots):
 
 
 def flour_stream():
-    w, h, body = stream("#fff8ec", ((18, 150, 9), (52, 120, 7), (24, 70, 6), (50, 186, 10)))
+    w, h, body = stream("#fff8ec", ((18, 150, 9), (52, 120, 7), (22, 84, 6), (50, 186, 10)))
+    for y in (40, 100, 160):
+        body += stroke_only(f"M{w / 2 - 6},{y} q6,10 0,20", "#ecdcc4", 4)
     return w, h, body
 
 

@@ -82,13 +82,15 @@ def rotate(point, degrees):
 
 
 def sack_mouth():
-    """The sack's open top, in the sack's own units."""
-    return [0.0, round(SACK_H / PX / 2 - 0.12, 3)]
+    """Where the flour leaves the sack, in the sack's own units: a little inside its open top,
+    so that the sack hides the top end of the stream."""
+    return [0.0, round(SACK_H / PX / 2 - 0.45, 3)]
 
 
 def jug_spout():
-    """The spout's tip, in the jug's own units."""
-    return [round((JUG_SPOUT[0] - JUG_W / 2) / PX, 3), round((JUG_H / 2 - JUG_SPOUT[1]) / PX, 3)]
+    """Where the water leaves the jug, in the jug's own units: just inside the spout's tip."""
+    return [round((JUG_SPOUT[0] - JUG_W / 2) / PX + 0.12, 3),
+            round((JUG_H / 2 - JUG_SPOUT[1]) / PX - 0.12, 3)]
 
 
 def stream_length(pour, tilt, mouth):
