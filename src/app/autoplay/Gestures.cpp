@@ -10,12 +10,16 @@ void Gestures::tap(Vec2 at) {
 }
 
 void Gestures::drag(Vec2 from, Vec2 to, int frames) {
-    std::vector<Vec2> points{from};
+    queue_.push_back({Event::Down, from});
+    queue_.push_back({Event::Idle, from});
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / frames;
-        points.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        queue_.push_back({Event::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
     }
-    stroke(points);
+    queue_.push_back({Event::Idle, to});
+    queue_.push_back({Event::Idle, to});
+    queue_.push_back({Event::Up, to});
+    queue_.push_back({Event::Idle, to});
 }
 
 void Gestures::stroke(const std::vector<Vec2>& points) {
