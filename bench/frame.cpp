@@ -59,4 +59,22 @@ void BM_StepManyColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_StepManyColliders)->Arg(50)->Arg(200);
 
+// A level's steady frame during the shop, the busiest stage: 48 goods with their colliders,
+// the camera, the services, and every later stage's group loaded but inactive.
+void BM_StepShopStage(benchmark::State& state) {
+    pw::HeadlessAudio audio;
+    pw::EngineConfig c;
+    c.assetsDir = PW_SOURCE_ASSETS;
+    c.audio = &audio;
+    pw::registerGameTypes();
+    pw::Engine engine(std::move(c));
+    if (!engine.loadScene(3)) {
+        state.SkipWithError("the level of dish 0 does not load");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) engine.step(1.0f / 60);  // past the first frames' set-up
+    for (auto _ : state) engine.step(1.0f / 60);
+}
+BENCHMARK(BM_StepShopStage);
+
 }  // namespace

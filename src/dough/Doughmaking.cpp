@@ -6,7 +6,7 @@
 PW_TYPE(Doughmaking)
 
 void Doughmaking::describe(pw::TypeBuilder<Doughmaking>& t) {
-    t.setting("flour", &Doughmaking::flour).setting("jug", &Doughmaking::jug);
+    t.requiredSetting("flour", &Doughmaking::flour).requiredSetting("jug", &Doughmaking::jug);
 }
 
 void Doughmaking::onStart() {

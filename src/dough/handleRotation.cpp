@@ -13,8 +13,8 @@ void handleRotation::describe(pw::TypeBuilder<handleRotation>& t) {
     using H = handleRotation;
     t.classField("count", &H::count, 0)
         .classField("rotated", &H::rotated, false)
-        .setting("animationObject", &H::animationObject)
-        .setting("nextButton", &H::nextButton)
+        .requiredSetting("animationObject", &H::animationObject)
+        .requiredSetting("nextButton", &H::nextButton)
         .op("resetcount", &H::resetcount);
 }
 

@@ -3,9 +3,17 @@
 PW_TYPE(MyButton)
 
 void MyButton::describe(pw::TypeBuilder<MyButton>& t) {
-    t.setting("targetObject", &MyButton::targetObject)
+    t.requiredSetting("targetObject", &MyButton::targetObject)
         .setting("methodName", &MyButton::methodName)
-        .setting("parameterInt", &MyButton::parameterInt);
+        .setting("parameterInt", &MyButton::parameterInt)
+        .wire([](const MyButton& b, pw::WireReport& r) {
+            // The same call the press makes: without argument, or with the integer.
+            pw::GameObject* target = b.targetObject.get();
+            if (!target) return;  // reported as a required setting
+            auto arg = b.parameterInt == kNoArgument ? pw::OpInfo::Arg::None : pw::OpInfo::Arg::Int;
+            std::string what = pw::checkMessage(*target, b.methodName, arg);
+            if (!what.empty()) r.fault("/methodName", what);
+        });
 }
 
 void MyButton::onPointerDown() {

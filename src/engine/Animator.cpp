@@ -28,6 +28,7 @@ bool readClip(const Value& v, AnimatorState& out, LoadContext& ctx, std::string&
     if (!AnimationClip::parse(*data, ctx, *clip, why))
         return err = "/clip: " + path + ": " + why, false;
     out.clip = std::move(clip);
+    out.clipFile = path;
     return true;
 }
 
@@ -134,6 +135,32 @@ struct Codec<AnimatorState> {
         return true;
     }
     static std::string show(const AnimatorState& s) { return s.name; }
+    // A clip's events reach the operations of the animator's own object, and its tracks the
+    // objects below it: both must be there when the scene loads.
+    static void wire(const AnimatorState& s, const Component& owner, WireReport& r) {
+        if (!s.clip) return;
+        GameObject& self = owner.gameObject();
+        for (const AnimationEvent& e : s.clip->events) {
+            std::string what = checkMessage(self, e.function, eventArg(e));
+            if (!what.empty())
+                r.fault("/clip", s.clipFile + ": event \"" + e.function + "\" at " +
+                                     showFloat(e.time) + " s: " + what);
+        }
+        for (const AnimationTrack& t : s.clip->tracks)
+            if (!resolvePath(self, t.path))
+                r.fault("/clip", s.clipFile + ": track of \"" + t.path + "\": no object \"" +
+                                     t.path + "\" under \"" + self.name() + "\"");
+    }
+    static OpInfo::Arg eventArg(const AnimationEvent& e) {
+        switch (e.arg) {
+            case AnimationEvent::Arg::Int:
+                return OpInfo::Arg::Int;
+            case AnimationEvent::Arg::String:
+                return OpInfo::Arg::String;
+            default:
+                return OpInfo::Arg::None;
+        }
+    }
 };
 
 PW_TYPE(Animator)
@@ -141,6 +168,10 @@ PW_TYPE(Animator)
 void Animator::describe(TypeBuilder<Animator>& t) {
     t.setting("states", &Animator::states_)
         .setting("defaultState", &Animator::defaultState_)
+        .wire([](const Animator& a, WireReport& r) {
+            if (!a.defaultState_.empty() && a.findState(a.defaultState_) < 0)
+                r.fault("/defaultState", "no state \"" + a.defaultState_ + "\" among the states");
+        })
         .op("play", &Animator::play)
         .op("rebind", &Animator::rebind);
 }

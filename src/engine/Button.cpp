@@ -90,6 +90,15 @@ bool Codec<ClickBinding>::read(const Value& v, ClickBinding& out, LoadContext& c
     return true;
 }
 
+void Codec<ClickBinding>::wire(const ClickBinding& b, const Component&, WireReport& r) {
+    GameObject* target = b.target.get();
+    if (!target) return r.fault("/target", "a click binding needs a target object");
+    static constexpr OpInfo::Arg kArgs[] = {OpInfo::Arg::None, OpInfo::Arg::Int,
+                                            OpInfo::Arg::String};
+    std::string what = checkMessage(*target, b.op, kArgs[static_cast<int>(b.arg)]);
+    if (!what.empty()) r.fault("/op", what);
+}
+
 std::string Codec<ClickBinding>::show(const ClickBinding& b) {
     std::string arg;
     if (b.arg == ClickBinding::Arg::Int) arg = std::to_string(b.intArg);

@@ -50,6 +50,7 @@ PrefsStore& Engine::prefs() {
 Engine::~Engine() {
     // Objects go first: their components may still hold handles into the subsystems' state.
     byCreation_.clear();
+    lists_ = {};
     objects_.clear();
     routines_.clear();
     ui_.reset();
@@ -139,13 +140,16 @@ void Engine::readPointer() {
 }
 
 void Engine::runStarts() {
-    size_t n = byCreation_.size();
+    // By index: a first-frame hook may add components, which wait for the next frame.
+    std::vector<Component*>& list = lists_.unstarted;
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = byCreation_[i];
+        Component* c = list[i];
         if (c->removed_ || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         guard(c, [c] { c->onStart(); });
     }
+    std::erase_if(list, [](Component* c) { return c->started_ || c->removed_; });
 }
 
 namespace {
@@ -166,11 +170,12 @@ void sendTrigger(BoxCollider2D* self, BoxCollider2D* other,
 
 void Engine::runTriggers() {
     std::vector<BoxCollider2D*> live;
-    for (Component* c : byCreation_)
-        if (auto* b = dynamic_cast<BoxCollider2D*>(c); b && b->isActiveAndEnabled()) live.push_back(b);
+    for (BoxCollider2D* b : lists_.colliders)
+        if (b->isActiveAndEnabled()) live.push_back(b);
     std::vector<Rect> box(live.size());
     for (size_t i = 0; i < live.size(); ++i) box[i] = live[i]->bounds();
 
+    // Only a pair with a trigger in it can touch; pairs go in the colliders' creation order.
     using Pair = std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>;
     std::vector<Pair> now;
     for (size_t i = 0; i < live.size(); ++i)
@@ -257,9 +262,8 @@ BoxCollider2D* Engine::topColliderAt(Vec2 world) const {
     BoxCollider2D* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;
-    for (Component* c : byCreation_) {
-        auto* b = dynamic_cast<BoxCollider2D*>(c);
-        if (!b || !b->isActiveAndEnabled() || !b->overlapPoint(world)) continue;
+    for (BoxCollider2D* b : lists_.colliders) {
+        if (!b->isActiveAndEnabled() || !b->overlapPoint(world)) continue;
         auto* r = b->getComponent<SpriteRenderer>();
         int order = r ? r->sortingOrder() : 0;
         float z = b->transform().position().z;
@@ -280,9 +284,11 @@ void Engine::sendPointer(GameObject* target, void (Component::*hook)()) {
 }
 
 void Engine::runUpdates() {
-    size_t n = byCreation_.size();
+    // By index: components added by a hook join from the next frame on.
+    const std::vector<Component*>& list = lists_.updating;
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = byCreation_[i];
+        Component* c = list[i];
         if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         guard(c, [c] { c->onUpdate(); });
     }
@@ -327,14 +333,15 @@ void Engine::runRoutines() {
 }
 
 void Engine::advanceAnimations() {
-    size_t n = byCreation_.size();
+    const std::vector<Component*>& list = lists_.animating;
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = byCreation_[i];
+        Component* c = list[i];
         if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         if (auto* a = dynamic_cast<Animator*>(c))
             guard(c, [&] { a->advance(dt_); });
-        else if (auto* p = dynamic_cast<ParticleSystem*>(c))
-            p->advance(dt_);
+        else
+            static_cast<ParticleSystem*>(c)->advance(dt_);
     }
     ui_->advance(dt_, unscaledDt_);
 }
@@ -349,7 +356,14 @@ void Engine::endOfFrame() {
 }
 
 void Engine::freeDestroyed() {
-    std::erase_if(byCreation_, [](Component* c) { return c->removed_; });
+    auto gone = [](const Component* c) { return c->removed_; };
+    std::erase_if(byCreation_, gone);
+    std::erase_if(lists_.unstarted, gone);
+    std::erase_if(lists_.updating, gone);
+    std::erase_if(lists_.animating, gone);
+    std::erase_if(lists_.colliders, gone);
+    std::erase_if(lists_.cameras, gone);
+    std::erase_if(lists_.scrollViews, gone);
     for (auto& o : objects_) {
         if (o->destroyed_) {
             if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
@@ -372,6 +386,15 @@ GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
 void Engine::componentAdded(Component& c) {
     c.order_ = nextOrder_++;
     byCreation_.push_back(&c);
+    // Sorted into the frame's lists once, here, rather than asked of every component in
+    // every frame.
+    lists_.unstarted.push_back(&c);
+    if (c.type().updates) lists_.updating.push_back(&c);
+    if (dynamic_cast<Animator*>(&c) || dynamic_cast<ParticleSystem*>(&c))
+        lists_.animating.push_back(&c);
+    if (auto* b = dynamic_cast<BoxCollider2D*>(&c)) lists_.colliders.push_back(b);
+    if (auto* cam = dynamic_cast<Camera*>(&c)) lists_.cameras.push_back(cam);
+    if (auto* s = dynamic_cast<ScrollRect*>(&c)) lists_.scrollViews.push_back(s);
 }
 
 void Engine::objectActivated(GameObject& o) {
@@ -418,9 +441,8 @@ void Engine::forEachComponent(const std::function<bool(Component&)>& visit) cons
 
 Camera* Engine::mainCamera() const {
     Camera* first = nullptr;
-    for (Component* c : byCreation_) {
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (!cam || !cam->isActiveAndEnabled()) continue;
+    for (Camera* cam : lists_.cameras) {
+        if (!cam->isActiveAndEnabled()) continue;
         if (cam->gameObject().compareTag("MainCamera")) return cam;
         if (!first) first = cam;
     }
@@ -511,8 +533,13 @@ void Engine::guard(Component* c, const std::function<void()>& hook) {
             if (c && !c->removed_) object = c->gameObject().name();
         }
         if (type.empty() && c && !c->removed_) type = c->type().name;
-        log((type.empty() ? std::string("?") : type) + "." + (field.empty() ? "?" : field) +
-            " is empty on \"" + (object.empty() ? "?" : object) + "\"; hook abandoned");
+        if (type.empty()) type = "callback";
+        std::string on = " on \"" + (object.empty() ? "?" : object) + "\"; hook abandoned";
+        if (field.empty())
+            // A handle the hook looked up itself (a component fetched from another object).
+            log(type + ": a looked-up " + e.kind() + " is empty" + on);
+        else
+            log(type + "." + field + " is empty" + on);
     } catch (const std::exception& e) {
         std::string where = c && !c->removed_
                                 ? c->type().name + " on \"" + c->gameObject().name() + "\""

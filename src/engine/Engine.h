@@ -90,6 +90,7 @@ public:
     GameObject* find(const std::string& name) const;
     void forEachComponent(const std::function<bool(Component&)>& visit) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<ScrollRect*>& scrollViews() const { return lists_.scrollViews; }
     // Objects of a scene file are built while `loading`: no hooks run until it commits.
     bool loading() const { return loading_; }
     void beginLoading() { loading_ = true; }
@@ -166,6 +167,16 @@ private:
     EngineConfig config_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> byCreation_;  // every live component, in creation order
+    // What each frame step visits, in creation order: a component is listed only where it
+    // takes part, so a frame costs what the scene has of each, not everything it loaded.
+    struct Lists {
+        std::vector<Component*> unstarted;  // not yet past their first frame
+        std::vector<Component*> updating;   // types with an every-frame hook
+        std::vector<Component*> animating;  // animators and particle systems
+        std::vector<BoxCollider2D*> colliders;
+        std::vector<Camera*> cameras;
+        std::vector<ScrollRect*> scrollViews;
+    } lists_;
     uint64_t nextOrder_ = 1;
     bool loading_ = false;
     Component* running_ = nullptr;

@@ -1,5 +1,6 @@
 // Component types by name, the trace forms of values, and the reference reading that every
 // setting of a handle type shares.
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,46 @@ bool readObjectRef(const Value& v, GameObject*& out, LoadContext& ctx, std::stri
         return false;
     }
     return true;
+}
+
+namespace {
+const char* argKind(OpInfo::Arg a) {
+    switch (a) {
+        case OpInfo::Arg::Int:
+            return "an integer";
+        case OpInfo::Arg::String:
+            return "a string";
+        default:
+            return "no argument";
+    }
+}
+
+bool sameLetters(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+std::string checkMessage(const GameObject& target, const std::string& op, OpInfo::Arg arg) {
+    // The near misses a scene author most likely meant: the same name taking another
+    // argument, or a name that differs only in letter case ("OnClickBuy" for "OnclickBuy").
+    std::string otherArg, otherCase;
+    for (const Component* c : target.components()) {
+        for (const OpInfo& o : c->type().ops) {
+            if (o.name == op && o.arg == arg) return {};
+            if (o.name == op) otherArg = c->type().name + "." + o.name + " takes " + argKind(o.arg);
+            else if (sameLetters(o.name, op)) otherCase = c->type().name + "." + o.name;
+        }
+    }
+    std::string what = "no operation \"" + op + "\" taking " + argKind(arg) + " on object \"" +
+                       target.name() + "\"";
+    if (!otherArg.empty()) return what + " (" + otherArg + ")";
+    if (!otherCase.empty()) return what + " (did you mean " + otherCase + "?)";
+    return what;
 }
 
 Component* findComponentByName(GameObject& o, const std::string& typeName) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +90,7 @@ void SceneBuilder::build(const std::string& file) {
     if (!SceneLoader::parseJson(text, *doc_, err)) return error(file, "", err);
     buildDocument(*doc_, *top_, nullptr, nullptr);
     resolvePending();
+    checkWiring();
 }
 
 void SceneBuilder::buildDocument(const Value& doc, SceneScope& s, GameObject* parent, Made* made) {
@@ -139,7 +141,10 @@ void SceneBuilder::buildInstance(const Value& v, GameObject* parent, SceneScope&
     const std::string& rel = prefab.asString();
     SceneScope& inner = s.nest(engine_.assets().fullPath(rel), rel);
     Made roots;
+    bool outermost = instanceAt_.empty();
+    if (outermost) instanceAt_ = s.file() + ": " + at;
     instantiate(rel, parent, inner, s, ptr(at, "prefab"), roots);
+    if (outermost) instanceAt_.clear();
     registerId(v, roots.size() == 1 ? roots[0] : nullptr, &inner, s, at);
     if (made) made->insert(made->end(), roots.begin(), roots.end());
     if (inner.broken()) return;
@@ -220,6 +225,7 @@ void SceneBuilder::buildComponent(const Value& v, GameObject& o, SceneScope& s,
     const TypeInfo* t = registry::find(name);
     if (!t) return error(s.file(), ptr(at, "type"), "unknown component type \"" + name + "\"");
     Component* c = o.addComponent(std::unique_ptr<Component>(t->create()));
+    built_.push_back({c, &s, at, instanceAt_});
     queueSettings(v, *c, *t, s, at, true);
 }
 
@@ -378,6 +384,67 @@ void SceneBuilder::resolvePending() {
             err.erase(0, colon + 2);
         }
         error(p.scope->file(), where, err);
+        unreadable_.push_back(&p);
+    }
+}
+
+// ---- wiring: what the settings connect must be there ---------------------------------------
+
+namespace {
+// Reports a setting's wiring faults below its own pointer.
+class FieldReport : public WireReport {
+public:
+    FieldReport(std::function<void(const std::string&, const std::string&)> sink)
+        : sink_(std::move(sink)) {}
+    void fault(const std::string& below, const std::string& what) override { sink_(below, what); }
+
+private:
+    std::function<void(const std::string&, const std::string&)> sink_;
+};
+}  // namespace
+
+void SceneBuilder::checkWiring() {
+    for (const Built& b : built_) checkComponent(b);
+}
+
+const SceneBuilder::Pending* SceneBuilder::settingAt(const Component* c,
+                                                     const std::string& field) const {
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+        if (it->component == c && it->field->name == field) return &*it;
+    return nullptr;
+}
+
+void SceneBuilder::checkComponent(const Built& b) {
+    const TypeInfo& t = b.component->type();
+    // A fault in a prefab is the instance's to mend when the instance could have set it.
+    auto report = [&](const std::string& field, const std::string& below, const std::string& what) {
+        const Pending* set = settingAt(b.component, field);
+        if (set && std::find(unreadable_.begin(), unreadable_.end(), set) != unreadable_.end())
+            return;  // its value was reported as unreadable already
+        const std::string& file = set ? set->scope->file() : b.scope->file();
+        std::string at = (set ? set->pointer : ptr(b.pointer, field)) + below;
+        bool inPrefab = file != top_->file() && !b.instance.empty();
+        error(file, at, what + (inPrefab ? " (in the prefab instance at " + b.instance + ")" : ""));
+    };
+    for (const FieldInfo& f : t.fields) {
+        if (!f.setting) continue;
+        if (f.required && f.empty && f.empty(*b.component)) {
+            report(f.name, "", "required setting \"" + f.name + "\" of " + t.name + " is not set");
+        } else if (f.wire) {
+            FieldReport r([&](const std::string& below, const std::string& what) {
+                report(f.name, below, what);
+            });
+            f.wire(*b.component, r);
+        }
+    }
+    for (auto& check : t.wires) {
+        FieldReport r([&](const std::string& below, const std::string& what) {
+            // "/methodName/..." belongs to the setting it starts with.
+            size_t end = below.find('/', 1);
+            std::string field = below.substr(1, end == std::string::npos ? end : end - 1);
+            report(field, end == std::string::npos ? "" : below.substr(end), what);
+        });
+        check(*b.component, r);
     }
 }
 

@@ -38,6 +38,13 @@ private:
         const SceneScope* scope;  // where its references resolve, and whose file it is in
         std::string pointer;
     };
+    // A component this load made, and where the file declares it.
+    struct Built {
+        Component* component;
+        const SceneScope* scope;
+        std::string pointer;
+        std::string instance;  // "FILE: /pointer" of the outermost prefab instance, if any
+    };
     struct Prefab {
         bool missing = false;
         std::unique_ptr<Value> doc;
@@ -75,6 +82,10 @@ private:
                    const std::string& at);
     void checkDuplicateKeys(const Value& v, const std::string& file, const std::string& at);
     void resolvePending();
+    void checkWiring();
+    void checkComponent(const Built& b);
+    // The last place the file set this setting of the component (overrides come later).
+    const Pending* settingAt(const Component* c, const std::string& field) const;
 
     Engine& engine_;
     std::vector<std::string>& errors_;
@@ -82,6 +93,9 @@ private:
     bool failed_ = false;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
+    std::vector<const Pending*> unreadable_;  // settings whose value was reported as bad
+    std::vector<Built> built_;
+    std::string instanceAt_;  // while building the outermost prefab instance
     std::unique_ptr<SceneScope> top_;
     std::unique_ptr<Value> doc_;
     std::map<std::string, Prefab> prefabs_;  // by full path, read once per load

@@ -165,12 +165,8 @@ PointerData UiSystem::data(Vec2 pos) const { return {pos, g_.pressPos, pos - g_.
 void UiSystem::advance(float, float unscaledDt) {
     Engine& e = Engine::current();
     std::vector<Ref<ScrollRect>> views;
-    for (auto& o : e.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        for (Component* c : o->components())
-            if (auto* s = dynamic_cast<ScrollRect*>(c); s && s->isActiveAndEnabled())
-                views.emplace_back(s);
-    }
+    for (ScrollRect* s : e.scrollViews())
+        if (s->isActiveAndEnabled()) views.emplace_back(s);
     // Handles, not pointers: a glide may reach a hook that destroys another view.
     for (auto& v : views)
         if (ScrollRect* s = v.get()) e.guard(s, [&] { s->advance(unscaledDt); });

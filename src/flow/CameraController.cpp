@@ -9,7 +9,7 @@ void CameraController::describe(pw::TypeBuilder<CameraController>& t) {
     t.classField("instance", &CameraController::instance, pw::Ref<CameraController>())
         .field("myCamera", &CameraController::myCamera)
         .classField("stop", &CameraController::stop, false)
-        .setting("bgTransform", &CameraController::bgTransform)
+        .requiredSetting("bgTransform", &CameraController::bgTransform)
         .op("SetCameraRelatedSettings", &CameraController::SetCameraRelatedSettings)
         .op("OnTouchMoved", &CameraController::OnTouchMoved)
         .op("OnTouchEnded", &CameraController::OnTouchEnded);

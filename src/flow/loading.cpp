@@ -10,7 +10,7 @@ bool loading::showloadingtext = false;
 PW_TYPE(loading)
 
 void loading::describe(pw::TypeBuilder<loading>& t) {
-    t.setting("bar", &loading::bar)
+    t.requiredSetting("bar", &loading::bar)
         .setting("loadingAD", &loading::loadingAD)
         .setting("loadingAD_", &loading::loadingAD_)
         .classField("instance", &loading::instance, pw::Ref<loading>())

@@ -28,6 +28,7 @@ struct AnimatorState {
     std::shared_ptr<const AnimationClip> clip;
     bool loop = false;
     float speed = 1;
+    std::string clipFile{};  // as the scene names it, for reports
 };
 
 class Animator : public Component {

@@ -30,6 +30,8 @@ template <>
 struct Codec<ClickBinding> {
     static bool read(const Value& v, ClickBinding& out, LoadContext& ctx, std::string& err);
     static std::string show(const ClickBinding& b);
+    // A binding must reach an operation of its target that takes the argument it gives.
+    static void wire(const ClickBinding& b, const Component& owner, WireReport& r);
 };
 
 // The listeners added in code.

@@ -31,11 +31,23 @@ public:
     virtual const Value* dataFile(const std::string& path, std::string& err) = 0;
 };
 
+// Where a scene's wiring check reports a fault: `below` is the JSON pointer under the setting
+// (or, for a type's own check, under the component) that is wrong; "" is the setting itself.
+class WireReport {
+public:
+    virtual ~WireReport() = default;
+    virtual void fault(const std::string& below, const std::string& what) = 0;
+};
+
 struct FieldInfo {
     std::string name;
     bool setting = true;  // false: runtime state, named only for diagnostics
+    bool required = false;  // an empty value is a load fault: the component cannot work without it
     std::function<bool(Component&, const Value&, LoadContext&, std::string&)> assign;
     std::function<bool(const Component&, const void*)> holds;  // is this address inside it?
+    std::function<bool(const Component&)> empty;  // references and lists: nothing set
+    // Checks what the value wires up (the operations a click binding or a clip event calls).
+    std::function<void(const Component&, WireReport&)> wire;
 };
 
 struct StaticInfo {
@@ -52,12 +64,22 @@ struct OpInfo {
     std::function<void(Component&, int, const std::string&)> call;
 };
 
+// Whether a by-name message `op` with an argument of kind `arg` reaches an operation of some
+// component of `target`, as the engine's sendMessage would deliver it. Empty when it does;
+// otherwise what is wrong, naming the object and any operation of that name that takes another
+// argument or differs only in letter case.
+std::string checkMessage(const GameObject& target, const std::string& op, OpInfo::Arg arg);
+
 struct TypeInfo {
     std::string name;
     std::function<Component*()> create;
     std::vector<FieldInfo> fields;
     std::vector<StaticInfo> statics;
     std::vector<OpInfo> ops;
+    // Whether the type has an every-frame hook of its own: a frame visits only those.
+    bool updates = true;
+    // Checks of wiring that spans several settings (a target object and an operation name).
+    std::vector<std::function<void(const Component&, WireReport&)>> wires;
 
     const FieldInfo* field(const std::string& n) const {
         for (auto& f : fields)
@@ -236,7 +258,33 @@ struct Codec<std::vector<T>> {
         return true;
     }
     static std::string show(const std::vector<T>& l) { return "[" + std::to_string(l.size()) + "]"; }
+    static void wire(const std::vector<T>& l, const Component& owner, WireReport& r)
+        requires requires(const T& x, const Component& c, WireReport& w) { Codec<T>::wire(x, c, w); }
+    {
+        for (size_t i = 0; i < l.size(); ++i) {
+            struct Indexed : WireReport {
+                WireReport& outer;
+                std::string at;
+                Indexed(WireReport& o, std::string a) : outer(o), at(std::move(a)) {}
+                void fault(const std::string& below, const std::string& what) override {
+                    outer.fault(at + below, what);
+                }
+            } indexed(r, "/" + std::to_string(i));
+            Codec<T>::wire(l[i], owner, indexed);
+        }
+    }
 };
+
+// Which values count as "not set" for a required setting.
+template <class F>
+bool isUnset(const F& v) {
+    if constexpr (requires { v.empty(); }) {
+        return v.empty();
+    } else {
+        static_assert(sizeof(F) == 0, "only references and lists can be required settings");
+        return false;
+    }
+}
 
 template <class T>
 bool holdsAddress(const T& field, const void* addr) {
@@ -261,6 +309,24 @@ public:
     template <class F>
     TypeBuilder& setting(const char* name, F T::*member) {
         info_.fields.push_back(makeField(name, member, true));
+        return *this;
+    }
+    // A reference or list the component cannot work without: loading a scene that leaves it
+    // empty is a fault with the setting's JSON pointer.
+    template <class F>
+    TypeBuilder& requiredSetting(const char* name, F T::*member) {
+        FieldInfo f = makeField(name, member, true);
+        f.required = true;
+        f.empty = [member](const Component& c) { return isUnset(static_cast<const T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A check of wiring that spans settings, run on each component of the type a scene builds.
+    template <class Fn>
+    TypeBuilder& wire(Fn check) {
+        info_.wires.push_back([check](const Component& c, WireReport& r) {
+            check(static_cast<const T&>(c), r);
+        });
         return *this;
     }
     // Runtime state that holds a handle: named so an empty one can be reported.
@@ -316,6 +382,13 @@ private:
         f.holds = [member](const Component& c, const void* p) {
             return holdsAddress(static_cast<const T&>(c).*member, p);
         };
+        if constexpr (requires(const F& x, const Component& c, WireReport& r) {
+                          Codec<F>::wire(x, c, r);
+                      }) {
+            f.wire = [member](const Component& c, WireReport& r) {
+                Codec<F>::wire(static_cast<const T&>(c).*member, c, r);
+            };
+        }
         return f;
     }
     TypeInfo& info_;
@@ -327,6 +400,9 @@ const TypeInfo& typeInfo() {
         TypeInfo t;
         t.name = T::kTypeName;
         t.create = []() -> Component* { return new T(); };
+        // Known at compile time: &T::onUpdate has the base's type unless T (or a base of
+        // T's between it and Component) overrides it.
+        t.updates = !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
         TypeBuilder<T> b(t);
         T::describe(b);
         return t;

@@ -32,12 +32,17 @@ void* lookup(SlotId id);
 // engine matches against the described fields of the running component to name the field.
 class EmptyHandle : public std::exception {
 public:
-    explicit EmptyHandle(const void* where) : where_(where) {}
+    // `kind` is what the handle points at ("GameObject", "Camera"), for handles that are not
+    // a described field (a component looked up in the hook itself).
+    explicit EmptyHandle(const void* where, const char* kind = "object")
+        : where_(where), kind_(kind) {}
     const void* where() const { return where_; }
+    const char* kind() const { return kind_; }
     const char* what() const noexcept override { return "empty handle"; }
 
 private:
     const void* where_;
+    const char* kind_;
 };
 
 // Objects and components carry their slot; Ref<T> reads it back through the right base.
@@ -77,8 +82,14 @@ public:
 private:
     T* checked() const {
         T* p = get();
-        if (!p) throw EmptyHandle(this);
+        if (!p) throw EmptyHandle(this, kindName());
         return p;
+    }
+    static const char* kindName() {
+        if constexpr (requires { T::kTypeName; })
+            return T::kTypeName;
+        else
+            return "GameObject";
     }
     SlotId id_;
 };

@@ -3,7 +3,7 @@
 PW_TYPE(UiFollowWorld)
 
 void UiFollowWorld::describe(pw::TypeBuilder<UiFollowWorld>& t) {
-    t.setting("target", &UiFollowWorld::target).setting("offset", &UiFollowWorld::offset);
+    t.requiredSetting("target", &UiFollowWorld::target).setting("offset", &UiFollowWorld::offset);
 }
 
 void UiFollowWorld::onStart() { follow(); }

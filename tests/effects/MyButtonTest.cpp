@@ -87,6 +87,8 @@ TEST_F(MyButtonTest, AButtonOfAnotherSizeComesBackToPlainSize) {
 }
 
 TEST_F(MyButtonTest, AnUnwiredButtonIsAbandonedWithoutCallOrBounce) {
+    // A scene cannot leave the target out (it is a load fault), but it can be gone at run time.
+    world.object("Unwired Button")->getComponent<MyButton>()->targetObject = nullptr;
     world.tapOn("Unwired Button");
     EXPECT_TRUE(world.logged("MyButton.targetObject is empty on \"Unwired Button\""));
     EXPECT_EQ(world.object("Unwired Button")->transform().localScale(), (Vec3{1, 1, 1}));

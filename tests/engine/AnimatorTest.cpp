@@ -403,6 +403,8 @@ TEST_F(AnimatorTest, TheDefaultPoseIsTheOneTheObjectsHadWhenTheAnimatorStarted) 
 }
 
 TEST_F(AnimatorTest, ATrackOfAMissingObjectIsLoggedOnceAndTheOthersStillPlay) {
+    // The loader insists that every track's object is there; one can still go missing later.
+    arm->findChild("finger")->setName("thumb");
     world.step();  // the animator starts and binds its tracks
     anim->rebind();
     EXPECT_EQ(world.countLogs("\"arm/finger\", which is not there"), 1);
