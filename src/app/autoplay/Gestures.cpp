@@ -43,17 +43,10 @@ void Gestures::feed() {
     Event e = queue_.front();
     queue_.pop_front();
     switch (e.type) {
-        case Event::Down:
-            engine_.pointerDown(e.at);
-            break;
-        case Event::Move:
-            engine_.pointerMove(e.at);
-            break;
-        case Event::Up:
-            engine_.pointerUp(e.at);
-            break;
-        case Event::Idle:
-            break;
+        case Event::Down: engine_.pointerDown(e.at); break;
+        case Event::Move: engine_.pointerMove(e.at); break;
+        case Event::Up: engine_.pointerUp(e.at); break;
+        case Event::Idle: break;
     }
 }
 
