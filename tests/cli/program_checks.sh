@@ -78,16 +78,6 @@ autoplay_reaches_each_dish_level_with_consent_first() {
     done
 }
 
-second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
-    local t="$work/again.txt" menu
-    "$game" --headless --autoplay --dish 1 --until level --prefs "$work/pd1" --trace "$t" \
-        2>/dev/null || return 1
-    ! grep -q " pref PolicyOff " "$t" || return 1
-    menu=$(first_line "$t" "scene 1")
-    [[ -n "$menu" && -n "$(first_line "$t" "ad init main")" ]] || return 1
-    (($(first_line "$t" "ad init main") < menu))
-}
-
 autoplay_plays_the_shop_and_the_dough_of_each_dish() {
     local d t
     for d in 0 1 2; do
@@ -101,6 +91,16 @@ autoplay_plays_the_shop_and_the_dough_of_each_dish() {
           $(first_line "$t" "static ForNextScene.scene_counter 2"))) ||
             { echo "dish $d: stage 2 opened before the dough was mixed"; return 1; }
     done
+}
+
+second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
+    local t="$work/again.txt" menu
+    "$game" --headless --autoplay --dish 1 --until level --prefs "$work/pd1" --trace "$t" \
+        2>/dev/null || return 1
+    ! grep -q " pref PolicyOff " "$t" || return 1
+    menu=$(first_line "$t" "scene 1")
+    [[ -n "$menu" && -n "$(first_line "$t" "ad init main")" ]] || return 1
+    (($(first_line "$t" "ad init main") < menu))
 }
 
 autoplay_stops_at_the_dish_selection() {
@@ -122,8 +122,8 @@ check "validate rejects garbage" validate_rejects_garbage_without_crashing
 check "validate passes the game's scenes" validate_passes_the_game_scenes
 check "garbage preferences" garbage_preferences_do_not_stop_the_game
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
+check "autoplay plays the shop and the dough of each dish" autoplay_plays_the_shop_and_the_dough_of_each_dish
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
-check "autoplay plays the shop and the dough of each dish" autoplay_plays_the_shop_and_the_dough_of_each_dish
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
