@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "backends/headless/HeadlessAudio.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessAudio.h"
 
 namespace {
 

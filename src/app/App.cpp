@@ -1,16 +1,18 @@
-// Boot: options to engine configuration, the first scene, and the loop of the chosen
-// backend (headless or a window), with the autoplay player when asked.
+// Boot: options to engine configuration, the first scene, and the frames of the chosen
+// backend (headless or a window) through the frame driver, with the autoplay player when
+// asked.
 #include "app/App.h"
 
 #include <cstdio>
 #include <memory>
 
+#include "app/FrameDriver.h"
 #include "app/TraceFile.h"
 #include "app/autoplay/Autoplay.h"
+#include "backends/headless/FilePrefsStorage.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/Engine.h"
-#include "engine/FilePrefsStorage.h"
-#include "engine/HeadlessAudio.h"
 #include "engine/SceneLoader.h"
 #include "sdk/SimAds.h"
 
@@ -18,7 +20,6 @@ namespace pw {
 
 namespace {
 
-constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kHeadlessDefaultFrames = 600;
 
 void printLog(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -43,7 +44,8 @@ std::unique_ptr<autoplay::Autoplay> makeAutoplay(const Options& o, Engine& engin
 
 // The first scene: a build index, or a file of its own (traced as build index -1).
 bool startScene(Engine& engine, const Options& o) {
-    bool ok = o.sceneFile.empty() ? engine.loadScene(o.scene) : engine.loadSceneFile(o.sceneFile, -1);
+    bool ok =
+        o.sceneFile.empty() ? engine.loadScene(o.scene) : engine.loadSceneFile(o.sceneFile, -1);
     if (ok) {
         engine.traceStatics(true);
         return true;
@@ -53,33 +55,32 @@ bool startScene(Engine& engine, const Options& o) {
     return false;
 }
 
-// Ends the run with the autoplay's verdict, or 0 when it ran out of frames on purpose.
-int autoplayResult(const autoplay::Autoplay* player) {
-    if (!player || !player->finished()) return 0;
+// The run's exit code: the autoplay's verdict when it gave one, else the backend's.
+int runResult(const autoplay::Autoplay* player, int backendCode) {
+    if (!player || !player->finished()) return backendCode;
     if (player->exitCode() != 0) std::fprintf(stderr, "%s\n", player->message().c_str());
     return player->exitCode();
 }
 
-int runHeadless(const Options& o, EngineConfig config) {
-    HeadlessAudio audio;  // outlives the engine: sources release their voices at the end
-    config.audio = &audio;
-    config.platform = PlatformKind::Headless;
-    Engine engine(std::move(config));
+int runFrames(Engine& engine, FrameHost& host, const Options& o, int maxFrames) {
     if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
+    FrameDriver::Settings s;
+    s.maxFrames = maxFrames;
+    s.player = player.get();
+    FrameDriver driver(engine, host, std::move(s));
+    return runResult(player.get(), driver.run());
+}
+
+int runHeadless(const Options& o, EngineConfig config) {
+    // Outlives the engine: sources release their voices at the end.
+    HeadlessBackend host(1.0f / float(o.hz > 0 ? o.hz : kDefaultHeadlessHz));
+    config.audio = host.audio();
+    config.platform = PlatformKind::Headless;
+    Engine engine(std::move(config));
     // An autoplay run goes until its verdict; the time limit is its own.
-    int frames = o.frames >= 0 ? o.frames : (player ? -1 : kHeadlessDefaultFrames);
-    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
-        if (player) player->beforeStep();
-        audio.advance(kHeadlessStep);
-        engine.step(kHeadlessStep);
-        if (player) {
-            player->afterStep();
-            if (player->finished()) break;
-        }
-    }
-    if (player && !player->finished() && frames >= 0) return 0;
-    return autoplayResult(player.get());
+    const int frames = o.frames >= 0 ? o.frames : (o.autoplay ? -1 : kHeadlessDefaultFrames);
+    return runFrames(engine, host, o, frames);
 }
 
 int runWindow(const Options& o, EngineConfig config) {
@@ -87,7 +88,7 @@ int runWindow(const Options& o, EngineConfig config) {
     w.fullscreen = o.fullscreen;
     w.screenshotFile = o.screenshotFile;
     w.screenshotFrame = o.screenshotFrame;
-    w.maxFrames = o.frames;
+    if (o.hz > 0) w.fixedStep = 1.0f / float(o.hz);
     w.assetsDir = config.assetsDir;
     SdlBackend window(w);
     if (!window.ok()) {
@@ -99,17 +100,7 @@ int runWindow(const Options& o, EngineConfig config) {
     config.screenWidth = window.viewWidth();
     config.screenHeight = window.viewHeight();
     Engine engine(std::move(config));
-    if (!startScene(engine, o)) return 1;
-    auto player = makeAutoplay(o, engine);
-    int code = window.run(engine, [&] {
-        if (!player) return;
-        player->afterStep();
-        if (player->finished())
-            engine.requestQuit();
-        else
-            player->beforeStep();
-    });
-    return player && player->finished() ? autoplayResult(player.get()) : code;
+    return runFrames(engine, window, o, o.frames);
 }
 
 }  // namespace

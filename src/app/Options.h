@@ -8,8 +8,12 @@
 
 namespace pw {
 
+constexpr int kDefaultHeadlessHz = 60;
+
 struct Options {
     bool headless = false;
+    // Steps of exactly 1/hz s every frame; 0: not given (headless 60, a window its real time).
+    int hz = 0;
     int frames = -1;  // -1: until the window closes (a headless run then needs --frames)
     int scene = 0;
     std::string sceneFile;  // a scene file outside the game's build indices (the demo)

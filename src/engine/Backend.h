@@ -27,6 +27,8 @@ public:
     // The stored text; nullopt with a reason when it could not be read.
     virtual std::optional<std::string> load(std::string& whyNot) = 0;
     virtual bool save(const std::string& text, std::string& whyNot) = 0;
+    // Where they are kept, for the log lines about them (a file's path, say).
+    virtual std::string where() const { return "stored preferences"; }
 };
 
 }  // namespace pw

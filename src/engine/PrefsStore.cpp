@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "engine/FilePrefsStorage.h"
-
 namespace pw {
 
 namespace {
@@ -86,8 +84,7 @@ void PrefsStore::report(const std::string& line) const {
 }
 
 std::string PrefsStore::where() const {
-    if (auto* file = dynamic_cast<const FilePrefsStorage*>(storage_)) return file->path();
-    return "stored preferences";
+    return storage_ ? storage_->where() : "stored preferences";
 }
 
 int PrefsStore::getInt(const std::string& key, int fallback) const {

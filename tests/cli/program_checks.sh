@@ -6,6 +6,9 @@
 set -u
 game=$1
 fixtures=$2
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=traces.sh
+source "$repo/tests/cli/traces.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -109,6 +112,97 @@ autoplay_stops_at_the_dish_selection() {
         2>/dev/null && grep -q " scene 1$" "$t" && ! grep -q " scene 2$" "$t"
 }
 
+# The frame rates of real screens, lowest and highest included.
+rates=(30 60 144)
+
+# Every dish from the menu to the end of the shop, at every rate, fresh preferences each time;
+# the runs go side by side.
+autoplay_reaches_stage1_at_every_frame_rate() {
+    local hz d run bad=0
+    for hz in "${rates[@]}"; do
+        for d in 0 1 2; do
+            run="$work/hz$hz-dish$d"
+            "$game" --headless --hz "$hz" --autoplay --dish "$d" --until stage1 --prefs "$run" \
+                --trace "$run.txt" >/dev/null 2>"$run.err" &
+        done
+    done
+    for hz in "${rates[@]}"; do
+        for d in 0 1 2; do
+            wait -n || true
+        done
+    done
+    for hz in "${rates[@]}"; do
+        for d in 0 1 2; do
+            run="$work/hz$hz-dish$d"
+            if [[ "$(tail -n 1 "$run.txt")" != *" static ForNextScene.scene_counter 1" ]]; then
+                echo "--hz $hz --dish $d: $(grep -m 1 "^autoplay:" "$run.err")"
+                bad=1
+            fi
+        done
+    done
+    return $bad
+}
+
+# --hz sets the step: the menu's play button is pressed after the same game time at every
+# rate, so the dish selection opens at the same second (within a tenth) however many frames
+# that is.
+hz_sets_the_length_of_a_step() {
+    local hz frame at first=""
+    for hz in "${rates[@]}"; do
+        frame=$(grep -m 1 -E "^[0-9]+ scene 1$" "$work/hz$hz-dish0.txt" | cut -d' ' -f1)
+        [[ -n "$frame" ]] || return 1
+        at=$(awk -v f="$frame" -v hz="$hz" 'BEGIN { printf "%.3f", f / hz }')
+        [[ -n "$first" ]] || first=$at
+        awk -v a="$at" -v b="$first" 'BEGIN { d = a - b; exit !(d < 0.1 && d > -0.1) }' ||
+            { echo "--hz $hz: the selection opens at ${at}s, at ${first}s at ${rates[0]} Hz"; return 1; }
+    done
+}
+
+hz_rejects_zero_negatives_and_junk() {
+    local v out
+    for v in 0 -5 abc 60.5 1001 ""; do
+        out=$("$game" --headless --frames 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
+            { echo "--hz '$v' was taken"; return 1; }
+        grep -q -- "--hz: expected a whole number of frames a second from 1 to 1000, got \"$v\"" \
+            <<<"$out" || { echo "--hz '$v': $out"; return 1; }
+    done
+}
+
+# A window (SDL's offscreen driver) runs the very frames a headless run does: with the same
+# seed, input and step, the traces are the same line for line. The same fresh preferences
+# folder both times, as the log names it.
+a_window_gives_the_headless_trace() {
+    local prefs="$work/pwindow"
+    "$game" --headless --autoplay --dish 1 --until level --prefs "$prefs" \
+        --trace "$work/headless.txt" 2>/dev/null || return 1
+    rm -rf "$prefs"
+    SDL_VIDEODRIVER=offscreen "$game" --hz 60 --autoplay --dish 1 --until level --prefs "$prefs" \
+        --trace "$work/window.txt" 2>/dev/null || { echo "the window's autoplay failed"; return 1; }
+    diff "$work/headless.txt" "$work/window.txt" | head -n 6
+    cmp -s "$work/headless.txt" "$work/window.txt"
+}
+
+# Each dish's run from the menu to stage 1 writes exactly its expected trace, so any change of
+# behaviour shows here, at its first line. After a change on purpose: scripts/refresh-traces.
+traces_match_the_expected_ones() {
+    local d file out bad=0
+    mkdir -p "$work/expected"
+    for d in "${expected_trace_dishes[@]}"; do
+        record_trace "$game" "$d" "$work/expected" "$work/expected/dish$d.trace" ||
+            echo "dish $d: the autoplay run failed" &
+    done
+    wait
+    for d in "${expected_trace_dishes[@]}"; do
+        file=$(expected_trace_file "$d")
+        if ! out=$(first_difference "$repo/$file" "$work/expected/dish$d.trace"); then
+            echo "$file: $out"
+            bad=1
+        fi
+    done
+    ((bad == 0)) || echo "(after a change of behaviour on purpose: scripts/refresh-traces)"
+    return $bad
+}
+
 garbage_preferences_do_not_stop_the_game() {
     mkdir -p "$work/pg"
     head -c 2048 /dev/urandom >"$work/pg/prefs.txt"
@@ -125,5 +219,10 @@ check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_
 check "autoplay plays the shop and the dough of each dish" autoplay_plays_the_shop_and_the_dough_of_each_dish
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
+check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
+check "--hz sets the length of a step" hz_sets_the_length_of_a_step
+check "--hz rejects 0, negatives and junk" hz_rejects_zero_negatives_and_junk
+check "a window gives the headless trace" a_window_gives_the_headless_trace
+check "each dish's run to stage 1 writes its expected trace" traces_match_the_expected_ones
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

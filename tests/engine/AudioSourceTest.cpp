@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "backends/headless/HeadlessAudio.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessAudio.h"
 
 using namespace pw;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/FilePrefsStorage.h"
+#include "backends/headless/FilePrefsStorage.h"
 #include "engine/PrefsStore.h"
 #include "support/TestWorld.h"
 

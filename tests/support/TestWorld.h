@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/HeadlessAudio.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessAudio.h"
 
 namespace pw::test {
 

@@ -2,7 +2,8 @@
 // The web build in a real browser: a phone-sized landscape page in headless Chromium, touched
 // through CDP touch events as a finger would. It accepts the consent panel, presses play and
 // reaches the dish selection, looks at a screenshot of the menu, comes back to find the consent
-// remembered, and lets the autoplay player reach the selection by itself.
+// remembered, and lets the autoplay player reach the selection by itself, at ?hz=60 with the
+// desktop's trace.
 //   node browser_test.js <site folder> [folder for the screenshot]
 // Ends with "N passed, N failed"; exits 1 when any check failed.
 'use strict';
@@ -188,6 +189,30 @@ check('the autoplay player reaches the dish selection in the page', async () => 
         expect(verdict.exitCode === 0, `autoplay ended with ${JSON.stringify(verdict)}`);
         const trace = await run.page.evaluate(() => window.pizzaTrace);
         expect(trace.some((l) => / scene 1$/.test(l)), 'no "scene 1" in the trace');
+    } finally {
+        await run.context.close();
+    }
+});
+
+// With ?hz=60 the page runs the frames the desktop runs: its autoplay trace up to the dish
+// selection is the desktop's expected one, line for line, but for the one line that names
+// where the preferences live.
+check('at ?hz=60 the autoplay writes the desktop trace up to the selection', async () => {
+    const expectedFile = path.join(__dirname, '../expected/autoplay-dish1-stage1.trace');
+    const want = fs.readFileSync(expectedFile, 'utf8').split('\n');
+    const end = want.findIndex((l) => / scene 1$/.test(l));
+    const run = await open(state.browser, '?trace=1&hz=60&autoplay=1&dish=1&until=selection');
+    try {
+        await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 60000});
+        const got = await run.page.evaluate(() => window.pizzaTrace);
+        const prefsLine = / log prefs: /;
+        const a = want.slice(0, end + 1).filter((l) => !prefsLine.test(l));
+        const b = got.slice(0, got.findIndex((l) => / scene 1$/.test(l)) + 1)
+                      .filter((l) => !prefsLine.test(l));
+        for (let i = 0; i < Math.max(a.length, b.length); i++) {
+            expect(a[i] === b[i], `line ${i + 1}: expected ${JSON.stringify(a[i])}, ` +
+                                  `got ${JSON.stringify(b[i])}`);
+        }
     } finally {
         await run.context.close();
     }

@@ -1,5 +1,7 @@
 #include "app/autoplay/Gestures.h"
 
+#include <algorithm>
+
 namespace pw::autoplay {
 
 void Gestures::tap(Vec2 at) {
@@ -39,14 +41,34 @@ void Gestures::wait(int frames) {
 }
 
 void Gestures::feed() {
+    // Steps add up in float; a due time met within a tenth of a millisecond is met.
+    constexpr double kSlack = 1e-4;
+    now_ += engine_.unscaledDeltaTime();
     if (queue_.empty()) return;
-    Event e = queue_.front();
-    queue_.pop_front();
+    // A gesture queued on an empty hand starts at once, unless the last one's final beat is
+    // still running.
+    if (idle_) due_ = std::max(due_, now_);
+    while (!queue_.empty() && due_ <= now_ + kSlack) {
+        deliver(queue_.front());
+        queue_.pop_front();
+        due_ += kBeat;
+    }
+    idle_ = queue_.empty();
+}
+
+void Gestures::deliver(const Event& e) {
     switch (e.type) {
-        case Event::Down: engine_.pointerDown(e.at); break;
-        case Event::Move: engine_.pointerMove(e.at); break;
-        case Event::Up: engine_.pointerUp(e.at); break;
-        case Event::Idle: break;
+        case Event::Down:
+            engine_.pointerDown(e.at);
+            break;
+        case Event::Move:
+            engine_.pointerMove(e.at);
+            break;
+        case Event::Up:
+            engine_.pointerUp(e.at);
+            break;
+        case Event::Idle:
+            break;
     }
 }
 

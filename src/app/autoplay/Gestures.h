@@ -1,5 +1,8 @@
-// The autoplay player's hand: taps and drags at screen points, fed to the engine one pointer
-// event per frame, exactly as a finger would arrive.
+// The autoplay player's hand: taps and drags at screen points, fed to the engine as pointer
+// events, exactly as a finger would arrive. Each queued event (a press, a move, a release or a
+// pause) takes one beat of 1/60 s of game time whatever the frame rate: one a frame at 60 Hz,
+// two a frame at 30 Hz, one every two or three frames at 144 Hz. So a gesture is as fast on
+// every screen, and the counts below ("frames") are beats.
 #pragma once
 
 #include <deque>
@@ -21,16 +24,23 @@ public:
     // at the last.
     void stroke(const std::vector<Vec2>& points);
     void wait(int frames);
-    // Called once per frame before the engine steps.
+    // Called once per frame before the engine steps: hands over the events due by then.
     void feed();
+
+    static constexpr double kBeat = 1.0 / 60;
 
 private:
     struct Event {
         enum Type { Down, Move, Up, Idle } type;
         Vec2 at;
     };
+    void deliver(const Event& e);
+
     Engine& engine_;
     std::deque<Event> queue_;
+    double now_ = 0;    // unscaled game seconds stepped so far
+    double due_ = 0;    // when the front event is due
+    bool idle_ = true;  // the queue has run empty since the front event was timed
 };
 
 }  // namespace pw::autoplay

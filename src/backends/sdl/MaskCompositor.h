@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/Letterbox.h"
 #include "engine/DrawList.h"
 
 struct SDL_Renderer;

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "backends/sdl/PointerTracker.h"
+#include "backends/common/PointerTracker.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -128,11 +128,11 @@ void SdlBackend::syncView() {
         engine_->setScreenSize(v.w, v.h);
 }
 
-int SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
+int SdlBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     if (!ok()) return 1;
     const std::string assets = options_.assetsDir.empty() ? engine.assetsDir() : options_.assetsDir;
     if (audio_ && options_.assetsDir.empty()) audio_->setAssetsDir(assets);
-    SdlRenderer renderer(renderer_, assets, logLine);
+    painter_ = std::make_unique<SdlRenderer>(renderer_, assets, logLine);
     engine_ = &engine;
     sink_ = std::make_unique<EnginePointer>(engine);
     pointer_ = std::make_unique<PointerTracker>(*sink_);
@@ -141,44 +141,52 @@ int SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
     clock_.restart(nowSeconds());
     while (!quit_) {
         const double frameStart = nowSeconds();
-        pollEvents();
-        if (quit_) break;
-        if (paused_) {
-            SDL_WaitEventTimeout(nullptr, 100);  // asleep until something happens
-            continue;
-        }
-        if (!runFrame(renderer, perFrame)) break;
+        if (!frame()) break;
         throttle(frameStart);
     }
     finishRun();
     return code_;
 }
 
-bool SdlBackend::runFrame(SdlRenderer& renderer, const std::function<void()>& perFrame) {
+FrameHost::Input SdlBackend::takeInput() {
+    pollEvents();
+    if (quit_) return Input::Quit;
+    if (paused_) {
+        SDL_WaitEventTimeout(nullptr, 100);  // asleep until something happens
+        return Input::Skip;
+    }
     syncView();
-    // Measured after the events: a resume among them has just restarted the clock.
-    engine_->step(clock_.tick(nowSeconds()));
-    if (perFrame) perFrame();
+    return Input::Step;
+}
+
+// Measured after the events: a resume among them has just restarted the clock.
+float SdlBackend::nextStep() { return clock_.tick(nowSeconds()); }
+
+void SdlBackend::draw(const DrawList& list) {
     applyEngineSettings();
-    renderer.draw(engine_->drawList(), box_.view());
+    painter_->draw(list, box_.view());
+}
+
+void SdlBackend::present() {
     if (frame_ == options_.screenshotFrame) {
         shot_ = true;
         if (!takeScreenshot()) code_ = 1;
     }
     SDL_RenderPresent(renderer_);
     ++frame_;
-    return !engine_->quitRequested() && !(options_.maxFrames >= 0 && frame_ >= options_.maxFrames);
 }
 
 void SdlBackend::finishRun() {
     if (!shot_ && options_.screenshotFrame >= 0) {
         logLine("no screenshot: the run ended before frame " +
                 std::to_string(options_.screenshotFrame));
-        // Asking for a frame past --frames is a mistake in the command; closing early is not.
-        if (options_.maxFrames >= 0 && frame_ >= options_.maxFrames) code_ = 1;
+        // A run that ended by itself (out of frames) before the frame is a mistake in the
+        // command; closing the window early, or the game quitting, is not.
+        if (!quit_ && !engine_->quitRequested()) code_ = 1;
     }
     pointer_.reset();
     sink_.reset();
+    painter_.reset();
     engine_ = nullptr;
 }
 

@@ -1,14 +1,15 @@
 // The game in a desktop window: SDL2 window and renderer, pointer input, sound, focus and
-// screenshots around the engine's frame. main() makes one, hands audio() and the view size to
-// the engine it creates, and calls run().
+// screenshots around the engine's frame. The program makes one, hands audio() and the view
+// size to the engine it creates, and runs its frames through the frame driver.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "backends/sdl/FrameClock.h"
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/FrameClock.h"
+#include "backends/common/FrameHost.h"
+#include "backends/common/Letterbox.h"
 #include "engine/Backend.h"
 
 struct SDL_Window;
@@ -29,7 +30,6 @@ struct SdlOptions {
     bool fullscreen = false;
     std::string screenshotFile;  // with screenshotFrame >= 0: that frame is saved as PNG
     int screenshotFrame = -1;    // counted from 0, like the engine's frames
-    int maxFrames = -1;          // -1: until the window is closed
     std::string title = "Pizza Workshop";
     // The folder the draw list's sprites and the clips are relative to; empty: the engine's.
     std::string assetsDir;
@@ -39,7 +39,7 @@ struct SdlOptions {
     int width = 1280, height = 720;  // the window's size when not fullscreen
 };
 
-class SdlBackend {
+class SdlBackend : public FrameHost {
 public:
     explicit SdlBackend(const SdlOptions& options);
     ~SdlBackend();
@@ -55,9 +55,16 @@ public:
     int viewHeight() const { return box_.view().h; }
     const char* rendererName() const;
 
-    // The frame loop until the window closes, Escape, the engine asks to quit or maxFrames:
-    // events, step, `perFrame`, draw, screenshot, present. Returns the exit code.
-    int run(Engine& engine, const std::function<void()>& perFrame = {});
+    // Frames until the window closes, Escape, or `frame` says the run is over, at most about
+    // 60 a second. 1 when a screenshot could not be saved, or the run ended by itself before
+    // the frame asked for one; else 0.
+    int loop(Engine& engine, const std::function<bool()>& frame) override;
+    // Window events and fingers; while the window is out of sight, a nap and Skip.
+    Input takeInput() override;
+    float nextStep() override;
+    void draw(const DrawList& list) override;
+    // The screenshot when its frame has come, then the frame on screen.
+    void present() override;
 
 private:
     bool openWindow();
@@ -70,7 +77,6 @@ private:
     void updatePause();
     void syncView();
     void applyEngineSettings();
-    bool runFrame(SdlRenderer& renderer, const std::function<void()>& perFrame);
     void finishRun();
     void throttle(double frameStart) const;
     bool takeScreenshot();
@@ -84,8 +90,9 @@ private:
     Letterbox box_;
     FrameClock clock_;
 
-    // Valid during run().
+    // Valid during loop().
     Engine* engine_ = nullptr;
+    std::unique_ptr<SdlRenderer> painter_;
     std::unique_ptr<PointerSink> sink_;
     std::unique_ptr<PointerTracker> pointer_;
     bool quit_ = false, shot_ = false;

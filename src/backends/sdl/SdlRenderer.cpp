@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backends/sdl/MaskGroups.h"
-
 namespace pw {
 
 namespace {
@@ -41,23 +39,15 @@ void SdlRenderer::draw(const DrawList& list, const PixelRect& view) {
         SDL_SetRenderDrawColor(renderer_, byte(list.clear.r), byte(list.clear.g),
                                byte(list.clear.b), 255);
         SDL_RenderFillRect(renderer_, nullptr);
-        for (size_t i = 0; i < list.items.size();) {
-            if (list.items[i].mask == MaskMode::None)
-                drawItem(list.items[i++]);
-            else
-                i = drawMaskedGroup(list, i);
-        }
+        dispatch(list, view.w, view.h);
     }
     sprites_.endFrame();
     texts_.endFrame();
 }
 
-// Neighbouring items clipped by the same mask share one layer: a pizza's sauce splats are many
-// sprites but one mask pass.
-size_t SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first) {
-    const size_t end = maskGroupEnd(list, first);
+void SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first, size_t end,
+                                  const PixelRect& region) {
     const DrawItem& head = list.items[first];
-    const PixelRect region = maskGroupRegion(list, first, end, viewW_, viewH_);
     auto drawLayer = [&] {
         for (size_t i = first; i < end; ++i) drawItem(list.items[i]);
     };
@@ -68,22 +58,6 @@ size_t SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first) {
         drawSprite(mask);
     };
     masks_.composite(viewW_, viewH_, region, head.mask, drawLayer, drawMask);
-    return end;
-}
-
-void SdlRenderer::drawItem(const DrawItem& item) {
-    if (item.color.a <= 0) return;
-    switch (item.kind) {
-        case DrawItem::Kind::Sprite:
-            drawSprite(item);
-            break;
-        case DrawItem::Kind::Text:
-            drawText(item);
-            break;
-        case DrawItem::Kind::Fill:
-            drawFill(item);
-            break;
-    }
 }
 
 void SdlRenderer::drawSprite(const DrawItem& item) {

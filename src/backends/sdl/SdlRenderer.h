@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/DrawDispatch.h"
+#include "backends/common/Letterbox.h"
 #include "backends/sdl/MaskCompositor.h"
 #include "backends/sdl/SvgCache.h"
 #include "backends/sdl/TextCache.h"
@@ -17,7 +18,7 @@ struct SDL_Renderer;
 
 namespace pw {
 
-class SdlRenderer {
+class SdlRenderer : public DrawDispatch {
 public:
     using Logger = std::function<void(const std::string&)>;
 
@@ -34,12 +35,11 @@ public:
     bool masksOnGpu() const { return masks_.onGpu(); }
 
 private:
-    size_t drawMaskedGroup(const DrawList& list, size_t first);
-    void drawItem(const DrawItem& item);
-    void drawSprite(const DrawItem& item);
-    void drawText(const DrawItem& item);
-    void drawFill(const DrawItem& item);
-    // The bounding box of a quad in view pixels (y down), cut to the view.
+    void drawMaskedGroup(const DrawList& list, size_t first, size_t end,
+                         const PixelRect& region) override;
+    void drawSprite(const DrawItem& item) override;
+    void drawText(const DrawItem& item) override;
+    void drawFill(const DrawItem& item) override;
 
     SDL_Renderer* renderer_;
     Logger log_;

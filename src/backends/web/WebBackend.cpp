@@ -13,10 +13,11 @@ double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
 }  // namespace
 
-WebBackend::WebBackend(const WebPage& page, AudioOut& audio, std::string assetsDir)
+WebBackend::WebBackend(const WebPage& page, AudioOut& audio, std::string assetsDir, float fixedStep)
     : page_(page),
       audio_(audio),
-      painter_(std::move(assetsDir), [&page](const std::string& l) { page.log(l); }) {
+      painter_(std::move(assetsDir), [&page](const std::string& l) { page.log(l); }),
+      clock_(FrameClock::kDefaultMaxStep, fixedStep) {
     syncView();
     reachability_ = page_.reachability();
     hides_ = page_.visibility().hides;
@@ -24,25 +25,33 @@ WebBackend::WebBackend(const WebPage& page, AudioOut& audio, std::string assetsD
 
 WebBackend::~WebBackend() = default;
 
-void WebBackend::run(Engine& engine, std::function<void()> perFrame) {
+int WebBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     engine_ = &engine;
-    perFrame_ = std::move(perFrame);
+    frame_ = frame;
     pointer_ = std::make_unique<WebPointer>(engine);
     engine.reachability = reachability_;
     clock_.restart(nowSeconds());
     // 0 frames a second: the browser's animation frames, which also stop in a hidden tab.
     emscripten_set_main_loop_arg(&WebBackend::frameThunk, this, 0, 0);
+    return 0;
 }
 
-void WebBackend::frameThunk(void* self) { static_cast<WebBackend*>(self)->frame(); }
+void WebBackend::frameThunk(void* self) {
+    auto* backend = static_cast<WebBackend*>(self);
+    if (!backend->frame_()) emscripten_cancel_main_loop();
+}
 
-void WebBackend::frame() {
-    if (!followPage()) return;
+FrameHost::Input WebBackend::takeInput() {
+    if (!followPage()) return Input::Skip;
     syncView();
     pointer_->poll(box_);
-    engine_->step(clock_.tick(nowSeconds()));
-    if (perFrame_) perFrame_();
-    const bool whole = painter_.draw(engine_->drawList(), box_.view());
+    return Input::Step;
+}
+
+float WebBackend::nextStep() { return clock_.tick(nowSeconds()); }
+
+void WebBackend::draw(const DrawList& list) {
+    const bool whole = painter_.draw(list, box_.view());
     if (whole && !shown_) {
         shown_ = true;
         page_.firstFrameShown();

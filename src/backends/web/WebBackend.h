@@ -1,13 +1,15 @@
-// The game in a browser page: the frame loop on the browser's animation frames, the canvas
-// and its letterbox, the pointer, and what a hidden tab means (no stepping, no sound). The
-// web program's main makes one, hands its view size to the engine it creates, and calls run().
+// The game in a browser page: frames on the browser's animation frames, the canvas and its
+// letterbox, the pointer, and what a hidden tab means (no stepping, no sound). The page's
+// start-up (src/app/web) makes one, hands its view size to the engine it creates, and runs
+// its frames through the frame driver.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "backends/sdl/FrameClock.h"
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/FrameClock.h"
+#include "backends/common/FrameHost.h"
+#include "backends/common/Letterbox.h"
 #include "backends/web/WebPage.h"
 #include "backends/web/WebPainter.h"
 #include "engine/Backend.h"
@@ -20,9 +22,10 @@ namespace pw::web {
 
 class WebPointer;
 
-class WebBackend {
+class WebBackend : public FrameHost {
 public:
-    WebBackend(const WebPage& page, AudioOut& audio, std::string assetsDir);
+    // `fixedStep` > 0: every frame steps exactly that (?hz=N), else the time between frames.
+    WebBackend(const WebPage& page, AudioOut& audio, std::string assetsDir, float fixedStep = 0);
     ~WebBackend();
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
@@ -31,13 +34,18 @@ public:
     int viewWidth() const { return box_.view().w; }
     int viewHeight() const { return box_.view().h; }
 
-    // Starts the frame loop and returns at once; the browser calls each frame from then on:
-    // page state, pointer, step, `perFrame`, draw. `engine` must outlive the page's run.
-    void run(Engine& engine, std::function<void()> perFrame = {});
+    // Hands `frame` to the browser's animation frames and returns 0 at once.
+    int loop(Engine& engine, const std::function<bool()>& frame) override;
+    // The page's state, then its pointer events; Skip while the page is hidden.
+    Input takeInput() override;
+    float nextStep() override;
+    // Tells the page when the first whole frame has been drawn.
+    void draw(const DrawList& list) override;
+    // The browser shows the canvas when the animation frame's callback returns.
+    void present() override {}
 
 private:
     static void frameThunk(void* self);
-    void frame();
     bool followPage();  // false while the page is hidden
     void syncView();
 
@@ -48,7 +56,7 @@ private:
     FrameClock clock_;
     Engine* engine_ = nullptr;
     std::unique_ptr<WebPointer> pointer_;
-    std::function<void()> perFrame_;
+    std::function<bool()> frame_;
     int hides_ = 0;
     bool paused_ = false;
     bool shown_ = false;

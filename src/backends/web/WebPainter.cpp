@@ -6,8 +6,6 @@
 #include <cmath>
 #include <fstream>
 
-#include "backends/sdl/MaskGroups.h"
-
 // Positions are view pixels with the origin at the lower left, y up, as the draw list has
 // them; painter.js turns them into canvas coordinates.
 // clang-format off
@@ -77,22 +75,14 @@ bool WebPainter::draw(const DrawList& list, const PixelRect& view) {
     viewH_ = view.h;
     const Color& c = list.clear;
     pw_js_begin_frame(view.x, view.y, view.w, view.h, c.r, c.g, c.b);
-    if (!view.empty()) {
-        for (size_t i = 0; i < list.items.size();) {
-            if (list.items[i].mask == MaskMode::None)
-                drawItem(list.items[i++]);
-            else
-                i = drawMaskedGroup(list, i);
-        }
-    }
+    if (!view.empty()) dispatch(list, view.w, view.h);
     return pw_js_end_frame() != 0;
 }
 
-size_t WebPainter::drawMaskedGroup(const DrawList& list, size_t first) {
-    const size_t end = maskGroupEnd(list, first);
+void WebPainter::drawMaskedGroup(const DrawList& list, size_t first, size_t end,
+                                 const PixelRect& region) {
     const DrawItem& head = list.items[first];
-    const PixelRect region = maskGroupRegion(list, first, end, viewW_, viewH_);
-    if (region.empty()) return end;
+    if (region.empty()) return;
     pw_js_begin_layer(region.x, region.y, region.w, region.h);
     for (size_t i = first; i < end; ++i) drawItem(list.items[i]);
     const Quad& m = head.maskQuad;
@@ -100,22 +90,6 @@ size_t WebPainter::drawMaskedGroup(const DrawList& list, size_t first) {
     pw_js_end_layer(imageId(head.maskSprite), m.center.x, m.center.y, std::fabs(m.size.x),
                     std::fabs(m.size.y), m.rotation, flipX, flipY,
                     head.mask == MaskMode::Inside ? 1 : 0);
-    return end;
-}
-
-void WebPainter::drawItem(const DrawItem& item) {
-    if (item.color.a <= 0) return;
-    switch (item.kind) {
-        case DrawItem::Kind::Sprite:
-            drawSprite(item);
-            break;
-        case DrawItem::Kind::Text:
-            drawText(item);
-            break;
-        case DrawItem::Kind::Fill:
-            drawFill(item);
-            break;
-    }
 }
 
 void WebPainter::drawSprite(const DrawItem& item) {

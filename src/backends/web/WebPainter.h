@@ -8,12 +8,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/DrawDispatch.h"
+#include "backends/common/Letterbox.h"
 #include "engine/DrawList.h"
 
 namespace pw::web {
 
-class WebPainter {
+class WebPainter : public DrawDispatch {
 public:
     using Logger = std::function<void(const std::string&)>;
 
@@ -29,11 +30,11 @@ public:
     bool draw(const DrawList& list, const PixelRect& view);
 
 private:
-    size_t drawMaskedGroup(const DrawList& list, size_t first);
-    void drawItem(const DrawItem& item);
-    void drawSprite(const DrawItem& item);
-    void drawText(const DrawItem& item);
-    void drawFill(const DrawItem& item);
+    void drawMaskedGroup(const DrawList& list, size_t first, size_t end,
+                         const PixelRect& region) override;
+    void drawSprite(const DrawItem& item) override;
+    void drawText(const DrawItem& item) override;
+    void drawFill(const DrawItem& item) override;
     // The page's number for a picture, handed its SVG text the first time; -1: nothing to draw.
     int imageId(const SpriteAsset* sprite);
 

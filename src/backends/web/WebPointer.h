@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "backends/sdl/Letterbox.h"
-#include "backends/sdl/PointerTracker.h"
+#include "backends/common/Letterbox.h"
+#include "backends/common/PointerTracker.h"
 
 namespace pw {
 class Engine;

@@ -8,11 +8,42 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/FrameDriver.h"
 #include "backends/sdl/SdlBackend.h"
 #include "engine/Engine.h"
 
 namespace pw {
 namespace {
+
+// The window's frames through the program's frame driver, with `afterFrame` called once each
+// frame is on screen.
+class WatchedWindow : public FrameHost {
+public:
+    WatchedWindow(SdlBackend& window, std::function<void()> afterFrame)
+        : window_(window), afterFrame_(std::move(afterFrame)) {}
+    int loop(Engine& e, const std::function<bool()>& frame) override {
+        return window_.loop(e, frame);
+    }
+    Input takeInput() override { return window_.takeInput(); }
+    float nextStep() override { return window_.nextStep(); }
+    void draw(const DrawList& list) override { window_.draw(list); }
+    void present() override {
+        window_.present();
+        if (afterFrame_) afterFrame_();
+    }
+
+private:
+    SdlBackend& window_;
+    std::function<void()> afterFrame_;
+};
+
+int run(SdlBackend& window, Engine& engine, int maxFrames,
+        const std::function<void()>& afterFrame = {}) {
+    WatchedWindow host(window, afterFrame);
+    FrameDriver::Settings s;
+    s.maxFrames = maxFrames;
+    return FrameDriver(engine, host, std::move(s)).run();
+}
 
 class SdlBackendTest : public ::testing::Test {
 protected:
@@ -70,7 +101,6 @@ TEST_F(SdlBackendTest, AWindowOfAnotherShapeIsLetterboxed) {
 
 TEST_F(SdlBackendTest, RunsTheGivenFramesAndSavesTheAskedOne) {
     SdlOptions o;
-    o.maxFrames = 4;
     o.screenshotFrame = 2;
     o.screenshotFile = shot;
     o.fixedStep = 1.0f / 60;
@@ -78,7 +108,7 @@ TEST_F(SdlBackendTest, RunsTheGivenFramesAndSavesTheAskedOne) {
     ASSERT_TRUE(backend.ok()) << backend.error();
     auto engine = engineFor(backend);
     std::vector<int> frames;
-    EXPECT_EQ(backend.run(*engine, [&] { frames.push_back(engine->frameCount()); }), 0);
+    EXPECT_EQ(run(backend, *engine, 4, [&] { frames.push_back(engine->frameCount()); }), 0);
     EXPECT_EQ(frames.size(), 4u);
     EXPECT_FLOAT_EQ(engine->deltaTime(), 1.0f / 60);
     SDL_Surface* png = IMG_Load(shot.c_str());
@@ -90,13 +120,12 @@ TEST_F(SdlBackendTest, RunsTheGivenFramesAndSavesTheAskedOne) {
 
 TEST_F(SdlBackendTest, AScreenshotAfterTheLastFrameIsAnError) {
     SdlOptions o;
-    o.maxFrames = 2;
     o.screenshotFrame = 5;
     o.screenshotFile = shot;
     SdlBackend backend(o);
     ASSERT_TRUE(backend.ok()) << backend.error();
     auto engine = engineFor(backend);
-    EXPECT_EQ(backend.run(*engine), 1);
+    EXPECT_EQ(run(backend, *engine, 2), 1);
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
@@ -106,7 +135,7 @@ TEST_F(SdlBackendTest, ClosingOrEscapeEndsTheRunWithZero) {
         ASSERT_TRUE(backend.ok()) << backend.error();
         auto engine = engineFor(backend);
         int frames = 0;
-        const int code = backend.run(*engine, [&] {
+        const int code = run(backend, *engine, -1, [&] {
             if (++frames < 3) return;
             SDL_Event e{};
             e.type = escape ? SDL_KEYDOWN : SDL_QUIT;
@@ -121,14 +150,13 @@ TEST_F(SdlBackendTest, ClosingOrEscapeEndsTheRunWithZero) {
 TEST_F(SdlBackendTest, FingersReachTheEngineInScreenPixelsAndBarsAreIgnored) {
     SdlOptions o;
     o.width = 800, o.height = 600;  // a 800 x 450 view between 75 px bars
-    o.maxFrames = 4;
     SdlBackend backend(o);
     ASSERT_TRUE(backend.ok()) << backend.error();
     auto engine = engineFor(backend);
     std::vector<PointerFrame> seen;
     pushFinger(SDL_FINGERDOWN, 0.5f, 0.05f);  // on the top bar
     pushFinger(SDL_FINGERUP, 0.5f, 0.05f);
-    backend.run(*engine, [&] {
+    run(backend, *engine, 4, [&] {
         seen.push_back(engine->pointer());
         if (seen.size() == 1) pushFinger(SDL_FINGERDOWN, 0.25f, 0.5f);
         if (seen.size() == 2) pushFinger(SDL_FINGERUP, 0.75f, 0.5f);
@@ -144,13 +172,12 @@ TEST_F(SdlBackendTest, FingersReachTheEngineInScreenPixelsAndBarsAreIgnored) {
 
 TEST_F(SdlBackendTest, LosingFocusStopsTheGameAndItGoesOnWithoutATimeJump) {
     SdlOptions o;
-    o.maxFrames = 3;
     SdlBackend backend(o);
     ASSERT_TRUE(backend.ok()) << backend.error();
     auto engine = engineFor(backend);
     std::thread refocus;
     std::vector<float> steps;
-    backend.run(*engine, [&] {
+    run(backend, *engine, 3, [&] {
         steps.push_back(engine->unscaledDeltaTime());
         if (steps.size() != 1) return;
         pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);

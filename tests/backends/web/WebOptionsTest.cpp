@@ -15,17 +15,20 @@ TEST(WebOptions, AnEmptyAddressPlaysTheGameAsUsual) {
         EXPECT_EQ(o.dish, 0);
         EXPECT_EQ(o.shape, 0);
         EXPECT_EQ(o.until, "done");
+        EXPECT_EQ(o.hz, 0);
     }
 }
 
 TEST(WebOptions, ReadsTheAutoplayRunOfTheAddress) {
-    const WebOptions o = parseWebQuery("?trace=1&autoplay=1&dish=2&shape=1&until=stage3&seed=42");
+    const WebOptions o =
+        parseWebQuery("?trace=1&autoplay=1&dish=2&shape=1&until=stage3&seed=42&hz=144");
     EXPECT_TRUE(o.trace);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.dish, 2);
     EXPECT_EQ(o.shape, 1);
     EXPECT_EQ(o.until, "stage3");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.hz, 144);
 }
 
 TEST(WebOptions, SwitchesAreOnWhenGivenBareOrTrueAndOffOtherwise) {
@@ -51,6 +54,10 @@ TEST(WebOptions, NumbersOutOfRangeOrMistypedKeepTheirDefaults) {
     EXPECT_EQ(parseWebQuery("?shape=7").shape, 0);
     EXPECT_EQ(parseWebQuery("?seed=-5").seed, 1u);
     EXPECT_EQ(parseWebQuery("?until=").until, "done");
+    for (const char* query : {"?hz=0", "?hz=-60", "?hz=1001", "?hz=60.5", "?hz=fast", "?hz="}) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(parseWebQuery(query).hz, 0);
+    }
 }
 
 TEST(WebOptions, ValuesAreDecodedAsBrowsersEncodeThem) {

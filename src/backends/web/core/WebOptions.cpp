@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "backends/common/FrameClock.h"
+
 namespace pw::web {
 
 namespace {
@@ -75,6 +77,7 @@ WebOptions parseWebQuery(std::string_view query) {
     int seconds = int(o.maxSeconds);
     readNumber(query, "max-seconds", 1, 86400, seconds);
     o.maxSeconds = float(seconds);
+    readNumber(query, "hz", FrameClock::kMinHz, FrameClock::kMaxHz, o.hz);
     return o;
 }
 

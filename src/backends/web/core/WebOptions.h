@@ -1,6 +1,7 @@
-// What the page's address asks of a run: ?trace=1 collects the trace in the page, and
-// ?autoplay=1&dish=N&shape=S&until=T lets the autoplay player play, as the desktop program's
-// --trace and --autoplay options do. Pure text handling, so it is tested without a browser.
+// What the page's address asks of a run: ?trace=1 collects the trace in the page,
+// ?autoplay=1&dish=N&shape=S&until=T lets the autoplay player play and ?hz=N fixes the step,
+// as the desktop program's --trace, --autoplay and --hz options do. Pure text handling, so it is
+// tested without a browser.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct WebOptions {
     int shape = 0;  // 0 to 2
     std::string until = "done";
     float maxSeconds = 900;
+    int hz = 0;  // > 0: every frame steps 1/hz s; 0: the time between animation frames
 };
 
 // Reads a query string (with or without its leading '?'). Unknown names are ignored, and a

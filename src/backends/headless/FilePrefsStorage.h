@@ -17,6 +17,7 @@ public:
     bool save(const std::string& text, std::string& whyNot) override;
 
     const std::string& path() const { return path_; }
+    std::string where() const override { return path_; }
 
 private:
     std::string dir_;

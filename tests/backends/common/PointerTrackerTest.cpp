@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/PointerTracker.h"
+#include "backends/common/PointerTracker.h"
 
 namespace pw {
 namespace {

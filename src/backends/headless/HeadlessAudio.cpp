@@ -1,4 +1,4 @@
-#include "engine/HeadlessAudio.h"
+#include "backends/headless/HeadlessAudio.h"
 
 namespace pw {
 

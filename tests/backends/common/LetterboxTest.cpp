@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/Letterbox.h"
 
 namespace pw {
 namespace {

@@ -1,4 +1,4 @@
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/Letterbox.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/PointerTracker.h"
+#include "backends/common/PointerTracker.h"
 
 namespace pw {
 

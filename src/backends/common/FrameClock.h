@@ -9,6 +9,8 @@ class FrameClock {
 public:
     static constexpr float kDefaultMaxStep = 0.1f;
     static constexpr float kNominalStep = 1.0f / 60;
+    // The fixed rates a run may be asked for (--hz, ?hz=): whole frames a second.
+    static constexpr int kMinHz = 1, kMaxHz = 1000;
 
     // `fixedStep` > 0 steps every frame by exactly that (reproducible screenshots).
     explicit FrameClock(float maxStep = kDefaultMaxStep, float fixedStep = 0);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backends/sdl/MaskGroups.h"
+#include "backends/common/MaskGroups.h"
 
 namespace pw {
 namespace {

@@ -1,6 +1,7 @@
-#include "backends/web/WebApp.h"
+#include "app/web/WebApp.h"
 
 #include "app/App.h"
+#include "app/FrameDriver.h"
 #include "app/autoplay/Autoplay.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/core/ObjectLocator.h"
@@ -15,7 +16,8 @@ WebApp::WebApp() : options_(parseWebQuery(page_.query())) {
     restoreWavStubs(std::string(kAssetsDir) + "/sounds", problems);
     if (!problems.empty()) page_.log(problems);
     WebAudio::announceClips(kAssetsDir);
-    backend_ = std::make_unique<WebBackend>(page_, audio_, kAssetsDir);
+    const float fixedStep = options_.hz > 0 ? 1.0f / float(options_.hz) : 0;
+    backend_ = std::make_unique<WebBackend>(page_, audio_, kAssetsDir, fixedStep);
     Store::setOpener([this](const std::string& address) { page_.openAddress(address); });
 }
 
@@ -47,18 +49,16 @@ bool WebApp::start() {
         a.maxSeconds = options_.maxSeconds;
         player_ = std::make_unique<autoplay::Autoplay>(*engine_, a);
     }
-    backend_->run(*engine_, [this] { afterFrame(); });
+    FrameDriver::Settings s;
+    s.player = player_.get();
+    // The page stays when the player is done; its verdict goes to the page.
+    s.endAtVerdict = false;
+    s.onVerdict = [this](const autoplay::Autoplay& p) {
+        page_.autoplayFinished(p.exitCode(), p.message());
+    };
+    driver_ = std::make_unique<FrameDriver>(*engine_, *backend_, std::move(s));
+    driver_->run();
     return true;
-}
-
-// As on the desktop: the player looks at the frame just stepped, then feeds the next one.
-void WebApp::afterFrame() {
-    if (!player_ || player_->finished()) return;
-    player_->afterStep();
-    if (player_->finished())
-        page_.autoplayFinished(player_->exitCode(), player_->message());
-    else
-        player_->beforeStep();
 }
 
 std::optional<Rect> WebApp::locate(const std::string& name) const {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl/FrameClock.h"
+#include "backends/common/FrameClock.h"
 
 namespace pw {
 namespace {

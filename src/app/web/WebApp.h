@@ -1,6 +1,7 @@
 // The program run of the page: what the desktop's boot does (game types, engine settings, the
 // first scene, the trace, the autoplay player), with the browser's storage, sound and canvas.
-// It lives as long as the page; the browser drives it one animation frame at a time.
+// It lives as long as the page; the browser drives it one animation frame at a time, through
+// the same frame driver as the desktop program.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 namespace pw {
 class Engine;
+class FrameDriver;
 namespace autoplay {
 class Autoplay;
 }
@@ -42,8 +44,6 @@ public:
     std::optional<Rect> locate(const std::string& name) const;
 
 private:
-    void afterFrame();
-
     WebPage page_;
     WebOptions options_;
     WebAudio audio_;
@@ -51,6 +51,7 @@ private:
     std::unique_ptr<WebBackend> backend_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<autoplay::Autoplay> player_;
+    std::unique_ptr<FrameDriver> driver_;
 };
 
 }  // namespace pw::web

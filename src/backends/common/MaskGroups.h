@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/Letterbox.h"
 #include "engine/DrawList.h"
 
 namespace pw {

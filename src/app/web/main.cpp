@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "backends/web/WebApp.h"
+#include "app/web/WebApp.h"
 
 namespace {
 pw::web::WebApp* app = nullptr;  // lives as long as the page

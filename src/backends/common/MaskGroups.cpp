@@ -1,4 +1,4 @@
-#include "backends/sdl/MaskGroups.h"
+#include "backends/common/MaskGroups.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "backends/sdl/FrameClock.h"
+#include "backends/common/FrameClock.h"
 
 #include <algorithm>
 

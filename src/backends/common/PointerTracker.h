@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "backends/sdl/Letterbox.h"
+#include "backends/common/Letterbox.h"
 #include "platform/math.h"
 
 namespace pw {

@@ -1,4 +1,4 @@
-#include "engine/FilePrefsStorage.h"
+#include "backends/headless/FilePrefsStorage.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,47 @@
+// The one frame sequence of every backend: the backend's input, the autoplay player's input,
+// the engine's step (which writes the frame's trace lines), drawing, presenting, and the
+// player's look at the frame just made. Headless, in a window and in a browser alike, so the
+// same seed and input give the same trace in all three.
+#pragma once
+
+#include <functional>
+
+#include "backends/common/FrameHost.h"
+
+namespace pw {
+
+class Engine;
+namespace autoplay {
+class Autoplay;
+}
+
+class FrameDriver {
+public:
+    struct Settings {
+        int maxFrames = -1;                    // the run ends after this many frames; -1: never
+        autoplay::Autoplay* player = nullptr;  // nullptr: no autoplay
+        // Called once, with the frame that brought the player's verdict. The program's run
+        // ends there; the page's goes on (endAtVerdict false).
+        std::function<void(const autoplay::Autoplay&)> onVerdict;
+        bool endAtVerdict = true;
+    };
+
+    FrameDriver(Engine& engine, FrameHost& host, Settings settings);
+
+    // Runs the frames on the host; returns the host's exit code (see FrameHost::loop).
+    int run();
+    // One frame; false when the run is over.
+    bool frame();
+    int frames() const { return frames_; }
+
+private:
+    bool lookAtFrame();
+
+    Engine& engine_;
+    FrameHost& host_;
+    Settings settings_;
+    int frames_ = 0;
+    bool over_ = false, verdictSeen_ = false;
+};
+
+}  // namespace pw
