@@ -153,28 +153,31 @@ click_12() {   # receipt printer: a motor hum under a chattering print head, abo
     finish c click_12.wav
 }
 
-click_13() {   # flour pouring: a soft, slightly fluttering hiss
-    gen c -- synth 1.5 pinknoise highpass 400 lowpass 2200 tremolo 7 25 fade q 0.25 1.5 0.45
+click_13() {   # flour pouring: a soft, slightly fluttering hiss that lasts the whole pour
+    # The bowl's flour takes 5.4 s to fill and the game stops the sound then; the clip runs a
+    # little longer so that it never falls silent first.
+    gen c -- synth 6.0 pinknoise highpass 400 lowpass 2200 tremolo 7 25 fade q 0.25 6.0 0.45
     finish c click_13.wav
 }
 
-click_14() {   # water pouring: a gentle stream with bubbles popping up in it
-    gen stream -- synth 1.5 brownnoise bandpass 700 500h tremolo 9 40 vol 0.6
+click_14() {   # water pouring: a gentle stream with bubbles popping up in it, the whole pour
+    # The water takes 3.3 s to fade in before the game stops the sound; the clip lasts 4 s.
+    gen stream -- synth 4.0 brownnoise bandpass 700 500h tremolo 9 40 vol 0.6
     # Bubble times, pitches and lengths come from bash's generator with a fixed seed. The
     # numbers are drawn here in the main shell, never inside $( ), which would draw from a
     # reseeded copy.
     local bubbles=(stream) start freq len r1 r2 r3
     RANDOM=14
-    for i in $(seq 1 16); do
+    for i in $(seq 1 40); do
         r1=$RANDOM r2=$RANDOM r3=$RANDOM
-        start=$(awk -v r="$r1" 'BEGIN { printf "%.3f", 0.05 + r / 32767 * 1.25 }')
+        start=$(awk -v r="$r1" 'BEGIN { printf "%.3f", 0.05 + r / 32767 * 3.7 }')
         freq=$((350 + r2 % 500))
         len=$(awk -v r="$r3" 'BEGIN { printf "%.3f", 0.04 + r / 32767 * 0.05 }')
         gen "b$i" -- synth "$len" sine "$freq:$((freq * 2))" fade h 0.004 "$len" "$len" pad "$start"
         bubbles+=("b$i")
     done
     mix c "${bubbles[@]}"
-    apply c fade q 0.15 1.5 0.35 lowpass 3500
+    apply c fade q 0.15 4.0 0.35 lowpass 3500
     finish c click_14.wav
 }
 
@@ -246,6 +249,31 @@ celebrate_01() {
     mix c ta glint
     apply c reverb 35
     finish c celebrate_01.wav
+}
+
+# ---------------------------------------------------------------------------------------------
+# Stirring: a soft, thick swish with a gloop now and then, played looped while the crank turns.
+# Like the music, it is filtered over three copies and the middle one kept, so its end runs
+# into its start with no click. Four swishes of 0.5 s make the 2 s loop.
+
+stir_loop() {
+    local len=2.0
+    gen swish -- synth "$len" brownnoise bandpass 450 350h tremolo 2 80 vol 0.8
+    gen gloop1 -- synth 0.12 sine 180:420 fade h 0.01 0.12 0.08 pad 0.35
+    gen gloop2 -- synth 0.1 sine 220:480 fade h 0.01 0.1 0.07 pad 1.3
+    apply gloop1 pad 0 $(awk -v l="$len" 'BEGIN { print l - 0.47 }')
+    apply gloop2 pad 0 $(awk -v l="$len" 'BEGIN { print l - 1.4 }')
+    mix one swish gloop1 gloop2
+    local loop=$(( $(soxi -s "$TMP/one.wav") * SR / WORK_SR ))
+    cat_files thrice one one one
+    sox -R "$TMP/thrice.wav" -b 32 -e floating-point "$TMP/stir.wav" \
+        gain -6 highpass 60 lowpass 2500 rate "$SR"
+    sox -R "$TMP/stir.wav" -b 32 -e floating-point "$TMP/stir_mid.wav" trim "${loop}s" "${loop}s" \
+        gain -n -3
+    local rms cut
+    rms=$(sox "$TMP/stir_mid.wav" -n stats 2>&1 | awk '/RMS lev dB/ { print $4 }')
+    cut=$(awk -v r="$rms" -v m="$MAX_RMS_DB" 'BEGIN { printf "%.2f", (r > m) ? m - r : 0 }')
+    sox -R "$TMP/stir_mid.wav" -b 16 -e signed-integer "$OUT/stir_loop.wav" vol "${cut}dB"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -390,6 +418,7 @@ main() {
     for i in 00 01 02 03; do "particle_$i"; done
     celebrate_00
     celebrate_01
+    stir_loop
     light_on
     light_off
     voices

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
 # --validate on broken files, a preferences file full of garbage, and autoplay from the main
-# menu (consent first) to each dish's level.
+# menu (consent first) to each dish's level and through its first two stages.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -79,6 +79,39 @@ autoplay_reaches_each_dish_level_with_consent_first() {
         ads=$(sed -n "${load},${level}p" "$t" | grep -c " ad call MobAdsNetwork.ShowInterstitial$")
         [[ "$ads" == 1 ]] || { echo "dish $d: $ads interstitials on the loading screen"; return 1; }
     done
+}
+
+# Every dish from the menu through the shop and the dough making, at the lowest, the usual and
+# the highest screen rate, fresh preferences each time; the runs go side by side.
+autoplay_plays_the_shop_and_the_dough_at_every_frame_rate() {
+    local hz d t bad=0 pids=() names=() i
+    for hz in 30 60 144; do
+        for d in 0 1 2; do
+            t="$work/stage2-hz$hz-dish$d"
+            "$game" --headless --hz "$hz" --autoplay --dish "$d" --until stage2 --prefs "$t" \
+                --trace "$t.txt" >/dev/null 2>"$t.err" &
+            pids+=($!)
+            names+=("$hz $d")
+        done
+    done
+    for i in "${!pids[@]}"; do
+        read -r hz d <<<"${names[$i]}"
+        t="$work/stage2-hz$hz-dish$d"
+        if ! wait "${pids[$i]}"; then
+            echo "--hz $hz --dish $d: $(grep -m 1 "^autoplay:" "$t.err")"
+            bad=1
+            continue
+        fi
+        # The dough was mixed (all four layers) before the next press that ends the stage.
+        local mixed next
+        mixed=$(first_line "$t.txt" "static Doughfunctions.ismixing 4")
+        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 2")
+        if [[ -z "$mixed" || -z "$next" ]] || ((mixed > next)); then
+            echo "--hz $hz --dish $d: stage 2 opened without the dough mixed first"
+            bad=1
+        fi
+    done
+    return $bad
 }
 
 second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
@@ -201,6 +234,7 @@ check "validate rejects garbage" validate_rejects_garbage_without_crashing
 check "validate passes the game's scenes" validate_passes_the_game_scenes
 check "garbage preferences" garbage_preferences_do_not_stop_the_game
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
+check "autoplay plays the shop and the dough at 30, 60 and 144 Hz" autoplay_plays_the_shop_and_the_dough_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate

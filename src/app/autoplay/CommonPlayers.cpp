@@ -1,5 +1,6 @@
 #include "app/autoplay/CommonPlayers.h"
 
+#include "app/autoplay/DoughPlayer.h"
 #include "app/autoplay/MenuPlayer.h"
 #include "app/autoplay/ShopPlayer.h"
 #include "flow/ForNextScene.h"
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     std::vector<std::unique_ptr<StagePlayer>> players;
     players.push_back(std::make_unique<CloseFullScreenAd>());
     players.push_back(std::make_unique<ShopPlayer>());
+    players.push_back(std::make_unique<DoughPlayer>());
     players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());
     return players;

@@ -24,6 +24,18 @@ void Gestures::drag(Vec2 from, Vec2 to, int frames) {
     queue_.push_back({Event::Idle, to});
 }
 
+void Gestures::stroke(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    const Vec2 from = points.front(), to = points.back();
+    queue_.push_back({Event::Down, from});
+    queue_.push_back({Event::Idle, from});
+    for (size_t i = 1; i < points.size(); ++i) queue_.push_back({Event::Move, points[i]});
+    queue_.push_back({Event::Idle, to});
+    queue_.push_back({Event::Idle, to});
+    queue_.push_back({Event::Up, to});
+    queue_.push_back({Event::Idle, to});
+}
+
 void Gestures::wait(int frames) {
     for (int i = 0; i < frames; ++i) queue_.push_back({Event::Idle, {}});
 }

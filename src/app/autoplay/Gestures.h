@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -19,6 +20,9 @@ public:
     void tap(Vec2 at);
     // Press at `from`, move to `to` over `frames` frames, hold a moment, release there.
     void drag(Vec2 from, Vec2 to, int frames = 20);
+    // Press at the first point, move through the others one a frame, hold a moment, release
+    // at the last.
+    void stroke(const std::vector<Vec2>& points);
     void wait(int frames);
     // Called once per frame before the engine steps: hands over the events due by then.
     void feed();
