@@ -34,6 +34,7 @@
 #include "sauce/SouseSelection.h"
 #include "sauce/Whisk.h"
 #include "shop/UiFollowWorld.h"
+#include "cutting/ItemsSlice.h"
 
 namespace pw {
 
@@ -71,6 +72,7 @@ void registerGameTypes() {
     registerType<RollerMouseDownup>();
     registerType<BreadRoller>();
     registerType<Punch>();
+    registerType<ItemsSlice>();
 }
 
 }  // namespace pw
