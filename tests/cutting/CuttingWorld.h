@@ -5,6 +5,7 @@
 // stage's.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,16 +80,26 @@ inline pw::Vec3 positionOf(TestWorld& w, const std::string& name) {
     return w.object(name)->transform().position();
 }
 
+inline bool near(pw::Vec3 a, pw::Vec3 b, float eps = 1e-4f) {
+    return std::abs(a.x - b.x) < eps && std::abs(a.y - b.y) < eps && std::abs(a.z - b.z) < eps;
+}
+
 inline bool colliderOn(TestWorld& w, const std::string& name) {
     auto* box = w.component<pw::BoxCollider2D>(name);
     return box && box->enabled();
 }
 
-// The child takes the knife from where it lies, slides it onto `target` (a world point) and
-// holds it there a few frames, then lets go.
+// Below the pieces on the board: the knife crosses here without touching any.
+constexpr float kUnderPieces = -1.5f;
+
+// The child takes the knife from where it lies, brings it under the pieces, over to `target`
+// (a world point) and up onto it, holds it there a few frames, then lets go.
 inline void strokeTo(TestWorld& w, pw::Vec3 target, float hz = 60, int frames = 8) {
     Finger f(w, hz);
-    f.press(w.toScreen(w.centerOf("Knife")));
+    const pw::Vec3 from = w.centerOf("Knife");
+    f.press(w.toScreen(from));
+    f.slideTo(w.toScreen({from.x, kUnderPieces, 0}), frames);
+    f.slideTo(w.toScreen({target.x, kUnderPieces, 0}), frames);
     f.slideTo(w.toScreen(target), frames);
     stepAt(w, hz, 2);
     f.release();
