@@ -34,6 +34,11 @@
 #include "sauce/SouseSelection.h"
 #include "sauce/Whisk.h"
 #include "shop/UiFollowWorld.h"
+#include "topping/Cheese.h"
+#include "topping/Oven.h"
+#include "topping/Topping.h"
+#include "topping/button.h"
+#include "topping/sausebowl.h"
 
 namespace pw {
 
@@ -71,6 +76,11 @@ void registerGameTypes() {
     registerType<RollerMouseDownup>();
     registerType<BreadRoller>();
     registerType<Punch>();
+    registerType<Topping>();
+    registerType<Cheese>();
+    registerType<Oven>();
+    registerType<button>();
+    registerType<sausebowl>();
 }
 
 }  // namespace pw
