@@ -162,12 +162,13 @@ void Topping::place(const Piece& p) {
     btn.setEnabled(false);
     *p.remaining -= 1;
     show(*p.text, *p.remaining);
-    if (SoundManager_Own::Instance) SoundManager_Own::Instance->pop_up();
     const float s = p.scale;
     pw::tween::scale(piece->transform(), {s, s, s}, p.seconds)
         .delay(kPopDelay)
         .ease(pw::Ease::InOutElastic)
         .onComplete([this, p, piece] { placed(p, piece); });
+    // The pop after the piece is on its way: a scene without its sound still places it.
+    if (SoundManager_Own::Instance) SoundManager_Own::Instance->pop_up();
 }
 
 // A list short of the piece abandons the press with one log line naming the list.

@@ -76,7 +76,6 @@ void button::out() {
     icon->setActive(true);
     light->setActive(false);
     if (ForNextScene::scene == 0) swapChicken();
-    if (SoundManager_Own::Instance) SoundManager_Own::Instance->superb_part();
     // Nothing can be dragged or tapped any more.
     dish->removeComponent<Drag>();
     dish->removeComponent<pw::BoxCollider2D>();
@@ -84,6 +83,9 @@ void button::out() {
     if (auto* bake = getComponent<pw::Animator>()) bake->setEnabled(false);
     particle->setActive(true);
     next->setActive(true);
+    // The sparkles last: a scene without its sound service or sparkle effect still ends the
+    // stage.
+    if (SoundManager_Own::Instance) SoundManager_Own::Instance->superb_part();
 }
 
 void button::swapChicken() {
