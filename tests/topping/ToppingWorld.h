@@ -12,6 +12,7 @@
 #include "dough/DoughWorld.h"
 #include "flow/ForNextScene.h"
 #include "platform/engine.h"
+#include "shop/Drag.h"
 #include "support/TestWorld.h"
 #include "topping/Topping.h"
 
@@ -84,10 +85,13 @@ inline void stepSecondsAt(TestWorld& w, float hz, float seconds) {
 // Taps a piece button until its pieces are all placed, waiting for it to take each press.
 inline bool placeAll(TestWorld& w, const std::string& name, int pieces, float hz = 60) {
     for (int i = 0; i < pieces; ++i) {
-        if (!stepUntil(w, [&] { return buttonOf(w, name).acceptsPress(); }, 5, hz)) return false;
+        if (!stepUntil(
+                w, [&] { return buttonOf(w, name).acceptsPress(); }, 5, hz))
+            return false;
         tapButton(w, name, hz);
     }
-    return stepUntil(w, [&] { return !inPlay(w, name); }, 5, hz);
+    return stepUntil(
+        w, [&] { return !inPlay(w, name); }, 5, hz);
 }
 
 // Where the grater is, and the two ends of the rubbing strokes over it (world).
@@ -107,24 +111,36 @@ inline Finger onGrater(TestWorld& w, float hz) {
 // Up and down strokes over the grater, `seconds` each way, from the middle and back to it.
 inline void rub(TestWorld& w, Finger& f, int strokes, float hz, float seconds = 0.25f) {
     const int frames = std::max(1, static_cast<int>(seconds * hz + 0.5f));
-    for (int i = 0; i < strokes; ++i) f.slideTo(w.toScreen(i % 2 ? kStrokeBottom : kStrokeTop), frames);
+    for (int i = 0; i < strokes; ++i)
+        f.slideTo(w.toScreen(i % 2 ? kStrokeBottom : kStrokeTop), frames);
 }
 
-// Taps cheese and rubs until the layer is full and the grater has gone.
-inline bool grateAll(TestWorld& w, float hz = 60) {
-    if (!stepUntil(w, [&] { return buttonOf(w, "Cheese").acceptsPress(); }, 5, hz)) return false;
-    tapButton(w, "Cheese", hz);
-    stepAt(w, hz);
-    Finger f = onGrater(w, hz);
-    for (int i = 0; i < 60 && shown(w, "Grater"); ++i) rub(w, f, 1, hz);
-    f.release();
+// Rubs until the layer is full and the grater has gone; the finger stays down.
+inline bool rubUntilGrated(TestWorld& w, Finger& f, float hz = 60) {
+    for (int i = 0; i < 30 && shown(w, "Grater"); ++i) rub(w, f, 2, hz);
     return !shown(w, "Grater");
 }
 
+// Taps cheese and grates it all.
+inline bool grateAll(TestWorld& w, float hz = 60) {
+    if (!stepUntil(
+            w, [&] { return buttonOf(w, "Cheese").acceptsPress(); }, 5, hz))
+        return false;
+    tapButton(w, "Cheese", hz);
+    stepAt(w, hz);
+    Finger f = onGrater(w, hz);
+    const bool grated = rubUntilGrated(w, f, hz);
+    f.release();
+    return grated;
+}
+
 inline bool pourSauce(TestWorld& w, float hz = 60) {
-    if (!stepUntil(w, [&] { return buttonOf(w, "Sause").acceptsPress(); }, 5, hz)) return false;
+    if (!stepUntil(
+            w, [&] { return buttonOf(w, "Sause").acceptsPress(); }, 5, hz))
+        return false;
     tapButton(w, "Sause", hz);
-    return stepUntil(w, [&] { return !shown(w, "SauceBowl"); }, 10, hz);
+    return stepUntil(
+        w, [&] { return !shown(w, "SauceBowl"); }, 10, hz);
 }
 
 // Every topping of the dish kind, through the buttons: the oven door then blinks.
