@@ -83,8 +83,9 @@ TEST_P(PiecePresses, EachPressPopsOnePieceOntoTheDishAndTheLastRemovesTheButton)
         // Still waiting: the tap took two frames of the 0.35 s.
         w->stepSeconds(0.25f);
         EXPECT_EQ(scaleOf(*w, nth(p.onDish, i)).x, 0) << i;
+        // Back on once the piece has popped for its own time after the wait.
         ASSERT_TRUE(stepUntil(
-            *w, [&] { return buttonOf(*w, p.button).enabled(); }, 3))
+            *w, [&] { return buttonOf(*w, p.button).enabled(); }, 0.1f + p.seconds + 0.05f))
             << i;
         const Vec3 s = scaleOf(*w, nth(p.onDish, i));
         EXPECT_FLOAT_EQ(s.x, p.scale) << i;

@@ -108,11 +108,14 @@ inline Finger onGrater(TestWorld& w, float hz) {
     return f;
 }
 
-// Up and down strokes over the grater, `seconds` each way, from the middle and back to it.
+// Strokes over the grater, `seconds` each: from the middle up first, and from either end to
+// the other.
 inline void rub(TestWorld& w, Finger& f, int strokes, float hz, float seconds = 0.25f) {
     const int frames = std::max(1, static_cast<int>(seconds * hz + 0.5f));
-    for (int i = 0; i < strokes; ++i)
-        f.slideTo(w.toScreen(i % 2 ? kStrokeBottom : kStrokeTop), frames);
+    for (int i = 0; i < strokes; ++i) {
+        const bool up = positionOf(w, "CheeseBlock").y <= kGrater.y;
+        f.slideTo(w.toScreen(up ? kStrokeTop : kStrokeBottom), frames);
+    }
 }
 
 // Rubs until the layer is full and the grater has gone; the finger stays down.
