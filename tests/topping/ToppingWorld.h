@@ -157,3 +157,37 @@ inline bool allToppings(TestWorld& w, int kind, float hz = 60) {
 }
 
 }  // namespace topping_test
+
+namespace topping_test {
+
+// The stage with its toppings counted done, as the last topping leaves it: the oven door
+// blinks. The oven's tests start here; the whole stage is played through its buttons elsewhere.
+inline std::unique_ptr<TestWorld> invited(int kind, int shape) {
+    auto w = loadTopping(kind, shape);
+    if (!w) return nullptr;
+    Topping::counter = Topping::toppingsOf(kind);
+    w->object("ToppingStage")->sendMessage("itemsDisable");
+    w->step();
+    return w;
+}
+
+// Where the oven is, a spot of it clear of the dish gliding in, and the dish's rest (world).
+inline const pw::Vec3 kOven{3, 2, 0};
+inline const pw::Vec3 kOvenCorner{4.2f, 0.8f, 0};
+inline const pw::Vec3 kDishRest{-3, -1.4f, 0};
+
+inline void tapOven(TestWorld& w, float hz = 60) {
+    Finger f(w, hz);
+    f.press(w.toScreen(kOvenCorner));
+    f.release();
+}
+
+// Drags the dish from its place onto the oven and lets go.
+inline void dishIntoOven(TestWorld& w, float hz = 60) {
+    Finger f(w, hz);
+    f.press(w.toScreen(positionOf(w, "Dish")));
+    f.slideTo(w.toScreen(kOven), static_cast<int>(hz / 2));
+    f.release();
+}
+
+}  // namespace topping_test
