@@ -132,8 +132,10 @@ void Topping::showDish() {
     Dish[static_cast<size_t>(shape)]->setActive(true);
 }
 
+// A count the scene leaves out (a topping the dish kind has no button for) shows nothing; the
+// counts themselves are kept all the same, so the stage starts whole.
 void Topping::show(const pw::Ref<pw::Text>& text, int32_t count) {
-    text->setText(std::to_string(count));
+    if (text) text->setText(std::to_string(count));
 }
 
 // ---- piece toppings ----------------------------------------------------------------------

@@ -321,3 +321,14 @@ TEST(Topping, AnEarlierLevelsFinishedSauceDoesNotHoldUpThePour) {
         EXPECT_EQ(Topping::counter, 1);
     }
 }
+
+TEST(Topping, AStageWithOnlyTheChickenSauceAndCheeseButtonsLoadsAndCompletes) {
+    // As dish kind 1's scene is made: no capsicum or carrot buttons, pieces or counts.
+    auto w = loadTopping(1, 1, "chicken_only.json");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(countOf(*w, "Chicken"), "6");
+    EXPECT_EQ(countOf(*w, "Sause"), "1");
+    ASSERT_TRUE(allToppings(*w, 1));
+    EXPECT_TRUE(w->component<fadeinout>("DoorClose"));
+    EXPECT_EQ(w->countLogs("hook abandoned"), 0);
+}
