@@ -35,6 +35,11 @@
 #include "sauce/Whisk.h"
 #include "shop/UiFollowWorld.h"
 #include "cutting/ItemsSlice.h"
+#include "topping/Cheese.h"
+#include "topping/Oven.h"
+#include "topping/Topping.h"
+#include "topping/button.h"
+#include "topping/sausebowl.h"
 
 namespace pw {
 
@@ -73,6 +78,11 @@ void registerGameTypes() {
     registerType<BreadRoller>();
     registerType<Punch>();
     registerType<ItemsSlice>();
+    registerType<Topping>();
+    registerType<Cheese>();
+    registerType<Oven>();
+    registerType<button>();
+    registerType<sausebowl>();
 }
 
 }  // namespace pw
