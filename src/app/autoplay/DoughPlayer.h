@@ -7,7 +7,6 @@
 #include "app/autoplay/StagePlayer.h"
 
 class Doughmaking;
-class handleRotation;
 
 namespace pw::autoplay {
 
@@ -18,7 +17,6 @@ public:
 
 private:
     static GameObject* nextIngredient(const Doughmaking& bowl);
-    static void turn(const Look& look, Gestures& hand, const handleRotation& crank);
 };
 
 }  // namespace pw::autoplay
