@@ -5,8 +5,6 @@
 #include "dough/Doughfunctions.h"
 #include "dough/Doughmaking.h"
 #include "dough/handleRotation.h"
-#include "flow/ForNextScene.h"
-#include "shop/Drag.h"
 
 namespace pw::autoplay {
 
@@ -15,18 +13,6 @@ namespace {
 // One stroke of the crank: two turns in steps of 6 degrees, about a turn a second at 60 Hz.
 constexpr int kStepsPerStroke = 120;
 constexpr float kStepDegrees = 6;
-
-bool panelCovers() {
-    auto* seq = findComponent<ForNextScene>();
-    return seq && seq->loadingPanel && seq->loadingPanel->activeInHierarchy();
-}
-
-bool canDrag(const GameObject* o) {
-    if (!o || !o->activeInHierarchy()) return false;
-    auto* drag = o->getComponent<Drag>();
-    auto* box = o->getComponent<BoxCollider2D>();
-    return drag && drag->enabled() && box && box->enabled();
-}
 
 GameObject* spoon() {
     auto* any = findComponent<Doughfunctions>();
@@ -37,7 +23,7 @@ GameObject* spoon() {
 
 bool DoughPlayer::act(const Look& look, Gestures& hand, const Choices&) {
     auto* bowl = findComponent<Doughmaking>();
-    if (!bowl || panelCovers()) return false;
+    if (!bowl || look.loadingPanelCovers()) return false;
     if (GameObject* ingredient = nextIngredient(*bowl)) {
         hand.drag(look.screenPoint(*ingredient), look.screenPoint(bowl->gameObject()), 30);
         hand.wait(10);
@@ -52,7 +38,7 @@ bool DoughPlayer::act(const Look& look, Gestures& hand, const Choices&) {
 
 GameObject* DoughPlayer::nextIngredient(const Doughmaking& bowl) {
     for (GameObject* o : {bowl.flour.get(), bowl.jug.get(), spoon()})
-        if (canDrag(o)) return o;
+        if (Look::canDrag(o)) return o;
     return nullptr;
 }
 
@@ -76,10 +62,10 @@ void DoughPlayer::turn(const Look& look, Gestures& hand, const handleRotation& c
     hand.stroke(path);
 }
 
-std::string DoughPlayer::waitingFor(const Look&) const {
+std::string DoughPlayer::waitingFor(const Look& look) const {
     auto* bowl = findComponent<Doughmaking>();
     if (!bowl) return "";
-    if (panelCovers()) return "the loading panel to go";
+    if (look.loadingPanelCovers()) return "the loading panel to go";
     if (nextIngredient(*bowl)) return "the bowl to take the ingredient";
     if (findComponent<handleRotation>()) return "the crank to mix the dough";
     return "the flour sack, the jug or the spoon to become draggable";

@@ -1,5 +1,8 @@
 #include "app/autoplay/StagePlayer.h"
 
+#include "flow/ForNextScene.h"
+#include "shop/Drag.h"
+
 namespace pw::autoplay {
 
 GameObject* Look::active(const std::string& name) const { return engine_.find(name); }
@@ -19,6 +22,18 @@ Vec2 Look::screenPoint(const GameObject& o) const {
 
 bool Look::onScreen(Vec2 p) const {
     return p.x >= 0 && p.y >= 0 && p.x <= engine_.screenWidth() && p.y <= engine_.screenHeight();
+}
+
+bool Look::loadingPanelCovers() const {
+    auto* seq = findComponent<ForNextScene>();
+    return seq && seq->loadingPanel && seq->loadingPanel->activeInHierarchy();
+}
+
+bool Look::canDrag(const GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    auto* drag = o->getComponent<Drag>();
+    auto* box = o->getComponent<BoxCollider2D>();
+    return drag && drag->enabled() && box && box->enabled();
 }
 
 }  // namespace pw::autoplay
