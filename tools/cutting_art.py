@@ -27,7 +27,7 @@ def _s(t):
 
 
 def chicken_edge(t):
-    return 82 * _s(t) ** 0.45 + 4 * math.sin(5 * math.pi * t), 70 * _s(t) ** 0.5
+    return 58 * _s(t) ** 0.45 + 3 * math.sin(5 * math.pi * t), 50 * _s(t) ** 0.5
 
 
 def strawberry_edge(t):
@@ -97,10 +97,10 @@ def inside(kind, x, y, margin):
 
 def chicken_marks(a, b):
     body = ""
-    for x in range(30, 370, 46):
-        x0, x1 = x, x + 26
-        if a + 10 < x0 and x1 < b - 10 and inside("chicken", x0, CY - 30, 14):
-            body += stroke_only(f"M{x0},{CY - 34} L{x1},{CY + 30}", "#b86f30", 9)
+    for x in range(28, 330, 40):
+        x0, x1 = x, x + 18
+        if a + 10 < x0 and x1 < b - 10 and inside("chicken", x0, CY - 24, 12):
+            body += stroke_only(f"M{x0},{CY - 26} L{x1},{CY + 22}", "#b86f30", 8)
     return body
 
 
@@ -341,7 +341,7 @@ def button(kind, colour, back, depth):
     body += ellipse(0, 0, 36, 18, "#ffffff",
                     extra=f' opacity="0.45" transform="translate({c - 34} {c - 44}) rotate(-35)"')
     full = length(kind) + END_ROOM[kind]
-    scale = min(140 / full, 110 / ITEM_H)
+    scale = min(165 / full, 120 / ITEM_H)
     x0 = c - scale * (length(kind) - END_ROOM[kind]) / 2
     body += group(whole(kind, colour),
                   f"translate({fmt(x0)} {fmt(c - 4 - scale * CY)}) scale({fmt(scale)})")

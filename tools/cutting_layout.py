@@ -7,7 +7,8 @@ the height the cut pieces' slide keeps it at (the rest of an item is moved to fi
 heights: 0.09 for the capsicums and the onion, 0 for the carrot, -0.01 for the two-piece
 items, which go to x 1.01 each time). Pieces are cut from the item's right end, where the
 knife comes from, and the rest slides right after each landing. The cut pieces hop onto a
-tray on the right, one row per item; the knife waits above the tray.
+tray on the right, one row per item; the knife waits over the board's upper right corner, and the level's next button
+shows under the tray.
 
 The grid is UI, a column of buttons on the left in reference pixels of the 1920 x 1080
 canvas, measured from the screen's lower left corner. UI takes presses before the world, so
@@ -37,14 +38,14 @@ def button_y(i, count):
 # ---- the board and the tray -----------------------------------------------------------------
 BOARD_W, BOARD_H = 1160, 560
 BOARD = [-0.9, 0.1]
-TRAY_W, TRAY_H = 400, 560
-TRAY = [7.45, -1.55]
-TRAY_ROWS = [0.35, -0.95, -2.25, -3.55]   # world heights of the rows of landed pieces
-TRAY_X = (5.95, 8.95)                     # first and last piece of a row
+TRAY_W, TRAY_H = 420, 560
+TRAY = [7.35, 0.45]
+TRAY_ROWS = [2.45, 1.15, -0.15, -1.45]   # world heights of the rows of landed pieces
+TRAY_X = (6.0, 8.7)                       # first and last piece of a row
 
 # ---- the knife ------------------------------------------------------------------------------
 KNIFE_W, KNIFE_H = 200, 320
-KNIFE = [7.45, 3.25]      # where it waits, above the tray
+KNIFE = [4.2, 3.7]        # where it waits, over the board's upper right corner
 KNIFE_BOX = [1.8, 2.6]    # what the child takes, and what touches the pieces
 CHOP_DROP = 0.35          # how far the blade goes down in the cut
 
@@ -57,7 +58,7 @@ PIECE_BOX_MIN_W = 1.5
 # where the rest of the item starts (world), and its picture's half-height profile.
 KINDS = {
     # name: (edges, rest start)
-    "chicken": ([0, 130, 250, 370], [1.01, -0.01]),
+    "chicken": ([0, 110, 220, 330], [1.01, -0.01]),
     "strawberry": ([0, 120, 230, 340], [1.01, -0.01]),
     "capsicum": ([0, 110, 185, 260, 335, 410], [-0.45, 0.09]),
     "carrot": ([0, 170] + [170 + 52 * (i + 1) for i in range(8)], [-1.6, 0]),
