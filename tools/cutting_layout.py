@@ -52,7 +52,7 @@ CHOP_DROP = 0.35          # how far the blade goes down in the cut
 # ---- the items: pictures in sprite pixels, lying on their side, end piece on the left ------
 ITEM_H = 220              # the canvas height of every piece
 PIECE_BOX_H = 2.2         # the pieces' boxes, at least 1.5 units wide
-PIECE_BOX_MIN_W = 1.5
+PIECE_BOX_MIN_W = 1.6
 
 # Per kind: the cut edges, from the left end to the right end (pixels), the end piece first;
 # where the rest of the item starts (world), and its picture's half-height profile.
