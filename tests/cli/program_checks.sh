@@ -155,6 +155,41 @@ autoplay_rolls_and_cuts_every_shape_at_every_frame_rate() {
     return $bad
 }
 
+# Every dish, with a round and a star dough, from the menu through the sauce making at the
+# lowest, the usual and the highest screen rate; the runs go side by side.
+autoplay_makes_the_sauce_at_every_frame_rate() {
+    local hz d s t bad=0 pids=() names=() i
+    for hz in 30 60 144; do
+        for d in 0 1 2; do
+            for s in 0 2; do
+                t="$work/stage4-hz$hz-dish$d-shape$s"
+                "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape "$s" --until stage4 \
+                    --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
+                pids+=($!)
+                names+=("$hz $d $s")
+            done
+        done
+    done
+    for i in "${!pids[@]}"; do
+        read -r hz d s <<<"${names[$i]}"
+        t="$work/stage4-hz$hz-dish$d-shape$s"
+        if ! wait "${pids[$i]}"; then
+            echo "--hz $hz --dish $d --shape $s: $(grep -m 1 "^autoplay:" "$t.err")"
+            bad=1
+            continue
+        fi
+        # The whisk finished the sauce before the press that ends the stage.
+        local whisked next
+        whisked=$(first_line "$t.txt" "static Whisk.completesouse true")
+        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 4")
+        if [[ -z "$whisked" || -z "$next" ]] || ((whisked > next)); then
+            echo "--hz $hz --dish $d --shape $s: stage 4 opened without the sauce whisked first"
+            bad=1
+        fi
+    done
+    return $bad
+}
+
 second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
     local t="$work/again.txt" menu
     "$game" --headless --autoplay --dish 1 --until level --prefs "$work/pd1" --trace "$t" \
@@ -277,6 +312,7 @@ check "garbage preferences" garbage_preferences_do_not_stop_the_game
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
 check "autoplay plays the shop and the dough at 30, 60 and 144 Hz" autoplay_plays_the_shop_and_the_dough_at_every_frame_rate
 check "autoplay rolls and cuts every shape at 30, 60 and 144 Hz" autoplay_rolls_and_cuts_every_shape_at_every_frame_rate
+check "autoplay makes the sauce at 30, 60 and 144 Hz" autoplay_makes_the_sauce_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
