@@ -1,4 +1,6 @@
 #include "app/autoplay/StagePlayer.h"
+#include "flow/ForNextScene.h"
+#include "shop/Drag.h"
 
 namespace pw::autoplay {
 
