@@ -3,6 +3,7 @@
 #include "app/autoplay/DoughPlayer.h"
 #include "app/autoplay/MenuPlayer.h"
 #include "app/autoplay/SaucePlayer.h"
+#include "app/autoplay/ShapePlayer.h"
 #include "app/autoplay/ShopPlayer.h"
 #include "flow/ForNextScene.h"
 #include "sdk/SimAds.h"
@@ -48,6 +49,7 @@ std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     players.push_back(std::make_unique<CloseFullScreenAd>());
     players.push_back(std::make_unique<ShopPlayer>());
     players.push_back(std::make_unique<DoughPlayer>());
+    players.push_back(std::make_unique<ShapePlayer>());
     players.push_back(std::make_unique<SaucePlayer>());
     players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());

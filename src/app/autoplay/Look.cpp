@@ -1,5 +1,7 @@
 #include "app/autoplay/StagePlayer.h"
 
+#include "app/autoplay/StageHelpers.h"
+
 namespace pw::autoplay {
 
 GameObject* Look::active(const std::string& name) const { return engine_.find(name); }
@@ -20,5 +22,10 @@ Vec2 Look::screenPoint(const GameObject& o) const {
 bool Look::onScreen(Vec2 p) const {
     return p.x >= 0 && p.y >= 0 && p.x <= engine_.screenWidth() && p.y <= engine_.screenHeight();
 }
+
+// The stage players' shared helpers, for players that ask the look.
+bool Look::loadingPanelCovers() const { return autoplay::loadingPanelCovers(); }
+
+bool Look::canDrag(const GameObject* o) { return autoplay::canDrag(o); }
 
 }  // namespace pw::autoplay
