@@ -15,7 +15,7 @@ import math
 import random
 
 from make_sprites import INK, circle, ellipse, fmt, group, line, path, polygon, rect
-from shape_art import BASE_INSET, SHAPE_FILL, shape_d, shine, stroke_only
+from shape_art import BASE_INSET, HEART, SHAPE_FILL, shape_d, shine, stroke_only
 from topping_layout import (BADGE, BLOCK_H, BLOCK_W, BOWL_H, BOWL_W, BUTTON_ART, DOOR_H,
                             DOOR_W, GLOW_H, GLOW_W, GRATER_H, GRATER_W, ICON_SIZE, LAMP,
                             OPEN_DOOR_H, OPEN_DOOR_W, OVEN_H, OVEN_W, PIECE_ART, PLATE,
@@ -69,6 +69,52 @@ def scatter(shape, count, seed, k=1.0):
         if all(math.hypot(px - qx, py - qy) > half * 0.16 for qx, qy in pts):
             pts.append((px, py))
     return pts
+
+
+def outline_points(shape, size, steps=24):
+    """A shape's outline as a polygon round (0, 0), on the shaping stage's formulas
+    (tools/shape_art.py), for telling what lies on the dough."""
+    if shape == "round":
+        return [(size / 2 * math.cos(2 * math.pi * i / 96), size / 2 * math.sin(2 * math.pi * i / 96))
+                for i in range(96)]
+    pts = []
+    if shape == "heart":
+        h = [(x * size / 2, (y + 0.015) * size / 2) for x, y in HEART]
+        for i in range(0, len(h) - 1, 3):
+            p0, p1, p2, p3 = h[i:i + 4]
+            for k in range(steps):
+                t = k / steps
+                u = 1 - t
+                pts.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                                 for a, b, c, d in zip(p0, p1, p2, p3)))
+        return pts
+    outer, waist, soft, n = size / 2, 0.56, 0.3, 5
+    dy = outer * (1 - math.cos(math.pi / n)) / 2
+    corners = []
+    for i in range(n * 2):
+        r = outer if i % 2 == 0 else outer * waist
+        a = math.radians(-90 + i * 180 / n)
+        corners.append((r * math.cos(a), dy + r * math.sin(a)))
+    for i, (x, y) in enumerate(corners):
+        px, py = corners[i - 1]
+        nx, ny = corners[(i + 1) % len(corners)]
+        a = (x + (px - x) * soft, y + (py - y) * soft)
+        b = (x + (nx - x) * soft, y + (ny - y) * soft)
+        for k in range(steps):
+            t = k / steps
+            u = 1 - t
+            pts.append((u * u * a[0] + 2 * u * t * x + t * t * b[0],
+                        u * u * a[1] + 2 * u * t * y + t * t * b[1]))
+    return pts
+
+
+def in_polygon(poly, x, y):
+    hit = False
+    for i in range(len(poly)):
+        (x0, y0), (x1, y1) = poly[i - 1], poly[i]
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            hit = not hit
+    return hit
 
 
 # ---- the tray ---------------------------------------------------------------------------------
@@ -179,7 +225,7 @@ def baked(shape):
 
 
 def capsicum(face, dark, light):
-    s = PIECE_ART["green"]
+    s = 100  # drawn on this canvas, scaled to the piece's size
     c = s / 2
     ring = (f"M{c},8 C{c + 30},4 {s - 6},{c - 22} {s - 10},{c + 6} "
             f"C{s - 14},{c + 34} {c + 20},{s - 8} {c - 4},{s - 10} "
@@ -191,7 +237,8 @@ def capsicum(face, dark, light):
     body += stroke_only(f"M{c - 14},18 C{c - 30},24 20,{c - 20} 20,{c - 4}", light, 4)
     body += circle(c + 6, c + 2, 4, dark)  # a seed
     body += circle(c - 6, c + 8, 3.5, dark)
-    return s, s, body
+    size = PIECE_ART["green"]
+    return size, size, group(body, f"scale({fmt(size / s)})")
 
 
 def green_capsicum():
@@ -203,7 +250,7 @@ def red_capsicum():
 
 
 def chicken_chunk(fill, grill, edge):
-    s = PIECE_ART["chicken"]
+    s = 96  # drawn on this canvas, scaled to the piece's size
     d = (f"M18,26 C30,8 62,6 78,20 C94,34 92,62 80,76 C66,92 34,92 20,80 "
          f"C6,68 6,42 18,26 Z")
     body = path(d, fill, 6)
@@ -211,7 +258,8 @@ def chicken_chunk(fill, grill, edge):
         y = 34 + i * 16
         body += stroke_only(f"M{26 + i * 2},{y} L{70 - i * 2},{y - 8}", grill, 6)
     body += stroke_only("M26,30 C36,20 54,16 66,22", edge, 4, ' opacity="0.8"')
-    return s, s, body
+    size = PIECE_ART["chicken"]
+    return size, size, group(body, f"scale({fmt(size / s)})")
 
 
 def chicken():
@@ -223,7 +271,7 @@ def chicken_baked():
 
 
 def carrot():
-    s = PIECE_ART["carrot"]
+    s = 180  # drawn on this canvas, scaled to the piece's size
     c = s / 2
     body = circle(c, c + 6, 74, "#d9631c")
     body += circle(c, c, 74, "#ff8a26", 10)
@@ -233,7 +281,8 @@ def carrot():
         body += line(c + 14 * math.cos(a), c + 14 * math.sin(a), c + 38 * math.cos(a),
                      c + 38 * math.sin(a), "#ffc685", 5)
     body += shine(c - 40, c - 40, 8, 18, 40)
-    return s, s, body
+    size = PIECE_ART["carrot"]
+    return size, size, group(body, f"scale({fmt(size / s)})")
 
 
 # ---- the bowls --------------------------------------------------------------------------------
@@ -435,19 +484,19 @@ def icon(draw, scale, dy=0):
 
 
 def btn_green():
-    return button_face("#dcf7d0", "#69c25a", icon(green_capsicum, 1.15))
+    return button_face("#dcf7d0", "#69c25a", icon(green_capsicum, 0.96))
 
 
 def btn_red():
-    return button_face("#ffe0da", "#f06a5a", icon(red_capsicum, 1.15))
+    return button_face("#ffe0da", "#f06a5a", icon(red_capsicum, 0.96))
 
 
 def btn_chicken():
-    return button_face("#fff0d6", "#e3a95a", icon(chicken, 1.2))
+    return button_face("#fff0d6", "#e3a95a", icon(chicken, 1.05))
 
 
 def btn_carrot():
-    return button_face("#ffe7cc", "#f08a3a", icon(carrot, 0.62))
+    return button_face("#ffe7cc", "#f08a3a", icon(carrot, 0.53))
 
 
 def btn_sauce():

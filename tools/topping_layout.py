@@ -25,13 +25,13 @@ PX = 100.0  # sprite pixels per world unit
 DISH_REST = [-0.073, -1.398]
 DISH_SCALE = 0.8
 DISH_INSIDE = [2.95, 1.96]
-PLATE = 520                 # the round baking tray the dough lies on (its own picture)
-SHAPE_SCALE = 1.25          # the shaping stage's cut dough (360 px) on the tray
+PLATE = 560                 # the round baking tray the dough lies on (its own picture)
+SHAPE_SCALE = 1.45         # the shaping stage's cut dough (360 px) on the tray
 SHAPE_SIZE = 360            # that dough's canvas, shared by its sauce, cheese and baked pictures
 
 # Each piece's picture, and the scale it pops up to on the dish (the Topping's own): about
-# 0.55 world units on the resting dish.
-PIECE_ART = {"green": 100, "red": 100, "chicken": 96, "carrot": 180}
+# 0.65 world units on the resting dish.
+PIECE_ART = {"green": 112, "red": 112, "chicken": 104, "carrot": 200}
 PIECE_SCALE = {"green": 0.7, "red": 0.7, "chicken": 0.8, "carrot": 0.4}
 PIECE_COUNT = {"green": 5, "red": 5, "chicken": 6, "carrot": 8}
 # A piece's own size on the dish, in the dish's units, for spacing them out.
@@ -47,7 +47,7 @@ OPEN_DOOR_W, OPEN_DOOR_H = 80, 250
 OPEN_DOOR_AT = [round(DOOR_AT[0] - DOOR_W / PX / 2 - 0.28, 3), DOOR_AT[1]]
 # The oven's box: the door, from a little above the resting dish's top.
 OVEN_BOX = [3.2, 2.3]
-OVEN_BOX_AT = [DOOR_AT[0], round(1.1 + OVEN_BOX[1] / 2 - OVEN[1], 3)]
+OVEN_BOX_AT = [DOOR_AT[0], round(1.25 + OVEN_BOX[1] / 2 - OVEN[1], 3)]
 GLOW_W, GLOW_H = 260, 210
 LAMP = [1.55, 1.2]          # the lamp on the control panel, in the oven's units
 TIMER = [1.55, 0.05]        # the timer dial (the bake button), in the oven's units
@@ -80,7 +80,7 @@ CHEESE_BUTTON_X = 1405
 LOW_BUTTON_Y = 60           # their bottom edge
 BADGE = 70                  # the count's round badge on a button
 
-OLD_BOWL = [round((SAUCE_BUTTON_X + BUTTON / 2) / PX - 9.6, 3), -1.75]
+OLD_BOWL = [3.7, -1.75]
 SAUCE_BOWL_W, SAUCE_BOWL_H = 200, 130
 POUR_AT = [1.35, 0.75]      # where the pouring bowl tips over the dish
 POUR_TILT = 48
