@@ -75,8 +75,8 @@ ROWS = {0: {"green": 0, "red": 1, "chicken": 2},
         2: {"green": 0, "red": 1, "chicken": 2, "carrot": 3}}
 
 # ---- sauce and cheese: buttons at the bottom right --------------------------------------------
-SAUCE_BUTTON_X = 1200       # left edges (reference pixels)
-CHEESE_BUTTON_X = 1405
+SAUCE_BUTTON_X = 1230       # left edges (reference pixels)
+CHEESE_BUTTON_X = 1435
 LOW_BUTTON_Y = 60           # their bottom edge
 BADGE = 70                  # the count's round badge on a button
 

@@ -5,6 +5,7 @@
 #include "app/autoplay/SaucePlayer.h"
 #include "app/autoplay/ShapePlayer.h"
 #include "app/autoplay/ShopPlayer.h"
+#include "app/autoplay/ToppingPlayer.h"
 #include "flow/ForNextScene.h"
 #include "sdk/SimAds.h"
 
@@ -51,6 +52,7 @@ std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     players.push_back(std::make_unique<DoughPlayer>());
     players.push_back(std::make_unique<ShapePlayer>());
     players.push_back(std::make_unique<SaucePlayer>());
+    players.push_back(std::make_unique<ToppingPlayer>());
     players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());
     return players;

@@ -1,6 +1,5 @@
-#include "app/autoplay/StagePlayer.h"
-
 #include "app/autoplay/StageHelpers.h"
+#include "app/autoplay/StagePlayer.h"
 
 namespace pw::autoplay {
 
