@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
 # --validate on broken files, a preferences file full of garbage, and autoplay from the main
-# menu (consent first) to each dish's level and through its first two stages.
+# menu (consent first) to each dish's level and through its first three stages.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -108,6 +108,47 @@ autoplay_plays_the_shop_and_the_dough_at_every_frame_rate() {
         next=$(first_line "$t.txt" "static ForNextScene.scene_counter 2")
         if [[ -z "$mixed" || -z "$next" ]] || ((mixed > next)); then
             echo "--hz $hz --dish $d: stage 2 opened without the dough mixed first"
+            bad=1
+        fi
+    done
+    return $bad
+}
+
+# Every dish and every shape from the menu through the dough shaping, at the lowest, the usual
+# and the highest screen rate, fresh preferences each time; the runs go side by side.
+autoplay_rolls_and_cuts_every_shape_at_every_frame_rate() {
+    local hz d s t bad=0 pids=() names=() i
+    for hz in 30 60 144; do
+        for d in 0 1 2; do
+            for s in 0 1 2; do
+                t="$work/stage3-hz$hz-dish$d-shape$s"
+                "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape "$s" --until stage3 \
+                    --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
+                pids+=($!)
+                names+=("$hz $d $s")
+            done
+        done
+    done
+    for i in "${!pids[@]}"; do
+        read -r hz d s <<<"${names[$i]}"
+        t="$work/stage3-hz$hz-dish$d-shape$s"
+        if ! wait "${pids[$i]}"; then
+            echo "--hz $hz --dish $d --shape $s: $(grep -m 1 "^autoplay:" "$t.err")"
+            bad=1
+            continue
+        fi
+        # The pin rolled and the sheet grew (the growth starts and stops) before the press that
+        # ends the stage, and the shape stored last before that press is the one asked for. The
+        # trace writes a field when it changes, so shape 0, which the level start stores, shows
+        # as that first line alone.
+        local rolled grown next stored
+        rolled=$(first_line "$t.txt" "static Doughfunctions.isMaking true")
+        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 3")
+        grown=$(sed -n "${rolled:-1},${next:-1}p" "$t.txt" | grep -c " static Doughfunctions.isMaking false$")
+        stored=$(head -n "${next:-0}" "$t.txt" | grep " static ForNextScene.doughshape1 " | tail -n 1)
+        if [[ -z "$rolled" || -z "$next" ]] || ((grown == 0 || rolled > next)) ||
+            [[ "$stored" != *" static ForNextScene.doughshape1 $s" ]]; then
+            echo "--hz $hz --dish $d --shape $s: stage 3 opened without shape $s cut (${stored:-nothing stored})"
             bad=1
         fi
     done
@@ -235,6 +276,7 @@ check "validate passes the game's scenes" validate_passes_the_game_scenes
 check "garbage preferences" garbage_preferences_do_not_stop_the_game
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
 check "autoplay plays the shop and the dough at 30, 60 and 144 Hz" autoplay_plays_the_shop_and_the_dough_at_every_frame_rate
+check "autoplay rolls and cuts every shape at 30, 60 and 144 Hz" autoplay_rolls_and_cuts_every_shape_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
