@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
 # --validate on broken files, a preferences file full of garbage, and autoplay from the main
-# menu (consent first) to each dish's level and through its first three stages.
+# menu (consent first) to each dish's level, through its first three stages, on through the
+# cutting board, and through the whole level back to the dish selection.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -155,6 +156,46 @@ autoplay_rolls_and_cuts_every_shape_at_every_frame_rate() {
     return $bad
 }
 
+# Every dish from the menu through the cutting board (the first shape cut), at the lowest, the
+# usual and the highest screen rate, fresh preferences each time; the runs go side by side.
+autoplay_cuts_every_item_at_every_frame_rate() {
+    local hz d t bad=0 pids=() names=() i
+    for hz in 30 60 144; do
+        for d in 0 1 2; do
+            t="$work/stage5-hz$hz-dish$d"
+            "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape 0 --until stage5 \
+                --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
+            pids+=($!)
+            names+=("$hz $d")
+        done
+    done
+    for i in "${!pids[@]}"; do
+        read -r hz d <<<"${names[$i]}"
+        t="$work/stage5-hz$hz-dish$d"
+        if ! wait "${pids[$i]}"; then
+            echo "--hz $hz --dish $d: $(grep -m 1 "^autoplay:" "$t.err")"
+            bad=1
+            continue
+        fi
+        # Every item was cut before the next press that ends the stage: dish 1's count stops
+        # at its two two-piece items, the others' goes back to 0 at the fourth.
+        local done next third
+        if [[ $d == 1 ]]; then
+            done=$(first_line "$t.txt" "static ItemsSlice.task_counter 2")
+        else
+            third=$(first_line "$t.txt" "static ItemsSlice.task_counter 3")
+            done=$(tail -n "+${third:-1}" "$t.txt" | grep -n -m 1 -E "^[0-9]+ static ItemsSlice.task_counter 0$" | cut -d: -f1)
+            [[ -n "$third" && -n "$done" ]] && done=$((third + done - 1)) || done=""
+        fi
+        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 5")
+        if [[ -z "$done" || -z "$next" ]] || ((done > next)); then
+            echo "--hz $hz --dish $d: stage 5 opened before every item was cut"
+            bad=1
+        fi
+    done
+    return $bad
+}
+
 second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
     local t="$work/again.txt" menu
     "$game" --headless --autoplay --dish 1 --until level --prefs "$work/pd1" --trace "$t" \
@@ -277,6 +318,7 @@ check "garbage preferences" garbage_preferences_do_not_stop_the_game
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
 check "autoplay plays the shop and the dough at 30, 60 and 144 Hz" autoplay_plays_the_shop_and_the_dough_at_every_frame_rate
 check "autoplay rolls and cuts every shape at 30, 60 and 144 Hz" autoplay_rolls_and_cuts_every_shape_at_every_frame_rate
+check "autoplay cuts every item at 30, 60 and 144 Hz" autoplay_cuts_every_item_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate

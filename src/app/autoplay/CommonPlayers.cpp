@@ -1,5 +1,6 @@
 #include "app/autoplay/CommonPlayers.h"
 
+#include "app/autoplay/CuttingPlayer.h"
 #include "app/autoplay/DoughPlayer.h"
 #include "app/autoplay/MenuPlayer.h"
 #include "app/autoplay/SaucePlayer.h"
@@ -52,6 +53,7 @@ std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     players.push_back(std::make_unique<DoughPlayer>());
     players.push_back(std::make_unique<ShapePlayer>());
     players.push_back(std::make_unique<SaucePlayer>());
+    players.push_back(std::make_unique<CuttingPlayer>());
     players.push_back(std::make_unique<ToppingPlayer>());
     players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());

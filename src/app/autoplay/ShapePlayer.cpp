@@ -1,5 +1,7 @@
 #include "app/autoplay/ShapePlayer.h"
 
+#include "app/autoplay/StageHelpers.h"
+
 #include "dough/BreadRoller.h"
 #include "dough/Doughfunctions.h"
 #include "dough/RollerMouseDownup.h"
@@ -36,8 +38,8 @@ GameObject* ShapePlayer::cutterOf(const Button& button, int shape) {
 
 bool ShapePlayer::act(const Look& look, Gestures& hand, const Choices& choices) {
     std::optional<Stage> s = find();
-    if (!s || look.loadingPanelCovers()) return false;
-    if (Look::canDrag(s->pin)) {
+    if (!s || loadingPanelCovers()) return false;
+    if (canDrag(s->pin)) {
         hand.drag(look.screenPoint(*s->pin), look.screenPoint(*s->dough), 30);
         hand.wait(10);
         return true;
@@ -52,7 +54,7 @@ bool ShapePlayer::act(const Look& look, Gestures& hand, const Choices& choices) 
         return true;
     }
     GameObject* sheet = s->rolling->shapedough.get();
-    if (sheet && Look::canDrag(cutter)) {
+    if (sheet && canDrag(cutter)) {
         hand.drag(look.screenPoint(*cutter), look.screenPoint(*sheet), 30);
         hand.wait(10);
         return true;
@@ -60,11 +62,11 @@ bool ShapePlayer::act(const Look& look, Gestures& hand, const Choices& choices) 
     return false;  // gliding, cutting or moving aside
 }
 
-std::string ShapePlayer::waitingFor(const Look& look) const {
+std::string ShapePlayer::waitingFor(const Look&) const {
     std::optional<Stage> s = find();
     if (!s) return "";
-    if (look.loadingPanelCovers()) return "the loading panel to go";
-    if (Look::canDrag(s->pin)) return "the dough to take the rolling pin";
+    if (loadingPanelCovers()) return "the loading panel to go";
+    if (canDrag(s->pin)) return "the dough to take the rolling pin";
     return "the sheet to grow and the shape buttons to open, or the cutter to cut";
 }
 

@@ -26,10 +26,6 @@ public:
     // position, through the main camera.
     Vec2 screenPoint(const GameObject& o) const;
     bool onScreen(Vec2 p) const;
-    // The level's loading panel still hides the stage it has just opened.
-    bool loadingPanelCovers() const;
-    // Active, and a finger can take it and move it: its drag and its box are on.
-    static bool canDrag(const GameObject* o);
 
 private:
     Engine& engine_;

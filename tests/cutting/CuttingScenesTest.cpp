@@ -1,0 +1,307 @@
+// The cutting stage as each level scene builds it: the grid of the dish (its buttons' names,
+// kinds, counts and order), the items with their pieces, tags and landing markers, the knife
+// and its cut clip, targets big enough for small fingers with the grid covering nothing the
+// child drags, and the whole stage played by the autoplay through the real pointer path at
+// 30, 60 and 144 Hz, every piece ending on its own marker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/autoplay/Autoplay.h"
+#include "cutting/ItemsSlice.h"
+#include "dough/DoughWorld.h"
+#include "engine/AnimationClip.h"
+#include "flow/ForNextScene.h"
+#include "support/TestWorld.h"
+
+using namespace pw;
+using pw::test::TestWorld;
+
+namespace {
+
+using Objects = std::vector<Ref<GameObject>>;
+
+// A grid button of a dish: its name, the kind it passes and the count it shows at the start.
+struct GridButton {
+    const char* name;
+    int kind;
+    const char* count;
+};
+
+// An item of a dish: its object's name, its pieces' tag, its pieces and markers and the
+// height its rest is kept at.
+struct Item {
+    const char* name;
+    const char* tag;
+    Objects ItemsSlice::*parts;
+    Objects ItemsSlice::*markers;
+    size_t entries;  // the cut pieces, then the end piece
+    float restY;
+};
+
+std::vector<GridButton> gridOf(int dish) {
+    if (dish == 0) return {{"Chicken", 1, "2"}, {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}};
+    if (dish == 1) return {{"Strawberry", 1, "2"}};
+    return {{"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}, {"Carrot", 4, "1"}, {"Onion", 5, "1"}};
+}
+
+const Item kFirstChicken{"Chicken1", "chicken", &ItemsSlice::chickenparts,
+                         &ItemsSlice::ChickenPositions, 3, -0.01f};
+const Item kSecondChicken{"Chicken", "chicken", &ItemsSlice::chickenparts1,
+                          &ItemsSlice::ChickenPositions1, 3, -0.01f};
+const Item kRed{"RedCapsicum", "RedCapsicum", &ItemsSlice::RedCapParts,
+                &ItemsSlice::RedCapPositions, 5, 0.09f};
+const Item kGreen{"GreenCapsicum", "GreenCapsicum", &ItemsSlice::GreenCapParts,
+                  &ItemsSlice::GreenCapPositions, 5, 0.09f};
+
+std::vector<Item> itemsOf(int dish) {
+    if (dish == 0) return {kFirstChicken, kSecondChicken, kRed, kGreen};
+    if (dish == 1) {
+        Item first = kFirstChicken, second = kSecondChicken;
+        first.name = "Strawberry1";
+        second.name = "Strawberry";
+        return {first, second};
+    }
+    return {kRed, kGreen,
+            {"Carrot", "Carrot", &ItemsSlice::CarrotParts, &ItemsSlice::CarrotPartsPositions, 9, 0},
+            {"Onion", "onion", &ItemsSlice::OnionParts, &ItemsSlice::OnionPartsPositions, 7,
+             0.09f}};
+}
+
+float gapBetween(const Rect& a, const Rect& b) {
+    return std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), a.y - (b.y + b.h), b.y - (a.y + a.h)});
+}
+
+class CuttingStage {
+protected:
+    // The level of a dish, with its fifth stage open: four next presses, as the sequencer
+    // takes them (the shop, the dough making, the shaping and the sauce are skipped).
+    void open(int dish) {
+        ASSERT_TRUE(world.loadScene(3 + dish));
+        world.step();
+        for (int press = 0; press < 4; ++press) {
+            findComponent<ForNextScene>()->OnClickNext();
+            world.step();
+        }
+        ASSERT_EQ(ForNextScene::scene_counter, 4);
+        knife = findComponent<ItemsSlice>();
+        ASSERT_NE(knife, nullptr);
+        ASSERT_TRUE(knife->gameObject().activeInHierarchy());
+        for (auto& b : knife->btns) b->getComponent<RectTransform>()->screenRect();
+    }
+
+    // Reference pixels of the 1920 x 1080 canvas, from the screen's lower left corner.
+    float toReference() { return 1080.0f / static_cast<float>(world.engine().screenHeight()); }
+    Rect referenceRect(RectTransform& r) {
+        const Rect s = r.screenRect();
+        const float k = toReference();
+        const float h = static_cast<float>(world.engine().screenHeight());
+        return {s.x * k, (h - s.y - s.h) * k, s.w * k, s.h * k};
+    }
+    Rect referenceRect(const BoxCollider2D& box) {
+        const Rect b = box.bounds();
+        Camera* cam = world.engine().mainCamera();
+        const Vec3 lo = cam->worldToScreen({b.x, b.y, 0});
+        const Vec3 hi = cam->worldToScreen({b.x + b.w, b.y + b.h, 0});
+        const float k = toReference();
+        const float h = static_cast<float>(world.engine().screenHeight());
+        const float y0 = std::min(h - lo.y, h - hi.y), y1 = std::max(h - lo.y, h - hi.y);
+        return {std::min(lo.x, hi.x) * k, y0 * k, std::fabs(hi.x - lo.x) * k, (y1 - y0) * k};
+    }
+    GameObject& itemObject(const Item& item) {
+        return *(knife->*item.parts)[0]->parent()->parent();
+    }
+    // Every piece's box, switched on or not: the child may be sent to any of them.
+    std::vector<const BoxCollider2D*> pieceBoxes(int dish) {
+        std::vector<const BoxCollider2D*> out;
+        for (const Item& item : itemsOf(dish)) {
+            const Objects& list = knife->*item.parts;
+            for (size_t i = 0; i + 1 < list.size(); ++i)
+                out.push_back(list[i]->getComponent<BoxCollider2D>());
+        }
+        return out;
+    }
+
+    TestWorld world;
+    ItemsSlice* knife = nullptr;
+};
+
+class CuttingScene : public CuttingStage, public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { open(GetParam()); }
+};
+
+TEST_P(CuttingScene, TheGridShowsTheDishsKindsWithTheirCountsEachCallingTheKnife) {
+    const std::vector<GridButton> grid = gridOf(GetParam());
+    ASSERT_EQ(knife->btns.size(), grid.size());
+    for (size_t i = 0; i < grid.size(); ++i) {
+        SCOPED_TRACE(grid[i].name);
+        Button& b = *knife->btns[i];
+        EXPECT_EQ(b.gameObject().name(), grid[i].name);
+        EXPECT_TRUE(b.acceptsPress());
+        ASSERT_EQ(b.bindings().size(), 1u);
+        EXPECT_EQ(b.bindings()[0].target.get(), &knife->gameObject());
+        EXPECT_EQ(b.bindings()[0].op, "OnClickGridButtons");
+        EXPECT_EQ(b.bindings()[0].intArg, grid[i].kind);
+        const auto* count = world.component<Text>(std::string(grid[i].name) + "Count");
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text(), grid[i].count);
+    }
+}
+
+TEST_P(CuttingScene, EachItemWaitsHiddenWithItsTaggedPiecesItsMarkersAndItsSlot) {
+    for (const Item& item : itemsOf(GetParam())) {
+        SCOPED_TRACE(item.name);
+        const Objects& parts = knife->*item.parts;
+        const Objects& markers = knife->*item.markers;
+        ASSERT_EQ(parts.size(), item.entries);
+        ASSERT_EQ(markers.size(), item.entries);
+        GameObject* rest = parts[0]->parent();
+        GameObject* object = rest->parent();
+        EXPECT_EQ(object->name(), item.name);
+        EXPECT_FALSE(object->activeSelf());
+        // The rest starts at the height its slides keep it at: it only ever moves sideways.
+        EXPECT_NEAR(rest->transform().position().y, item.restY, 1e-4);
+        for (size_t i = 0; i + 1 < parts.size(); ++i) {
+            EXPECT_EQ(parts[i]->tag(), item.tag) << parts[i]->name();
+            EXPECT_EQ(parts[i]->parent(), rest) << parts[i]->name();
+            ASSERT_NE(parts[i]->getComponent<BoxCollider2D>(), nullptr) << parts[i]->name();
+            // Cut from the right end, where the knife comes from.
+            EXPECT_GT(parts[i]->transform().position().x, parts[i + 1]->transform().position().x);
+        }
+        EXPECT_EQ(parts.back()->parent(), rest);
+        // The markers are places, not pictures: their sprites are the landed pieces' looks.
+        for (auto& m : markers) {
+            auto* sprite = m->getComponent<SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_FALSE(sprite->sprite().empty()) << m->name();
+            EXPECT_FLOAT_EQ(sprite->color().a, 0) << m->name();
+        }
+    }
+}
+
+TEST_P(CuttingScene, TheKnifeWaitsWithItsChopSwitchedOffOverEveryPiece) {
+    const GameObject& k = knife->gameObject();
+    EXPECT_EQ(k.name(), "Knife");
+    EXPECT_EQ(knife->next.get(), findComponent<ForNextScene>()->next.get());
+    auto* chop = k.getComponent<Animator>();
+    ASSERT_NE(chop, nullptr);
+    EXPECT_FALSE(chop->enabled());
+    ASSERT_EQ(chop->states().size(), 1u);
+    const auto& clip = chop->states()[0].clip;
+    ASSERT_TRUE(clip);
+    // The knife's own object is dragged and rebound at each cut: the clip moves a child.
+    for (const AnimationTrack& track : clip->tracks) EXPECT_FALSE(track.path.empty());
+    ASSERT_FALSE(clip->events.empty());
+    EXPECT_EQ(clip->events.back().function, "StopAnimation");
+    EXPECT_FLOAT_EQ(clip->events.back().time, clip->length);
+    // Drawn, and pressed, over the item and over a piece raised to 19 while it is cut.
+    EXPECT_GT(k.getComponent<SpriteRenderer>()->sortingOrder(), 19);
+    for (GameObject* child : k.children())
+        if (auto* s = child->getComponent<SpriteRenderer>()) {
+            EXPECT_GT(s->sortingOrder(), 19);
+        }
+}
+
+TEST_P(CuttingScene, TargetsAreBigEnoughApartAndClearOfTheGrid) {
+    std::vector<Rect> buttons;
+    for (auto& b : knife->btns) buttons.push_back(referenceRect(*b->getComponent<RectTransform>()));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_GE(buttons[i].w, 150.0f);
+        EXPECT_GE(buttons[i].h, 150.0f);
+        EXPECT_GE(buttons[i].x, 0);
+        EXPECT_GE(buttons[i].y, 0);
+        EXPECT_LE(buttons[i].y + buttons[i].h, 1080);
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_GE(gapBetween(buttons[i], buttons[j]), 35.0f) << i << ", " << j;
+    }
+    for (const Item& item : itemsOf(GetParam())) itemObject(item).setActive(true);
+    const BoxCollider2D& blade = *knife->getComponent<BoxCollider2D>();
+    EXPECT_GE(blade.bounds().w, 1.5f);
+    EXPECT_GE(blade.bounds().h, 1.5f);
+    std::vector<const BoxCollider2D*> boxes = pieceBoxes(GetParam());
+    boxes.push_back(&blade);
+    for (const BoxCollider2D* box : boxes) {
+        SCOPED_TRACE(box->gameObject().name());
+        EXPECT_GE(box->bounds().w, 1.5f);
+        EXPECT_GE(box->bounds().h, 1.5f);
+        for (const Rect& b : buttons) EXPECT_GE(gapBetween(b, referenceRect(*box)), 35.0f);
+        // At rest the knife touches no piece: it would wait on one for the next press.
+        if (box != &blade) {
+            EXPECT_GE(gapBetween(box->bounds(), blade.bounds()), 0.35f);
+        }
+    }
+}
+
+TEST_P(CuttingScene, EveryMarkerIsAPlaceOfItsOwnOnScreen) {
+    std::vector<Vec3> places;
+    for (const Item& item : itemsOf(GetParam()))
+        for (auto& m : knife->*item.markers) places.push_back(m->transform().position());
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_LT(std::fabs(places[i].x), 9.6f - 0.5f);
+        EXPECT_LT(std::fabs(places[i].y), 5.4f - 0.5f);
+        for (size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_GT(std::hypot(places[i].x - places[j].x, places[i].y - places[j].y), 0.2f)
+                << i << ", " << j;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDish, CuttingScene, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+
+// ---- the whole stage, played ----------------------------------------------------------------
+
+class CuttingAutoplay : public CuttingStage,
+                        public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(CuttingAutoplay, CutsEveryItemThroughThePointerEveryPieceOntoItsMarkerAndPressesNext) {
+    const auto [dish, hz] = GetParam();
+    open(dish);
+    struct Landing {
+        GameObject* piece;
+        GameObject* marker;
+    };
+    std::vector<Landing> landings;
+    for (const Item& item : itemsOf(dish)) {
+        const Objects parts = knife->*item.parts;
+        const Objects markers = knife->*item.markers;
+        for (size_t i = 0; i < parts.size(); ++i) landings.push_back({parts[i].get(), markers[i].get()});
+    }
+    autoplay::Options options;
+    options.until = *autoplay::Target::parse("stage5");
+    options.maxSeconds = world.engine().time() + 120;
+    autoplay::Autoplay player(world.engine(), options);
+    for (int frame = 0; frame < 150 * hz && !player.finished(); ++frame) {
+        player.beforeStep();
+        dough_test::stepAt(world, static_cast<float>(hz));
+        player.afterStep();
+    }
+    ASSERT_TRUE(player.finished());
+    EXPECT_EQ(player.exitCode(), 0) << player.message();
+    EXPECT_EQ(ForNextScene::scene_counter, 5);
+    for (const Landing& l : landings) {
+        SCOPED_TRACE(l.piece->name());
+        const Vec3 at = l.piece->transform().position(), to = l.marker->transform().position();
+        EXPECT_NEAR(at.x, to.x, 1e-3);
+        EXPECT_NEAR(at.y, to.y, 1e-3);
+        // Landed pieces are drawn under the knife and below a piece being cut.
+        EXPECT_LT(l.piece->getComponent<SpriteRenderer>()->sortingOrder(), 19);
+    }
+    for (const Item& item : itemsOf(dish)) EXPECT_EQ((knife->*item.parts).size(), 1u) << item.name;
+    EXPECT_EQ(ItemsSlice::task_counter, dish == 1 ? 2 : 0);
+    EXPECT_FALSE(world.logged("hook abandoned"));
+    EXPECT_FALSE(knife->gameObject().activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDishAtEveryRate, CuttingAutoplay,
+                         ::testing::Combine(::testing::Values(0, 1, 2),
+                                            ::testing::Values(30, 60, 144)),
+                         [](const auto& info) {
+                             return "Dish" + std::to_string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "Hz";
+                         });
+
+}  // namespace
