@@ -1,4 +1,3 @@
-#include "app/autoplay/StageHelpers.h"
 #include "app/autoplay/StagePlayer.h"
 
 namespace pw::autoplay {
@@ -21,10 +20,5 @@ Vec2 Look::screenPoint(const GameObject& o) const {
 bool Look::onScreen(Vec2 p) const {
     return p.x >= 0 && p.y >= 0 && p.x <= engine_.screenWidth() && p.y <= engine_.screenHeight();
 }
-
-// The stage players' shared helpers, for players that ask the look.
-bool Look::loadingPanelCovers() const { return autoplay::loadingPanelCovers(); }
-
-bool Look::canDrag(const GameObject* o) { return autoplay::canDrag(o); }
 
 }  // namespace pw::autoplay
