@@ -48,11 +48,12 @@ SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_le
 SHAPES = ["round", "heart", "star"]  # the shaping stage's order: doughshape1 0, 1, 2
 SHAPE_NAMES = ["Round", "Heart", "Star"]
 
-# Drawing order, back to front.
+# Drawing order, back to front: the dish goes behind the oven's door, and what is poured or
+# grated over it in front of the oven.
 ORDER = {"oven": 1, "bowl": 2, "waiting": 3, "plate": 3, "dough": 4, "sauce": 5, "cheese": 6,
          "baked": 7, "carrot": 8, "green": 9, "red": 9, "chicken": 10, "bakedChicken": 11,
-         "falling": 13, "grater": 14, "block": 15, "stream": 15, "pour": 16, "glow": 19,
-         "door": 20, "lamp": 21, "timer": 21, "icon": 22, "sparkles": 23}
+         "glow": 12, "door": 13, "lamp": 14, "timer": 14, "grater": 15, "falling": 16,
+         "block": 17, "stream": 18, "pour": 19, "icon": 22, "sparkles": 23}
 
 # The piece toppings: key, object-name stem, the Topping's lists, its press, button picture.
 PIECES = [("green", "GreenCap", "GreenCaps", "GreenCaps_items", "OnClickGreenCap"),

@@ -390,12 +390,17 @@ def oven():
 
 def door_closed():
     w, h = DOOR_W, DOOR_H
-    body = rect(6, 6, w - 12, h - 12, 28, "#ffd23f", W)
-    # The glass: the dish shows through it.
-    body += rect(34, 34, w - 68, h - 84, 18, "#9fd6ff", 6, ' fill-opacity="0.28"')
-    body += stroke_only(f"M56,56 L96,{h - 80}", "#ffffff", 8, ' opacity="0.7"')
-    body += stroke_only(f"M84,52 L104,96", "#ffffff", 5, ' opacity="0.6"')
-    body += rect(w / 2 - 60, h - 42, 120, 22, 11, "#ffffff", 6)  # the handle
+    x0, y0, x1, y1 = 34, 34, w - 34, h - 50  # the window: the dish shows through it
+    frame = (f"M34,6 L{w - 34},6 Q{w - 6},6 {w - 6},34 L{w - 6},{h - 34} Q{w - 6},{h - 6} "
+             f"{w - 34},{h - 6} L34,{h - 6} Q6,{h - 6} 6,{h - 34} L6,34 Q6,6 34,6 Z "
+             f"M{x0 + 18},{y0} L{x1 - 18},{y0} Q{x1},{y0} {x1},{y0 + 18} L{x1},{y1 - 18} "
+             f"Q{x1},{y1} {x1 - 18},{y1} L{x0 + 18},{y1} Q{x0},{y1} {x0},{y1 - 18} "
+             f"L{x0},{y0 + 18} Q{x0},{y0} {x0 + 18},{y0} Z")
+    body = path(frame, "#ffd23f", W, ' fill-rule="evenodd"')
+    body += rect(x0, y0, x1 - x0, y1 - y0, 18, "#bfe6ff", 6, ' fill-opacity="0.22"')
+    body += stroke_only(f"M56,56 L86,{y1 - 20}", "#ffffff", 8, ' opacity="0.7"')
+    body += stroke_only("M84,52 L100,90", "#ffffff", 5, ' opacity="0.6"')
+    body += rect(w / 2 - 60, h - 40, 120, 22, 11, "#ffffff", 6)  # the handle
     return w, h, body
 
 

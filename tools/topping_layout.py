@@ -82,7 +82,7 @@ BADGE = 70                  # the count's round badge on a button
 
 OLD_BOWL = [3.7, -1.75]
 SAUCE_BOWL_W, SAUCE_BOWL_H = 200, 130
-POUR_AT = [1.35, 0.75]      # where the pouring bowl tips over the dish
+POUR_AT = [0.9, 1.0]      # where the pouring bowl tips over the dish
 POUR_TILT = 48
 STREAM_W, STREAM_H = 50, 150
 
