@@ -60,8 +60,12 @@ PIECES = [("green", "GreenCap", "GreenCaps", "GreenCaps_items", "OnClickGreenCap
           ("red", "RedCap", "RedCaps", "RedCaps_items", "OnClickRedCap"),
           ("chicken", "Chicken", "Chicken", "Chicken_tems", "OnclickCHicken"),
           ("carrot", "Carrot", "Carrot", "Carrot_items", "OnclickCarrot")]
-PICTURE = {"green": "green_capsicum", "red": "red_capsicum", "chicken": "chicken",
-           "carrot": "carrot"}
+# The cutting stage's landed pieces: what the child cut is what goes on the pizza.
+PICTURE = {"green": "sprites/cutting/piece_green_capsicum.svg",
+           "red": "sprites/cutting/piece_red_capsicum.svg",
+           "chicken": "sprites/cutting/piece_chicken.svg", "carrot": "sprites/cutting/piece_carrot.svg"}
+# The baked chicken is the raw piece browned in the oven: the same picture, tinted.
+BAKED_TINT = [0.86, 0.6, 0.38, 1]
 # Each button's Topping settings: its button and its count.
 BUTTON_FIELDS = {"green": ("GreenCapbtn", "GreenCapText"), "red": ("RedCapbtn", "RedCapText"),
                  "chicken": ("Chickenbtn", "ChickenText"), "carrot": ("CarrotBtn", "Carrot_text"),
@@ -153,14 +157,21 @@ def piece_places():
 
 
 def piece_prefab():
+    # The piece pops up by its own scale; its picture, a child, is sized for each use.
+    picture = {"id": "picture", "name": "Picture",
+               "components": [{"type": "SpriteRenderer", "sprite": PICTURE["chicken"],
+                               "sortingOrder": ORDER["chicken"]}]}
     return {"objects": [{"id": "piece", "name": "Piece", "scale": [0, 0, 0],
-                         "components": [sprite("chicken", ORDER["chicken"])]}]}
+                         "children": [picture]}]}
 
 
-def piece(oid, name, picture, order, at, scale=None, active=True, turn=0):
+def piece(oid, name, key, order, at, picture_scale, scale=None, active=True, turn=0, tint=None):
+    look = {"sprite": PICTURE[key], "sortingOrder": order}
+    if tint:
+        look["color"] = tint
     p = {"prefab": PIECE, "id": oid, "name": name, "position": at, "rotation": turn,
-         "overrides": [{"target": "piece", "component": "SpriteRenderer",
-                        "set": {"sprite": SPRITES + picture + ".svg", "sortingOrder": order}}]}
+         "overrides": [{"target": "picture", "scale": [picture_scale, picture_scale]},
+                       {"target": "picture", "component": "SpriteRenderer", "set": look}]}
     if scale is not None:
         p["scale"] = [scale, scale, scale]
     if not active:
@@ -205,12 +216,18 @@ def dish(places):
     rnd = random.Random(3)
     for key, stem, *_ in PIECES:
         for i, at in enumerate(places[key]):
-            children.append(piece(f"{key}{i}", f"{stem}Piece{i}", PICTURE[key], ORDER[key], at,
-                                  turn=rnd.randint(-40, 40)))
+            children.append(piece(f"{key}{i}", f"{stem}Piece{i}", key, ORDER[key], at,
+                                  L.PICTURE_SCALE[key], turn=rnd.randint(-40, 40)))
     s = L.PIECE_SCALE["chicken"]
+    rnd = random.Random(3)
+    turns = {}
+    for key, *_ in PIECES:  # the same turns as the raw pieces had
+        for i in range(len(places[key])):
+            turns[(key, i)] = rnd.randint(-40, 40)
     for i, at in enumerate(places["chicken"]):
-        children.append(piece(f"bakedChicken{i}", f"BakedChicken{i}", "chicken_baked",
-                              ORDER["bakedChicken"], at, s, active=False))
+        children.append(piece(f"bakedChicken{i}", f"BakedChicken{i}", "chicken",
+                              ORDER["bakedChicken"], at, L.PICTURE_SCALE["chicken"], s,
+                              active=False, turn=turns[("chicken", i)], tint=BAKED_TINT))
     return {"id": "dish", "name": "Dish", "tag": "Dish", "position": L.DISH_REST,
             "scale": [L.DISH_SCALE, L.DISH_SCALE],
             "components": [sprite("plate", ORDER["plate"])], "children": children}
@@ -233,9 +250,9 @@ def bowl_places(count):
 
 def bowl(key, stem, row):
     rnd = random.Random(len(key))
-    scale = L.WAITING_ART_SCALE
-    kids = [piece(f"{key}Waiting{i}", f"{stem}Waiting{i}", PICTURE[key], ORDER["waiting"], at,
-                  scale, turn=rnd.randint(-50, 50))
+    picture = round(L.WAITING / (L.CUT_PIECE / L.PX), 3)
+    kids = [piece(f"{key}Waiting{i}", f"{stem}Waiting{i}", key, ORDER["waiting"], at, picture,
+                  1, turn=rnd.randint(-50, 50))
             for i, at in enumerate(bowl_places(L.PIECE_COUNT[key]))]
     return {"id": f"{key}Bowl", "name": f"{stem}Bowl",
             "position": [L.BOWL_X, L.row_centre_y(row)],
@@ -324,8 +341,8 @@ def celebration():
                 "position": [L.DISH_REST[0], L.DISH_REST[1] + 0.4],
                 "components": [{"type": "ParticleSystem", "sprite": "sprites/sparkle.svg",
                                 "count": 30, "lifetime": 1.6, "speed": [2, 5.5], "gravity": 2,
-                                "startSize": 0.7, "endSize": 0.15,
-                                "startColor": [1, 0.9, 0.35, 1], "endColor": [1, 0.55, 0.8, 0],
+                                "startSize": 0.8, "endSize": 0.35,
+                                "startColor": [1, 0.92, 0.4, 1], "endColor": [1, 0.98, 0.7, 0],
                                 "spread": 360, "spin": 160, "randomRotation": True,
                                 "sortingOrder": ORDER["sparkles"], "playOnAwake": True}]}
     icon = {"id": "icon", "name": "DoneBadge", "active": False, "position": L.ICON,

@@ -1,10 +1,10 @@
 """The topping and baking stage's pictures, for tools/make_topping_sprites.py, in the look of
 tools/make_sprites.py and the earlier stages: the round baking tray, per dough shape the sauce
 spread in that shape, the mask the cheese shows inside, and the baked pizza; the melted-on
-cheese layer; the four piece toppings (green and red capsicum rings, a chicken chunk, a carrot
-coin) with the baked chicken; the bowls they wait in; the sauce bowl and its stream; the grater
-and the cheese block with its shreds; the oven with its closed and open door, its light and its
-timer dial; the done badge; and the topping buttons.
+cheese layer; the bowls the pieces wait in (the pieces are the cutting stage's own); the sauce
+bowl and its stream; the grater and the cheese block with its shreds; the oven with its closed
+and open door, its light and its timer dial; the done badge; and the topping buttons, each
+with its topping drawn on it.
 
 The shapes are the shaping stage's own (tools/shape_art.py), on its square canvas, so the sauce,
 the cheese and the baked pizza lie exactly on the dough the child cut. Sizes come from
@@ -266,10 +266,6 @@ def chicken():
     return chicken_chunk("#f6d7a8", "#d9a066", "#fff3dc")
 
 
-def chicken_baked():
-    return chicken_chunk("#e8a95c", "#9c5a24", "#ffd79a")
-
-
 def carrot():
     s = 180  # drawn on this canvas, scaled to the piece's size
     c = s / 2
@@ -518,10 +514,8 @@ def badge():
 
 
 DRAWINGS = {
-    "plate": plate, "cheese_layer": cheese_layer, "chicken_baked": chicken_baked,
-    "green_capsicum": green_capsicum, "red_capsicum": red_capsicum, "chicken": chicken,
-    "carrot": carrot, "piece_bowl": piece_bowl, "sauce_bowl": sauce_bowl,
-    "sauce_stream": sauce_stream, "grater": grater, "cheese_block": cheese_block,
+    "plate": plate, "cheese_layer": cheese_layer, "piece_bowl": piece_bowl,
+    "sauce_bowl": sauce_bowl, "sauce_stream": sauce_stream, "grater": grater, "cheese_block": cheese_block,
     "cheese_shred": cheese_shred, "oven": oven, "door_closed": door_closed,
     "door_open": door_open, "light_glow": light_glow, "lamp": lamp, "timer": timer,
     "done_badge": done_badge, "btn_green": btn_green, "btn_red": btn_red,

@@ -29,13 +29,17 @@ PLATE = 560                 # the round baking tray the dough lies on (its own p
 SHAPE_SCALE = 1.45         # the shaping stage's cut dough (360 px) on the tray
 SHAPE_SIZE = 360            # that dough's canvas, shared by its sauce, cheese and baked pictures
 
-# Each piece's picture, and the scale it pops up to on the dish (the Topping's own): about
-# 0.65 world units on the resting dish.
-PIECE_ART = {"green": 112, "red": 112, "chicken": 104, "carrot": 200}
+# The pieces are the cutting stage's landed pieces (sprites/cutting/piece_<item>.svg, 110 px
+# square). Each pops up to the Topping's own scale; its picture, a child, is scaled so that it
+# shows about this big on the dish (the dish's units: 0.8 of them make a world unit at rest).
+CUT_PIECE = 110
 PIECE_SCALE = {"green": 0.7, "red": 0.7, "chicken": 0.8, "carrot": 0.4}
 PIECE_COUNT = {"green": 5, "red": 5, "chicken": 6, "carrot": 8}
-# A piece's own size on the dish, in the dish's units, for spacing them out.
-PIECE_ON_DISH = {k: PIECE_ART[k] / PX * PIECE_SCALE[k] for k in PIECE_ART}
+PIECE_ON_DISH = {"green": 0.72, "red": 0.72, "chicken": 0.76, "carrot": 0.64}
+PICTURE_SCALE = {k: round(PIECE_ON_DISH[k] / (CUT_PIECE / PX * PIECE_SCALE[k]), 3)
+                 for k in PIECE_SCALE}
+# The buttons' own drawings of the pieces (tools/topping_art.py).
+PIECE_ART = {"green": 112, "red": 112, "chicken": 104, "carrot": 200}
 
 # ---- the oven ---------------------------------------------------------------------------------
 OVEN = [3.6, 2.42]
@@ -61,7 +65,7 @@ ROW_X = 40                  # the buttons' left edge
 ROW_TOPS = [980, 775, 570, 365]  # each row's top (reference pixels); 40 between two buttons
 BOWL_W, BOWL_H = 200, 120
 BOWL_X = -6.15              # the bowls' centre, right of the buttons
-WAITING_ART_SCALE = 0.55    # pieces waiting in the bowl, at this part of their picture
+WAITING = 0.55              # a piece waiting in its bowl is this big (world units)
 
 
 def row_centre_y(row):
