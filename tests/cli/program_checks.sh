@@ -2,7 +2,7 @@
 # Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
 # --validate on broken files, a preferences file full of garbage, and autoplay from the main
 # menu (consent first) to each dish's level, through its first three stages, the sauce
-# making and the cutting board.
+# making, the cutting board, and through the whole level back to the dish selection.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -344,6 +344,48 @@ garbage_preferences_do_not_stop_the_game() {
     "$game" --headless --frames 30 --prefs "$work/pg"
 }
 
+
+# Every dish and every shape from the menu through the whole level and back to the dish
+# selection, at the lowest, the usual and the highest screen rate, fresh preferences each
+# time; the runs go side by side.
+autoplay_bakes_every_dish_and_shape_at_every_frame_rate() {
+    local hz d s t bad=0 pids=() names=() i
+    local -a toppings=(5 3 6)  # toppings done that finish each dish kind
+    for hz in 30 60 144; do
+        for d in 0 1 2; do
+            for s in 0 1 2; do
+                t="$work/done-hz$hz-dish$d-shape$s"
+                "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape "$s" --until done \
+                    --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
+                pids+=($!)
+                names+=("$hz $d $s")
+            done
+        done
+    done
+    for i in "${!pids[@]}"; do
+        read -r hz d s <<<"${names[$i]}"
+        t="$work/done-hz$hz-dish$d-shape$s"
+        if ! wait "${pids[$i]}"; then
+            echo "--hz $hz --dish $d --shape $s: $(grep -m 1 "^autoplay:" "$t.err")"
+            bad=1
+            continue
+        fi
+        # Every topping of the dish was done in the level, the shape asked for was the one
+        # baked, and the dish selection came back after the sixth press.
+        local done sixth back stored
+        done=$(first_line "$t.txt" "static Topping.counter ${toppings[$d]}")
+        sixth=$(first_line "$t.txt" "static ForNextScene.scene_counter 6")
+        back=$(grep -n -E "^[0-9]+ scene 1$" "$t.txt" | tail -n 1 | cut -d: -f1)
+        stored=$(head -n "${done:-0}" "$t.txt" | grep " static ForNextScene.doughshape1 " | tail -n 1)
+        if [[ -z "$done" || -z "$sixth" || -z "$back" ]] || ((done > back)) ||
+            [[ "$stored" != *" static ForNextScene.doughshape1 $s" ]]; then
+            echo "--hz $hz --dish $d --shape $s: the selection came back without the pizza of shape $s done"
+            bad=1
+        fi
+    done
+    return $bad
+}
+
 check "headless trace starts with scene 0" headless_trace_starts_with_scene_0
 check "same seed gives the same trace" same_seed_gives_same_trace
 check "validate names file and pointer" validate_names_file_and_pointer_of_a_broken_reference
@@ -355,6 +397,7 @@ check "autoplay plays the shop and the dough at 30, 60 and 144 Hz" autoplay_play
 check "autoplay rolls and cuts every shape at 30, 60 and 144 Hz" autoplay_rolls_and_cuts_every_shape_at_every_frame_rate
 check "autoplay makes the sauce at 30, 60 and 144 Hz" autoplay_makes_the_sauce_at_every_frame_rate
 check "autoplay cuts every item at 30, 60 and 144 Hz" autoplay_cuts_every_item_at_every_frame_rate
+check "autoplay bakes every dish and shape at 30, 60 and 144 Hz" autoplay_bakes_every_dish_and_shape_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate

@@ -2,8 +2,8 @@
 // The web build in a real browser: a phone-sized landscape page in headless Chromium, touched
 // through CDP touch events as a finger would. It accepts the consent panel, presses play and
 // reaches the dish selection, looks at a screenshot of the menu, comes back to find the consent
-// remembered, and lets the autoplay player reach the selection by itself, at ?hz=60 with the
-// desktop's trace.
+// remembered, lets the autoplay player reach the selection by itself, at ?hz=60 with the
+// desktop's trace, and lets it play a whole level back to the selection.
 //   node browser_test.js <site folder> [folder for the screenshot]
 // Ends with "N passed, N failed"; exits 1 when any check failed.
 'use strict';
@@ -189,6 +189,29 @@ check('the autoplay player reaches the dish selection in the page', async () => 
         expect(verdict.exitCode === 0, `autoplay ended with ${JSON.stringify(verdict)}`);
         const trace = await run.page.evaluate(() => window.pizzaTrace);
         expect(trace.some((l) => / scene 1$/.test(l)), 'no "scene 1" in the trace');
+    } finally {
+        await run.context.close();
+    }
+});
+
+// A whole level in the page, as on the desktop: the menu, the selection, the dish's six stages
+// (heart-shaped dough) and back to the selection. It runs at the page's own pace, about two and
+// a half minutes of real time.
+check('the autoplay player bakes a whole pizza in the page and comes back to the selection',
+      async () => {
+    const run = await open(state.browser, '?trace=1&autoplay=1&dish=2&shape=1&until=done');
+    try {
+        await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 600000});
+        const verdict = await run.page.evaluate(() => window.pizzaAutoplay);
+        expect(verdict.exitCode === 0, `autoplay ended with ${JSON.stringify(verdict)}`);
+        const trace = await run.page.evaluate(() => window.pizzaTrace);
+        const at = (re) => trace.findIndex((l) => re.test(l));
+        const done = at(/ static Topping\.counter 6$/);
+        const sixth = at(/ static ForNextScene\.scene_counter 6$/);
+        expect(done >= 0 && sixth > done, 'the level ended without its six toppings done');
+        expect(trace.some((l) => / static ForNextScene\.doughshape1 1$/.test(l)),
+               'the heart was never cut');
+        expect(run.faults.length === 0, `page errors: ${run.faults.join('; ')}`);
     } finally {
         await run.context.close();
     }

@@ -6,6 +6,7 @@
 #include "app/autoplay/SaucePlayer.h"
 #include "app/autoplay/ShapePlayer.h"
 #include "app/autoplay/ShopPlayer.h"
+#include "app/autoplay/ToppingPlayer.h"
 #include "flow/ForNextScene.h"
 #include "sdk/SimAds.h"
 
@@ -53,6 +54,7 @@ std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     players.push_back(std::make_unique<ShapePlayer>());
     players.push_back(std::make_unique<SaucePlayer>());
     players.push_back(std::make_unique<CuttingPlayer>());
+    players.push_back(std::make_unique<ToppingPlayer>());
     players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());
     return players;

@@ -1,6 +1,4 @@
 #include "app/autoplay/StagePlayer.h"
-#include "flow/ForNextScene.h"
-#include "shop/Drag.h"
 
 namespace pw::autoplay {
 

@@ -1,0 +1,121 @@
+#include "app/autoplay/ToppingPlayer.h"
+
+#include <vector>
+
+#include "app/autoplay/StageHelpers.h"
+#include "effects/fadeinout.h"
+#include "shop/Drag.h"
+#include "topping/Oven.h"
+#include "topping/Topping.h"
+
+namespace pw::autoplay {
+
+namespace {
+
+// One rub: to and fro over the grater this many times, a tenth of a unit each beat, so a rub
+// grates about 12 units (the layer fills after about 10).
+constexpr int kPasses = 10;
+constexpr float kSpan = 0.6f;  // each side of the grater's middle, in world units
+constexpr float kStep = 0.1f;
+
+}  // namespace
+
+bool ToppingPlayer::act(const Look& look, Gestures& hand, const Choices&) {
+    auto* stage = findComponent<Topping>();
+    if (!stage || loadingPanelCovers()) return false;
+    if (GameObject* button = nextButton(*stage)) {
+        hand.tap(look.screenPoint(*button));
+        hand.wait(10);
+        return true;
+    }
+    GameObject* block = stage->Cheese_toCrush.get();
+    GameObject* grater = stage->crusher.get();
+    if (canDrag(block) && grater && grater->activeInHierarchy()) {
+        rub(look, hand, *block, *grater);
+        return true;
+    }
+    if (GameObject* oven = ovenToOpen(*stage)) {
+        hand.tap(look.screenPoint(*oven));
+        hand.wait(10);
+        return true;
+    }
+    GameObject* dish = stage->dish.get();
+    auto* oven = findComponent<Oven>();
+    if (canDrag(dish) && oven) {
+        hand.drag(look.screenPoint(*dish), look.screenPoint(oven->gameObject()), 30);
+        hand.wait(10);
+        return true;
+    }
+    return false;  // a piece, the sauce or the dish is on its way, or the pizza bakes
+}
+
+GameObject* ToppingPlayer::nextButton(const Topping& stage) {
+    for (auto& o : stage.totalBtns) {
+        auto* b = o ? o->getComponent<Button>() : nullptr;
+        if (b && b->acceptsPress()) return o.get();
+    }
+    return nullptr;
+}
+
+// The finger takes the block, brings it onto the grater and rubs it to and fro, then lets go
+// (the block springs back to its place and is taken again, should the cheese not be on yet).
+void ToppingPlayer::rub(const Look& look, Gestures& hand, const GameObject& block,
+                        const GameObject& grater) {
+    Camera* camera = look.engine().mainCamera();
+    if (!camera) return;
+    const Vec2 from = look.screenPoint(block);
+    const Vec3 middle = grater.transform().position();
+    const Vec3 start = camera->screenToWorld({from.x, from.y, 0});
+    std::vector<Vec2> path;
+    auto at = [&](float x, float y) {
+        const Vec3 s = camera->worldToScreen({x, y, 0});
+        path.push_back({s.x, s.y});
+    };
+    constexpr int kApproach = 20;
+    for (int i = 0; i <= kApproach; ++i) {
+        const float t = static_cast<float>(i) / kApproach;
+        at(start.x + (middle.x - start.x) * t, start.y + (middle.y - start.y) * t);
+    }
+    const int perSide = static_cast<int>(kSpan / kStep);
+    float x = middle.x;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const float dir = pass % 2 == 0 ? 1.0f : -1.0f;
+        for (int i = 0; i < 2 * perSide; ++i) {
+            // The first pass starts from the middle: half the way out.
+            if (pass == 0 && i >= perSide) break;
+            x += dir * kStep;
+            at(x, middle.y);
+        }
+    }
+    hand.stroke(path);
+    hand.wait(10);
+}
+
+// The oven takes a tap once its door blinks, while the dish waits outside it.
+GameObject* ToppingPlayer::ovenToOpen(const Topping& stage) {
+    auto* oven = findComponent<Oven>();
+    GameObject* door = stage.DoorClose.get();
+    GameObject* dish = stage.dish.get();
+    if (!oven || !door || !dish || !door->activeInHierarchy()) return nullptr;
+    if (!door->getComponent<fadeinout>() || dish->getComponent<Drag>()) return nullptr;
+    auto* box = oven->getComponent<BoxCollider2D>();
+    if (!box || oven->Light->activeSelf()) return nullptr;  // baking, or baked
+    const Vec3 d = dish->transform().position();
+    if (box->overlapPoint({d.x, d.y})) return nullptr;  // on its way in
+    return &oven->gameObject();
+}
+
+std::string ToppingPlayer::waitingFor(const Look&) const {
+    auto* stage = findComponent<Topping>();
+    if (!stage) return "";
+    if (loadingPanelCovers()) return "the loading panel to go";
+    if (stage->Cheese_toCrush && stage->Cheese_toCrush->activeInHierarchy())
+        return "the cheese block to grate the cheese on";
+    if (!stage->totalBtns.empty())
+        return "a topping button to take a press (" + std::to_string(Topping::counter) +
+               " toppings done)";
+    if (stage->dish && stage->dish->getComponent<Drag>()) return "the oven to take the dish";
+    return "the oven door to blink, the dish to go in or the pizza to bake";
+}
+
+}  // namespace pw::autoplay

@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Writes the topping and baking stage's sprites into assets/sprites/topping/ (drawings in
+tools/topping_art.py, sizes in tools/topping_layout.py), in the look of tools/make_sprites.py.
+
+Run from anywhere: python3 tools/make_topping_sprites.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from topping_art import DRAWINGS  # noqa: E402
+from make_sprites import svg  # noqa: E402
+
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites",
+                       "topping")
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for name, draw in DRAWINGS.items():
+        w, h, body = draw()
+        with open(os.path.join(OUT_DIR, f"{name}.svg"), "w", encoding="utf-8") as f:
+            f.write(svg(w, h, body))
+
+
+if __name__ == "__main__":
+    main()
