@@ -34,8 +34,10 @@ public:
     void onStart() override;
 
     // ---- the service's state, as the scene and the rest of the game know it ---------------
-    BannerStatus statusOfBanner = BannerStatus::Show;
-    BannerStatus statusOfCustomBanner = BannerStatus::Show;
+    // Hidden until the game asks: the box banner belongs to loading screens and panels, the top
+    // one to the dish selection and the level, never to the main menu where consent is given.
+    BannerStatus statusOfBanner = BannerStatus::Hide;
+    BannerStatus statusOfCustomBanner = BannerStatus::Hide;
     pw::Ref<pw::Canvas> nativeAdCanvas;
     std::string BannerID = pw::ads::testUnits::kBanner;
     std::string CustomBannerID = pw::ads::testUnits::kBanner;
