@@ -1,5 +1,6 @@
 #include "ads/MobAdsNetwork.h"
 
+#include "ads/MarloAdsManager2020.h"
 #include "platform/store.h"
 
 PW_TYPE(MobAdsNetwork)
@@ -86,6 +87,8 @@ void MobAdsNetwork::InitializeAds() {
     // A children's game may not talk to an ad network before the privacy consent is on
     // record; the menu and the consent button call again once it is.
     if (!consentGiven()) return;
+    // The second network starts from the same moment; it does nothing if it has started.
+    if (MarloAdsManager2020::instance) MarloAdsManager2020::instance->InitializeAds();
     if (!online()) return InitializeWithTimeDelay();
     // The menu and this service's own first frame both ask at start-up; one start is enough.
     if (initRequested_) return;
@@ -245,8 +248,7 @@ void MobAdsNetwork::ShowInterstitial() {
 
 void MobAdsNetwork::ShowInterstitialOnSecondNetwork() {
     ++secondNetworkRequests_;
-    // The second ad network's manager does not exist yet. When it does, this passes the
-    // request on to its instance (if one is in the run); until then the request ends here.
+    if (MarloAdsManager2020::instance) MarloAdsManager2020::instance->ShowInterstitial();
 }
 
 // ---- the store page ------------------------------------------------------------------------

@@ -100,7 +100,7 @@ void initialize(std::function<void()> onComplete);
 void setPauseOnFullScreen(bool on);
 
 enum class BannerSize { SmartBanner, MediumRectangle };  // full-width strip; 300 x 250
-enum class BannerPosition { Top, BottomLeft };
+enum class BannerPosition { Top, BottomLeft, Bottom };  // Bottom: centred on the bottom edge
 
 // A banner that stays on screen once loaded until hidden; it shows by itself when its load
 // fills unless hide() was called before.
