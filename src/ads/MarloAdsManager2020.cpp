@@ -68,6 +68,10 @@ void MarloAdsManager2020::InitializeAds() {
     // A children's game may not talk to an ad network before the privacy consent is on record.
     if (!consentGiven()) return;
     if (sa::isInitialized() || !sa::isSupported()) return;
+    // Its own first frame and the ad service both ask once consent is on record; a start that
+    // failed is not tried again.
+    if (initRequested_) return;
+    initRequested_ = true;
     sa::initialize(_gameId, _testMode, this);
 }
 

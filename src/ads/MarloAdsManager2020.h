@@ -74,4 +74,5 @@ private:
     void resumeTheGame();
 
     bool pausedTheGame_ = false;
+    bool initRequested_ = false;
 };

@@ -61,7 +61,8 @@ void SimSecondNetwork::later(std::function<void()> job) {
 void SimSecondNetwork::initialize(const std::string& gameId, bool testMode,
                                   InitializationListener* listener) {
     auto n = net_.lock();
-    if (!n) return;
+    // Like the real network, it starts once; later calls are not answered.
+    if (!n || starting_ || ready_) return;
     n->engine().trace("ad", "init second");
     gameId_ = gameId;
     testMode_ = testMode;
