@@ -38,7 +38,12 @@ void MobAdsNetwork::describe(pw::TypeBuilder<MobAdsNetwork>& t) {
         .op("ShowCustomBanner", &M::ShowCustomBanner)
         .op("HideCustomBanner", &M::HideCustomBanner)
         .op("ShowInterstitial", &M::ShowInterstitial)
-        .op("RateUs", &M::RateUs);
+        .op("RateUs", &M::RateUs)
+        .op("ShowRewardedAd", static_cast<void (M::*)()>(&M::ShowRewardedAd))
+        .op("ShowRewardedInterstitialAd", &M::ShowRewardedInterstitialAd)
+        .op("ShowAppOpenAd", &M::ShowAppOpenAd)
+        .op("ShowNativeAd", &M::ShowNativeAd)
+        .op("HideNativeAd", &M::HideNativeAd);
 }
 
 namespace {
@@ -116,8 +121,10 @@ void MobAdsNetwork::onInitializationComplete() {
     if (bannerUsed) RequestBanner();
     if (customBannerUsed) RequestCustomBanner();
     if (intersitialUsed) LoadInterstitial(0);
-    // Rewarded, rewarded-interstitial, app-open and native ads load here once the service
-    // carries those formats.
+    if (rewardedAdUsed) CreateAndLoadRewardedAd();
+    if (rewardedInterstitialUsed) LoadRewardedInterstitialAd();
+    if (appOpenAdUsed) LoadAppOpenAd();
+    if (nativeAdUsed) RequestNativeAd();
 }
 
 // ---- banners -------------------------------------------------------------------------------

@@ -89,7 +89,7 @@ TEST_F(MobAdsNetworkTest, FirstFrameNamesThePackageHidesTheNativePanelAndStartsA
     }
 }
 
-TEST_F(MobAdsNetworkTest, OnlineStartUpLoadsBothBannersAndTheFirstInterstitialInOrder) {
+TEST_F(MobAdsNetworkTest, OnlineStartUpLoadsEverySwitchedOnFormatInOrder) {
     open();
     world->stepSeconds(1);
     Lines expected = {
@@ -99,11 +99,19 @@ TEST_F(MobAdsNetworkTest, OnlineStartUpLoadsBothBannersAndTheFirstInterstitialIn
         "load banner test-banner",
         "load banner test-custom-banner",
         "load interstitial inter-a",
+        "load rewarded test-rewarded",
+        "load rewarded-interstitial test-rewarded-interstitial",
+        "load app-open test-app-open",
+        "load native test-native",
         "loaded banner test-banner",
         "call MobAdsNetwork.HideBanner",
         "loaded banner test-custom-banner",
         "call MobAdsNetwork.HideCustomBanner",
         "loaded interstitial inter-a",
+        "loaded rewarded test-rewarded",
+        "loaded rewarded-interstitial test-rewarded-interstitial",
+        "loaded app-open test-app-open",
+        "loaded native test-native",
     };
     EXPECT_EQ(ad(), expected);
     EXPECT_TRUE(svc->initialized);
