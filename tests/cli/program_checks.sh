@@ -220,6 +220,14 @@ second_network_serves_when_the_first_fails_everything() {
     sed -n "${hide},\$p" "$t" | grep -q " timescale 1$" || { echo "the game stayed stopped"; return 1; }
 }
 
+# The child's scenes carry no ad button and no app-open ad: those live in the ads scene file.
+the_childs_scenes_carry_no_ad_buttons_or_app_open_ads() {
+    ! grep -l -E '"(AdsCallingScript|RewardedVideo|OpenAppDemoScript)"' \
+        "$repo"/assets/scenes/*.json "$repo"/assets/prefabs/*.json || return 1
+    grep -q '"appOpenAdUsed": false' "$repo/assets/prefabs/services.json" || return 1
+    "$game" --validate "$repo/assets/ads/ads.json" >/dev/null
+}
+
 autoplay_stops_at_the_dish_selection() {
     local t="$work/selection.txt"
     "$game" --headless --autoplay --until selection --prefs "$work/psel" --trace "$t" \
@@ -335,6 +343,7 @@ check "autoplay rolls and cuts every shape at 30, 60 and 144 Hz" autoplay_rolls_
 check "autoplay makes the sauce at 30, 60 and 144 Hz" autoplay_makes_the_sauce_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "the second network serves what the first cannot" second_network_serves_when_the_first_fails_everything
+check "the child's scenes carry no ad buttons or app-open ads" the_childs_scenes_carry_no_ad_buttons_or_app_open_ads
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step
