@@ -1,5 +1,6 @@
 #include "ads/MobAdsNetwork.h"
 
+#include "ads/MarloAdsManager2020.h"
 #include "platform/store.h"
 
 PW_TYPE(MobAdsNetwork)
@@ -37,7 +38,12 @@ void MobAdsNetwork::describe(pw::TypeBuilder<MobAdsNetwork>& t) {
         .op("ShowCustomBanner", &M::ShowCustomBanner)
         .op("HideCustomBanner", &M::HideCustomBanner)
         .op("ShowInterstitial", &M::ShowInterstitial)
-        .op("RateUs", &M::RateUs);
+        .op("RateUs", &M::RateUs)
+        .op("ShowRewardedAd", static_cast<void (M::*)()>(&M::ShowRewardedAd))
+        .op("ShowRewardedInterstitialAd", &M::ShowRewardedInterstitialAd)
+        .op("ShowAppOpenAd", &M::ShowAppOpenAd)
+        .op("ShowNativeAd", &M::ShowNativeAd)
+        .op("HideNativeAd", &M::HideNativeAd);
 }
 
 namespace {
@@ -86,6 +92,8 @@ void MobAdsNetwork::InitializeAds() {
     // A children's game may not talk to an ad network before the privacy consent is on
     // record; the menu and the consent button call again once it is.
     if (!consentGiven()) return;
+    // The second network starts from the same moment; it does nothing if it has started.
+    if (MarloAdsManager2020::instance) MarloAdsManager2020::instance->InitializeAds();
     if (!online()) return InitializeWithTimeDelay();
     // The menu and this service's own first frame both ask at start-up; one start is enough.
     if (initRequested_) return;
@@ -113,8 +121,10 @@ void MobAdsNetwork::onInitializationComplete() {
     if (bannerUsed) RequestBanner();
     if (customBannerUsed) RequestCustomBanner();
     if (intersitialUsed) LoadInterstitial(0);
-    // Rewarded, rewarded-interstitial, app-open and native ads load here once the service
-    // carries those formats.
+    if (rewardedAdUsed) CreateAndLoadRewardedAd();
+    if (rewardedInterstitialUsed) LoadRewardedInterstitialAd();
+    if (appOpenAdUsed) LoadAppOpenAd();
+    if (nativeAdUsed) RequestNativeAd();
 }
 
 // ---- banners -------------------------------------------------------------------------------
@@ -245,8 +255,7 @@ void MobAdsNetwork::ShowInterstitial() {
 
 void MobAdsNetwork::ShowInterstitialOnSecondNetwork() {
     ++secondNetworkRequests_;
-    // The second ad network's manager does not exist yet. When it does, this passes the
-    // request on to its instance (if one is in the run); until then the request ends here.
+    if (MarloAdsManager2020::instance) MarloAdsManager2020::instance->ShowInterstitial();
 }
 
 // ---- the store page ------------------------------------------------------------------------

@@ -29,13 +29,23 @@ public:
     void HideCustomBanner();
     void ShowInterstitial();
     void RateUs();
+    void ShowRewardedAd();
+    void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail);
+    void ShowRewardedInterstitialAd();
+    void ShowAppOpenAd();
+    bool IsAdAvailable() const;
+    void ShowNativeAd();
+    void HideNativeAd();
 
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
 
     // ---- the service's state, as the scene and the rest of the game know it ---------------
-    BannerStatus statusOfBanner = BannerStatus::Show;
-    BannerStatus statusOfCustomBanner = BannerStatus::Show;
+    // Hidden until the game asks: the box banner belongs to loading screens and panels, the top
+    // one to the dish selection and the level, never to the main menu where consent is given.
+    BannerStatus statusOfBanner = BannerStatus::Hide;
+    BannerStatus statusOfCustomBanner = BannerStatus::Hide;
     pw::Ref<pw::Canvas> nativeAdCanvas;
     std::string BannerID = pw::ads::testUnits::kBanner;
     std::string CustomBannerID = pw::ads::testUnits::kBanner;
@@ -79,6 +89,9 @@ public:
 
 private:
     static constexpr float kRetrySeconds = 5;
+    // A native unit that does not fill is asked again after a pause, a few times at most.
+    static constexpr float kNativeRetrySeconds = 10;
+    static constexpr int kNativeRetries = 3;
 
     bool online() const;
     bool consentGiven() const;
@@ -101,6 +114,18 @@ private:
     void HandleInterstitialClosed();
     void ShowInterstitialOnSecondNetwork();
 
+    bool canLoad() const;
+    void CreateAndLoadRewardedAd();
+    void LoadRewardedInterstitialAd();
+    void keepRewardedInterstitial(std::unique_ptr<pw::ads::RewardedInterstitialAd> ad);
+    void unsubscribeRewardedInterstitial();
+    void LoadAppOpenAd();
+    void keepAppOpenAd(std::unique_ptr<pw::ads::AppOpenAd> ad);
+    void RequestNativeAd();
+    void retryNativeAd();
+    void fillNativePanel();
+
     bool initRequested_ = false;  // the network was asked to start and has not answered yet
     int secondNetworkRequests_ = 0;
+    int nativeRetries_ = 0;
 };

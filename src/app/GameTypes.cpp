@@ -1,6 +1,12 @@
 // Every component type of the game, registered by name for the scene files. The order here
 // is the order of the class-level fields in the trace, so append new types at the end.
 #include "app/App.h"
+#include "ads/AdsCallingScript.h"
+#include "ads/AppOpenAdManager.h"
+#include "ads/MarloAdsManager2020.h"
+#include "ads/NAScript.h"
+#include "ads/RewardedVideo.h"
+#include "ads/VexadMediation.h"
 #include "ads/MobAdsNetwork.h"
 #include "app/demo/DemoButtonLog.h"
 #include "app/demo/DemoDragItem.h"
@@ -58,6 +64,12 @@ void registerGameTypes() {
     registerType<Scaleeffect>();
     registerType<MyButton>();
     registerType<MobAdsNetwork>();
+    registerType<MarloAdsManager2020>();
+    registerType<AdsCallingScript>();
+    registerType<RewardedVideo>();
+    registerType<NAScript>();
+    registerType<VexadMediation>();
+    registerType<OpenAppDemoScript>();
     registerType<ForNextScene>();
     registerType<Shopping>();
     registerType<ItemsMouseDownUp>();

@@ -98,9 +98,11 @@ private:
 void initialize(std::function<void()> onComplete);
 // Pause the app while a full-screen ad covers it (only phones that ask for it do so).
 void setPauseOnFullScreen(bool on);
+// A full-screen ad of this network covers the game now.
+bool fullScreenAdShowing();
 
 enum class BannerSize { SmartBanner, MediumRectangle };  // full-width strip; 300 x 250
-enum class BannerPosition { Top, BottomLeft };
+enum class BannerPosition { Top, BottomLeft, Bottom };  // Bottom: centred on the bottom edge
 
 // A banner that stays on screen once loaded until hidden; it shows by itself when its load
 // fills unless hide() was called before.

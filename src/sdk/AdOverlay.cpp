@@ -30,6 +30,7 @@ Rect AdOverlay::bannerRect(ads::BannerSize size, ads::BannerPosition position, i
         bw = kBoxWidth * s, bh = kBoxHeight * s;
     }
     if (position == ads::BannerPosition::BottomLeft) return {0, 0, bw, bh};
+    if (position == ads::BannerPosition::Bottom) return {(float(w) - bw) / 2, 0, bw, bh};
     return {(float(w) - bw) / 2, float(h) - bh, bw, bh};
 }
 

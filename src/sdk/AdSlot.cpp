@@ -4,8 +4,9 @@
 
 namespace pw::sdk {
 
-AdSlot::AdSlot(ads::Format f, std::string unit) : format(f), unitId(std::move(unit)) {
-    auto n = SimAdNetwork::current();
+AdSlot::AdSlot(ads::Format f, std::string unit, Network which)
+    : format(f), unitId(std::move(unit)) {
+    auto n = SimAdNetwork::current(which);
     network = n;
     serial = n->attach(*this);
 }

@@ -12,6 +12,8 @@
 namespace pw::sdk {
 
 class SimAdNetwork;
+// Which of the run's simulated networks an ad belongs to.
+enum class Network { Main, Second };
 
 enum class AdEvent {
     Loaded,
@@ -35,8 +37,8 @@ struct AdEventData {
 struct AdSlot {
     enum class State { Idle, Loading, Loaded, Failed, Showing, Spent, Destroyed };
 
-    // Joins the running program's network.
-    AdSlot(ads::Format format, std::string unitId);
+    // Joins the running program's network (the main one unless told).
+    AdSlot(ads::Format format, std::string unitId, Network which = Network::Main);
     ~AdSlot();
     AdSlot(const AdSlot&) = delete;
     AdSlot& operator=(const AdSlot&) = delete;

@@ -29,6 +29,11 @@ void initialize(std::function<void()> onComplete) {
     sdk::SimAdNetwork::current()->initialize(std::move(onComplete));
 }
 
+bool fullScreenAdShowing() {
+    auto n = sdk::SimAdNetwork::existing();
+    return n && n->fullScreenAd();
+}
+
 void setPauseOnFullScreen(bool on) { sdk::SimAdNetwork::current()->setPauseOnFullScreen(on); }
 
 }  // namespace pw::ads

@@ -8,31 +8,35 @@
 namespace pw::sdk {
 
 namespace {
-std::weak_ptr<SimAdNetwork>& currentNetwork() {
-    static std::weak_ptr<SimAdNetwork> n;
-    return n;
+std::weak_ptr<SimAdNetwork>& currentNetwork(Network which) {
+    static std::weak_ptr<SimAdNetwork> n[2];
+    return n[which == Network::Main ? 0 : 1];
 }
+
+// The word after "ad <verb>" that names the network, empty for the main one.
+std::string networkWord(Network which) { return which == Network::Main ? "" : "second "; }
 
 // What a filled rewarded format pays and grants; our network has no real advertisers.
 const ads::AdValue kPaid{"USD", 1000};
 const ads::Reward kReward{"reward", 1};
 }  // namespace
 
-std::shared_ptr<SimAdNetwork> SimAdNetwork::existing() {
+std::shared_ptr<SimAdNetwork> SimAdNetwork::existing(Network which) {
     if (!Engine::exists()) return nullptr;
-    auto n = currentNetwork().lock();
+    auto n = currentNetwork(which).lock();
     return n && n->engine_ == &Engine::current() ? n : nullptr;
 }
 
-std::shared_ptr<SimAdNetwork> SimAdNetwork::current() {
-    if (auto n = existing()) return n;
-    auto n = std::make_shared<SimAdNetwork>(Engine::current());
-    currentNetwork() = n;
+std::shared_ptr<SimAdNetwork> SimAdNetwork::current(Network which) {
+    if (auto n = existing(which)) return n;
+    auto n = std::make_shared<SimAdNetwork>(Engine::current(), which);
+    currentNetwork(which) = n;
     n->postBeat();
     return n;
 }
 
-SimAdNetwork::SimAdNetwork(Engine& engine) : engine_(&engine), overlay_(*this) {
+SimAdNetwork::SimAdNetwork(Engine& engine, Network which)
+    : engine_(&engine), which_(which), overlay_(*this) {
     engine_->addOverlay(&overlay_);
 }
 
@@ -42,6 +46,8 @@ SimAdNetwork::~SimAdNetwork() {
 }
 
 float SimAdNetwork::now() const { return engine_->unscaledTime(); }
+
+bool SimAdNetwork::online() const { return engine_->reachability != Reachability::NotReachable; }
 
 void SimAdNetwork::postBeat() {
     engine_->post([self = shared_from_this()] { self->beat(); });
@@ -57,7 +63,8 @@ void SimAdNetwork::schedule(float delay, std::function<void()> job) {
 }
 
 void SimAdNetwork::trace(const char* verb, ads::Format format, const std::string& unitId) const {
-    engine_->trace("ad", std::string(verb) + " " + ads::formatName(format) + " " + unitId);
+    engine_->trace("ad", std::string(verb) + " " + networkWord(which_) + ads::formatName(format) +
+                             " " + unitId);
 }
 
 // ---- start-up ------------------------------------------------------------------------------
@@ -116,8 +123,7 @@ std::optional<ads::AdRequest> SimAdNetwork::lastRequest(const std::string& unitI
 }
 
 std::optional<ads::LoadError> SimAdNetwork::outcomeFor(const std::string& unitId) const {
-    if (engine_->reachability == Reachability::NotReachable)
-        return ads::LoadError{ads::LoadError::kNetwork, "no network connection"};
+    if (!online()) return ads::LoadError{ads::LoadError::kNetwork, "no network connection"};
     auto& fail = SimAds::config().failUnits;
     if (std::find(fail.begin(), fail.end(), unitId) != fail.end())
         return ads::LoadError{ads::LoadError::kNoFill, "no fill"};
@@ -199,7 +205,9 @@ void SimAdNetwork::show(AdSlot& slot) {
         data.showError = {1, "the ad is not ready"};
         return queueEvent(slot, AdEvent::FailedToShow, data);
     }
-    if (fullScreenAd()) {
+    // One full-screen ad at a time, whichever network it comes from.
+    auto other = existing(which_ == Network::Main ? Network::Second : Network::Main);
+    if (fullScreenAd() || (other && other->fullScreenAd())) {
         data.showError = {2, "another full-screen ad is showing"};
         return queueEvent(slot, AdEvent::FailedToShow, data);
     }

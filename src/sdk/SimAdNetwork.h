@@ -3,8 +3,12 @@
 // starts through the engine's queue. Its clock is the engine's unscaled time, so a headless
 // run gives the same trace every time.
 //
-// One network per run: it keeps itself alive through a call it posts to the engine at every
-// frame start, so it ends with the run's engine and the next run starts with a fresh one.
+// Two networks per run can be simulated: the main one (platform/ads.h) and the second one
+// (platform/second_ads.h), each with its own ads, clock of jobs and overlay; their trace lines
+// say "second" for the second one.
+//
+// One network of each kind per run: it keeps itself alive through a call it posts to the engine at
+// every frame start, so it ends with the run's engine and the next run starts with a fresh one.
 #pragma once
 
 #include <map>
@@ -27,11 +31,11 @@ namespace pw::sdk {
 class SimAdNetwork : public std::enable_shared_from_this<SimAdNetwork> {
 public:
     // This run's network, started on first use.
-    static std::shared_ptr<SimAdNetwork> current();
+    static std::shared_ptr<SimAdNetwork> current(Network which = Network::Main);
     // This run's network if anything has used it, else nullptr (no engine: nullptr too).
-    static std::shared_ptr<SimAdNetwork> existing();
+    static std::shared_ptr<SimAdNetwork> existing(Network which = Network::Main);
 
-    explicit SimAdNetwork(Engine& engine);
+    SimAdNetwork(Engine& engine, Network which);
     ~SimAdNetwork();
     SimAdNetwork(const SimAdNetwork&) = delete;
     SimAdNetwork& operator=(const SimAdNetwork&) = delete;
@@ -69,6 +73,10 @@ public:
     const AdOverlay& overlay() const { return overlay_; }
     Engine& engine() const { return *engine_; }
     float now() const;
+    Network which() const { return which_; }
+    // Runs `job` at the first frame start `delay` unscaled seconds from now (never at once).
+    void after(float delay, std::function<void()> job) { schedule(delay, std::move(job)); }
+    bool online() const;
 
 private:
     void postBeat();
@@ -86,6 +94,7 @@ private:
     void trace(const char* verb, ads::Format format, const std::string& unitId) const;
 
     Engine* engine_;
+    Network which_;
     AdOverlay overlay_;
     JobQueue jobs_;
     std::vector<AdSlot*> slots_;  // every live ad object, oldest first

@@ -41,10 +41,12 @@ bool SimAds::childDirected() {
 bool SimAds::onScreen(const std::string& unitId) { return screenRect(unitId).has_value(); }
 
 std::optional<Rect> SimAds::screenRect(const std::string& unitId) {
-    auto n = SimAdNetwork::existing();
-    const AdSlot* s = n ? onScreenSlot(*n, unitId) : nullptr;
-    if (!s) return std::nullopt;
-    return n->overlay().rectOf(*s);
+    for (Network which : {Network::Main, Network::Second}) {
+        auto n = SimAdNetwork::existing(which);
+        if (const AdSlot* s = n ? onScreenSlot(*n, unitId) : nullptr)
+            return n->overlay().rectOf(*s);
+    }
+    return std::nullopt;
 }
 
 std::optional<ads::AdRequest> SimAds::lastRequest(const std::string& unitId) {
@@ -57,13 +59,21 @@ bool SimAds::clickBanner(const std::string& unitId) {
     return n && n->clickBanner(unitId);
 }
 
-bool SimAds::fullScreenAdShowing() {
-    auto n = SimAdNetwork::existing();
-    return n && n->fullScreenAd();
+namespace {
+// The network whose full-screen ad is up, if any.
+std::shared_ptr<SimAdNetwork> coveringNetwork() {
+    for (Network which : {Network::Main, Network::Second}) {
+        auto n = SimAdNetwork::existing(which);
+        if (n && n->fullScreenAd()) return n;
+    }
+    return nullptr;
 }
+}  // namespace
+
+bool SimAds::fullScreenAdShowing() { return coveringNetwork() != nullptr; }
 
 Rect SimAds::closeButtonRect() {
-    auto n = SimAdNetwork::existing();
+    auto n = coveringNetwork();
     return n ? n->overlay().closeButtonRect() : Rect{};
 }
 

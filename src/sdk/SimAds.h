@@ -16,6 +16,11 @@ struct SimAdsConfig {
     float latency = 0.5f;                // unscaled seconds from a load to its result
     float initLatency = 0.25f;           // unscaled seconds from initialize to ready
     float closeDelay = 1.0f;             // a full-screen ad's close button shows after this
+    // The second network.
+    bool secondSupported = true;         // the device can run it
+    float secondVideoLength = 2.0f;      // an ad closed sooner ends as skipped, else completed
+    bool secondLosesCompletion = false;  // it never says how a shown ad ended
+    bool secondFailsAfterStart = false;  // a shown ad starts, then fails and leaves the screen
 };
 
 class SimAds {
@@ -37,8 +42,8 @@ public:
     static std::optional<ads::AdRequest> lastRequest(const std::string& unitId);
     static bool clickBanner(const std::string& unitId);
 
-    // For the autoplay player: a full-screen ad covers the game and takes every press, until
-    // a press and release on its close button.
+    // For the autoplay player: a full-screen ad of either network covers the game and takes
+    // every press, until a press and release on its close button.
     static bool fullScreenAdShowing();
     static Rect closeButtonRect();  // screen pixels; empty while no close button shows
 };

@@ -44,6 +44,10 @@ protected:
         ASSERT_NE(svc, nullptr);
     }
     Lines ad() const { return adLines(world->trace()); }
+    void showBothBanners() {
+        svc->ShowBanner();
+        svc->ShowCustomBanner();
+    }
     int calls(const std::string& op) const { return countOf(ad(), "call MobAdsNetwork." + op); }
     int loadsOf(const std::string& what) const { return countOf(ad(), "load " + what); }
     Lines interstitialLoads() const {
@@ -85,7 +89,7 @@ TEST_F(MobAdsNetworkTest, FirstFrameNamesThePackageHidesTheNativePanelAndStartsA
     }
 }
 
-TEST_F(MobAdsNetworkTest, OnlineStartUpLoadsBothBannersAndTheFirstInterstitialInOrder) {
+TEST_F(MobAdsNetworkTest, OnlineStartUpLoadsEverySwitchedOnFormatInOrder) {
     open();
     world->stepSeconds(1);
     Lines expected = {
@@ -95,13 +99,19 @@ TEST_F(MobAdsNetworkTest, OnlineStartUpLoadsBothBannersAndTheFirstInterstitialIn
         "load banner test-banner",
         "load banner test-custom-banner",
         "load interstitial inter-a",
+        "load rewarded test-rewarded",
+        "load rewarded-interstitial test-rewarded-interstitial",
+        "load app-open test-app-open",
+        "load native test-native",
         "loaded banner test-banner",
-        "call MobAdsNetwork.ShowBanner",
-        "show banner test-banner",
+        "call MobAdsNetwork.HideBanner",
         "loaded banner test-custom-banner",
-        "call MobAdsNetwork.ShowCustomBanner",
-        "show banner test-custom-banner",
+        "call MobAdsNetwork.HideCustomBanner",
         "loaded interstitial inter-a",
+        "loaded rewarded test-rewarded",
+        "loaded rewarded-interstitial test-rewarded-interstitial",
+        "loaded app-open test-app-open",
+        "loaded native test-native",
     };
     EXPECT_EQ(ad(), expected);
     EXPECT_TRUE(svc->initialized);
@@ -159,6 +169,7 @@ TEST_F(MobAdsNetworkTest, AcceptingConsentLaterStartsAdsThroughTheSameCall) {
     ASSERT_EQ(countOf(ad(), "init main"), 0);
     Prefs::setInt("PolicyOff", 100);  // what the consent button stores before it calls
     svc->InitializeAds();
+    svc->ShowBanner();
     world->stepSeconds(1);
     EXPECT_EQ(countOf(ad(), "init main"), 1);
     EXPECT_TRUE(svc->initialized);
@@ -171,6 +182,7 @@ TEST_F(MobAdsNetworkTest, OfflineStartRetriesEveryFiveRealSecondsOneRetryAtATime
         open(100, Reachability::NotReachable);
         world->engine().setTimeScale(scale);
         world->step();
+        svc->ShowBanner();
         svc->InitializeAds();  // a second call while the retry is pending
         EXPECT_TRUE(svc->initializedCalled);
         world->stepSeconds(4.8f);
@@ -203,17 +215,18 @@ TEST_F(MobAdsNetworkTest, ABannerThatFinishesLoadingObeysTheLastRequestMadeBefor
         bool stripShown, boxShown;
     };
     const Case cases[] = {
-        {"no call", {}, true, true},
-        {"ShowBanner", {"ShowBanner"}, true, true},
-        {"HideBanner", {"HideBanner"}, false, true},
-        {"HideBanner then ShowBanner", {"HideBanner", "ShowBanner"}, true, true},
-        {"ShowBanner then HideBanner", {"ShowBanner", "HideBanner"}, false, true},
-        {"HideCustomBanner", {"HideCustomBanner"}, true, false},
+        // Neither banner shows until the game asks for it.
+        {"no call", {}, false, false},
+        {"ShowBanner", {"ShowBanner"}, true, false},
+        {"HideBanner", {"HideBanner"}, false, false},
+        {"HideBanner then ShowBanner", {"HideBanner", "ShowBanner"}, true, false},
+        {"ShowBanner then HideBanner", {"ShowBanner", "HideBanner"}, false, false},
+        {"ShowCustomBanner", {"ShowCustomBanner"}, false, true},
         {"HideCustomBanner then ShowCustomBanner",
          {"HideCustomBanner", "ShowCustomBanner"},
-         true,
+         false,
          true},
-        {"both hidden", {"HideBanner", "HideCustomBanner"}, false, false},
+        {"both shown", {"ShowBanner", "ShowCustomBanner"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,6 +248,13 @@ TEST_F(MobAdsNetworkTest, ABannerThatFinishesLoadingObeysTheLastRequestMadeBefor
         EXPECT_EQ(loadsOf("banner test-banner"), 1);
         EXPECT_EQ(loadsOf("banner test-custom-banner"), 1);
     }
+}
+
+TEST_F(MobAdsNetworkTest, BothBannerStatusesStartHidden) {
+    open();
+    // Hide is the enumeration's 1: a banner shows only after its show call.
+    EXPECT_EQ(static_cast<int32_t>(svc->statusOfBanner), 1);
+    EXPECT_EQ(static_cast<int32_t>(svc->statusOfCustomBanner), 1);
 }
 
 TEST_F(MobAdsNetworkTest, ABannerSwitchedOffAtStartUpLoadsOnItsFirstShow) {
@@ -277,6 +297,7 @@ TEST_F(MobAdsNetworkTest, InterstitialsSwitchedOffAreNotLoadedAtStartUp) {
 TEST_F(MobAdsNetworkTest, AFailedBannerIsLoggedAndNotRetried) {
     SimAds::configure({{"test-banner"}});
     open();
+    showBothBanners();
     world->stepSeconds(1);
     EXPECT_EQ(
         world->countLogs("HandleFailedToReceiveAd event received with message: no fill (code 3)"),
@@ -290,6 +311,7 @@ TEST_F(MobAdsNetworkTest, AFailedBannerIsLoggedAndNotRetried) {
 
 TEST_F(MobAdsNetworkTest, ABannerTappedOpenAndClosedIsLogged) {
     open();
+    showBothBanners();
     world->stepSeconds(1);
     for (const char* unit : {"test-banner", "test-custom-banner"}) {
         ASSERT_TRUE(SimAds::clickBanner(unit));
@@ -432,6 +454,7 @@ TEST_F(MobAdsNetworkTest, AShownInterstitialTakesEveryPressUntilItIsClosed) {
 
 TEST_F(MobAdsNetworkTest, AServiceInALaterSceneRemovesItselfAndLeavesTheFirstInCharge) {
     open();
+    showBothBanners();
     world->stepSeconds(1);
     MobAdsNetwork* first = MobAdsNetwork::instance.get();
     ASSERT_EQ(first, svc);
@@ -477,6 +500,7 @@ TEST_F(MobAdsNetworkTest, EveryPublicOperationLeavesItsCallInTheTrace) {
 
 TEST_F(MobAdsNetworkTest, HidingAndShowingBannersLeavesShowAndHideLines) {
     open();
+    showBothBanners();
     world->stepSeconds(1);
     size_t from = ad().size();
     svc->HideBanner();

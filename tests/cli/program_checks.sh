@@ -70,13 +70,16 @@ autoplay_reaches_each_dish_level_with_consent_first() {
         "$game" --headless --autoplay --dish "$d" --until level --prefs "$work/pd$d" \
             --trace "$t" 2>/dev/null || { echo "dish $d: autoplay failed"; return 1; }
         consent=$(first_line "$t" "pref PolicyOff 100")
-        init=$(first_line "$t" "ad init .*")
+        # Neither network is asked anything before consent, and no banner shows on the menu.
+        init=$(first_line "$t" "ad (init|load|show) .*")
         sel=$(first_line "$t" "scene 1")
         load=$(first_line "$t" "scene 2")
         level=$(first_line "$t" "scene $((3 + d))")
         [[ -n "$consent" && -n "$init" && -n "$sel" && -n "$load" && -n "$level" ]] ||
             { echo "dish $d: a step is missing"; return 1; }
         ((consent < init && sel < load && load < level)) || { echo "dish $d: out of order"; return 1; }
+        ! sed -n "1,${sel}p" "$t" | grep -q " ad show .*banner " ||
+            { echo "dish $d: a banner on the main menu"; return 1; }
         ads=$(sed -n "${load},${level}p" "$t" | grep -c " ad call MobAdsNetwork.ShowInterstitial$")
         [[ "$ads" == 1 ]] || { echo "dish $d: $ads interstitials on the loading screen"; return 1; }
     done
@@ -241,6 +244,31 @@ second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() 
     (($(first_line "$t" "ad init main") < menu))
 }
 
+# With every unit of the first network failing, the interstitials go to the second network:
+# its ad is shown with the game's time stopped until it leaves, and the autoplay goes on.
+second_network_serves_when_the_first_fails_everything() {
+    local t="$work/fail.txt" show hide
+    "$game" --headless --autoplay --dish 0 --until stage1 --prefs "$work/pfail" --trace "$t" \
+        --ads-fail pw-banner-top,pw-banner-box,pw-interstitial-1,pw-interstitial-2,pw-interstitial-3 \
+        2>/dev/null || { echo "the autoplay did not complete"; return 1; }
+    ! grep -q -E " ad show (banner|interstitial) " "$t" || { echo "the first network showed"; return 1; }
+    show=$(first_line "$t" "ad show second interstitial Interstitial_Android")
+    hide=$(first_line "$t" "ad hide second interstitial Interstitial_Android")
+    [[ -n "$show" && -n "$hide" ]] || { echo "no second-network interstitial"; return 1; }
+    # Stopped right after it shows, running again only once it has left.
+    sed -n "${show},${hide}p" "$t" | grep -q " timescale 0$" || { echo "the game ran on"; return 1; }
+    ! sed -n "${show},${hide}p" "$t" | grep -q " timescale 1$" || { echo "resumed early"; return 1; }
+    sed -n "${hide},\$p" "$t" | grep -q " timescale 1$" || { echo "the game stayed stopped"; return 1; }
+}
+
+# The child's scenes carry no ad button and no app-open ad: those live in the ads scene file.
+the_childs_scenes_carry_no_ad_buttons_or_app_open_ads() {
+    ! grep -l -E '"(AdsCallingScript|RewardedVideo|OpenAppDemoScript)"' \
+        "$repo"/assets/scenes/*.json "$repo"/assets/prefabs/*.json || return 1
+    grep -q '"appOpenAdUsed": false' "$repo/assets/prefabs/services.json" || return 1
+    "$game" --validate "$repo/assets/ads/ads.json" >/dev/null
+}
+
 autoplay_stops_at_the_dish_selection() {
     local t="$work/selection.txt"
     "$game" --headless --autoplay --until selection --prefs "$work/psel" --trace "$t" \
@@ -399,6 +427,8 @@ check "autoplay makes the sauce at 30, 60 and 144 Hz" autoplay_makes_the_sauce_a
 check "autoplay cuts every item at 30, 60 and 144 Hz" autoplay_cuts_every_item_at_every_frame_rate
 check "autoplay bakes every dish and shape at 30, 60 and 144 Hz" autoplay_bakes_every_dish_and_shape_at_every_frame_rate
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
+check "the second network serves what the first cannot" second_network_serves_when_the_first_fails_everything
+check "the child's scenes carry no ad buttons or app-open ads" the_childs_scenes_carry_no_ad_buttons_or_app_open_ads
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step

@@ -1,0 +1,5 @@
+#include "ads/VexadMediation.h"
+
+PW_TYPE(VexadMediation)
+
+void VexadMediation::describe(pw::TypeBuilder<VexadMediation>&) {}

@@ -1,0 +1,117 @@
+// The ads scene file, where a grown-up can press a button for every ad format: nothing is
+// asked of either network before its consent button, and then each button shows its format.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ads/AppOpenAdManager.h"
+#include "ads/MobAdsNetwork.h"
+#include "ads/RewardedVideo.h"
+#include "sdk/AdTrace.h"
+#include "sdk/SimAds.h"
+#include "support/TestWorld.h"
+
+using namespace pw;
+using pw::sdk::SimAds;
+using pw::test::adLines;
+using pw::test::TestWorld;
+
+namespace {
+
+class AdsSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SimAds::configure({});
+        AppOpenAdManager::reset();
+        RewardedVideo::rewardedAd.reset();
+        world = std::make_unique<TestWorld>();
+        ASSERT_TRUE(world->load("../../assets/ads/ads.json"));
+        world->step();
+    }
+    void TearDown() override {
+        world.reset();
+        AppOpenAdManager::reset();
+        RewardedVideo::rewardedAd.reset();
+    }
+    void click(const std::string& name) {
+        auto* r = world->component<RectTransform>(name);
+        ASSERT_NE(r, nullptr) << name;
+        world->pressScreen(r->screenRect().center());
+        world->releaseScreen();
+        world->step();
+    }
+    void closeFullScreenAd() {
+        world->stepSeconds(1.05f);
+        ASSERT_GT(SimAds::closeButtonRect().w, 0);
+        world->pressScreen(SimAds::closeButtonRect().center());
+        world->releaseScreen();
+        world->step(2);
+    }
+    void accept() {
+        click("Accept privacy policy");
+        world->stepSeconds(3);
+    }
+    std::unique_ptr<TestWorld> world;
+};
+
+TEST_F(AdsSceneTest, NoButtonReachesANetworkBeforeConsent) {
+    for (const char* b : {"Banner", "Box banner", "Interstitial", "Rewarded", "Rewarded inter.",
+                          "App open", "Native", "Own rewarded", "Own app open"})
+        click(b);
+    world->stepSeconds(3);
+    for (auto& l : adLines(world->trace()))
+        EXPECT_TRUE(l.rfind("call ", 0) == 0) << l;  // only the service's own call lines
+    EXPECT_FALSE(SimAds::fullScreenAdShowing());
+}
+
+TEST_F(AdsSceneTest, TheBannerButtonsShowAndHideBothBanners) {
+    accept();
+    click("Banner");
+    click("Box banner");
+    EXPECT_TRUE(SimAds::onScreen("pw-banner-top"));
+    EXPECT_TRUE(SimAds::onScreen("pw-banner-box"));
+    click("Hide banner");
+    click("Hide box");
+    EXPECT_FALSE(SimAds::onScreen("pw-banner-top"));
+    EXPECT_FALSE(SimAds::onScreen("pw-banner-box"));
+}
+
+TEST_F(AdsSceneTest, EachFullScreenButtonShowsItsFormat) {
+    struct Case {
+        const char* button;
+        const char* shownLine;  // the ad line of the ad going up
+        const char* log;        // what its events write once it has been seen and closed
+    };
+    accept();
+    for (const Case& c :
+         {Case{"Interstitial", "show interstitial pw-interstitial-1",
+               "HandleInterstitialClosed event received"},
+          Case{"Rewarded", "show rewarded pw-rewarded", "RewardedAdClosed event received"},
+          Case{"Rewarded inter.", "show rewarded-interstitial pw-rewarded-interstitial",
+               "Reward Interstitial"},
+          Case{"App open", "show app-open pw-app-open", "Closed app open ad"},
+          Case{"Own rewarded", "show rewarded test-rewarded", "onSuccess: MM"},
+          Case{"Own app open", "show app-open test-app-open",
+               "Received paid event. (currency: USD, value: 1000"}}) {
+        SCOPED_TRACE(c.button);
+        click(c.button);
+        EXPECT_TRUE(SimAds::fullScreenAdShowing());
+        EXPECT_EQ(pw::test::countOf(adLines(world->trace()), c.shownLine), 1);
+        closeFullScreenAd();
+        EXPECT_FALSE(SimAds::fullScreenAdShowing());
+        EXPECT_TRUE(world->logged(c.log));
+        world->stepSeconds(1);  // the next one loads
+    }
+}
+
+TEST_F(AdsSceneTest, TheNativeButtonsShowAndHideTheFilledPanel) {
+    accept();
+    EXPECT_TRUE(world->object("NativePanel")->activeSelf());
+    EXPECT_EQ(world->component<Text>("NativeHeadline")->text(), "Sample ad");
+    click("Hide native");
+    EXPECT_FALSE(world->component<Canvas>("NativeCanvas")->enabled());
+    click("Native");
+    EXPECT_TRUE(world->component<Canvas>("NativeCanvas")->enabled());
+}
+
+}  // namespace
