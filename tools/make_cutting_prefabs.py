@@ -26,10 +26,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cutting_layout as L  # noqa: E402
+from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
 from cutting_art import END_ROOM, piece_canvas  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SPRITES = "sprites/cutting/"
+sprite = sprite_maker(SPRITES)
 BOARD = "prefabs/cutting_board.json"
 GRID = "prefabs/cutting_grid.json"
 BUTTON = "prefabs/cutting_button.json"
@@ -92,29 +93,6 @@ DISHES = [
      "items": [("red", RED, "red", "RedCapsicum"), ("green", GREEN, "green", "GreenCapsicum"),
                ("carrot", CARROT, "carrot", "Carrot"), ("onion", ONION, "onion", "Onion")]},
 ]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def r3(v):
-    return round(v, 3)
-
-
-def sprite(name, order, **extra):
-    return dict({"type": "SpriteRenderer", "sprite": SPRITES + name + ".svg",
-                 "sortingOrder": order}, **extra)
-
-
-def save(rel, data):
-    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1))
-
-
-def load(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        return json.load(f)
 
 
 # ---- the board and the knife ----------------------------------------------------------------

@@ -20,9 +20,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dough_layout as L  # noqa: E402
+from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SPRITES = "sprites/dough/"
+sprite = sprite_maker(SPRITES)
 PREFAB = "prefabs/dough_making.json"
 CLIPS = {
     "flour_pour": "animations/dough_flour_pour.json",
@@ -36,29 +37,6 @@ CLIPS = {
 # in), the sack and the jug, the crank.
 ORDER = {"inside": 1, "flour": 2, "water": 3, "mix": 4, "stream": 8, "bowl": 9, "spoon": 10,
          "pourer": 11, "crank": 12}
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def r3(v):
-    return round(v, 3)
-
-
-def sprite(name, order, **extra):
-    return dict({"type": "SpriteRenderer", "sprite": SPRITES + name + ".svg",
-                 "sortingOrder": order}, **extra)
-
-
-def save(rel, data):
-    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1))
-
-
-def load(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        return json.load(f)
 
 
 # ---- the bowl -------------------------------------------------------------------------------

@@ -26,9 +26,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sauce_layout as L  # noqa: E402
+from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SPRITES = "sprites/sauce/"
+sprite = sprite_maker(SPRITES)
 PREFAB = "prefabs/sauce_making.json"
 POURER = "prefabs/sauce_pourer.json"
 LEAF = "prefabs/sauce_mint_leaf.json"
@@ -59,29 +60,6 @@ BUTTONS = [("oil", "OilButton", "btn_oil", "OnClickOil"),
            ("garlic", "GarlicButton", "btn_garlic", "OnClickGarlic")]
 
 CLEAR = [1, 1, 1, 0]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def r3(v):
-    return round(v, 3)
-
-
-def sprite(name, order, **extra):
-    return dict({"type": "SpriteRenderer", "sprite": SPRITES + name + ".svg",
-                 "sortingOrder": order}, **extra)
-
-
-def save(rel, data):
-    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1))
-
-
-def load(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def animator(states):

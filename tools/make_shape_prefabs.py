@@ -23,9 +23,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import shape_layout as L  # noqa: E402
+from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SPRITES = "sprites/shape/"
+sprite = sprite_maker(SPRITES)
 STAGE = "prefabs/dough_shaping.json"
 CUTTER = "prefabs/shape_cutter.json"
 BUTTONS = "prefabs/shape_buttons.json"
@@ -41,29 +42,6 @@ CLIPS = {
 ORDER = {"board": 1, "sheet": 2, "ball": 3, "cut": 4, "leftover": 5, "cutter": 8, "pin": 9}
 
 NAMES = {"round": "Round", "heart": "Heart", "star": "Star"}
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def r3(v):
-    return round(v, 3)
-
-
-def sprite(name, order, **extra):
-    return dict({"type": "SpriteRenderer", "sprite": SPRITES + name + ".svg",
-                 "sortingOrder": order}, **extra)
-
-
-def save(rel, data):
-    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1))
-
-
-def load(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def by_shape(kind):

@@ -20,29 +20,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import shop_layout as L  # noqa: E402
+from prefab_files import ROOT, ref, save, load, sprite_maker  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SPRITES = "sprites/shop/"
+sprite = sprite_maker(SPRITES)
 SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_level_dish2.json"]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def sprite(name, order, **extra):
-    return dict({"type": "SpriteRenderer", "sprite": SPRITES + name + ".svg",
-                 "sortingOrder": order}, **extra)
-
-
-def save(rel, data):
-    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1))
-
-
-def load(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        return json.load(f)
 
 
 # ---- the shared shop ----------------------------------------------------------------------

@@ -33,10 +33,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import topping_layout as L  # noqa: E402
+from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
 from topping_art import in_polygon, outline_points  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SPRITES = "sprites/topping/"
+sprite = sprite_maker(SPRITES)
 STAGE = "prefabs/topping_stage.json"
 PIECE = "prefabs/topping_piece.json"
 CANVAS = "prefabs/topping_canvas.json"
@@ -81,29 +82,6 @@ KINDS_PIECES = {0: ["green", "red", "chicken"], 1: ["chicken"],
                 2: ["green", "red", "chicken", "carrot"]}
 
 CLEAR = [1, 1, 1, 0]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def r3(v):
-    return round(v, 3)
-
-
-def sprite(name, order, **extra):
-    return dict({"type": "SpriteRenderer", "sprite": SPRITES + name + ".svg",
-                 "sortingOrder": order}, **extra)
-
-
-def save(rel, data):
-    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1))
-
-
-def load(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        return json.load(f)
 
 
 # ---- where the pieces go on the dish ------------------------------------------------------------
