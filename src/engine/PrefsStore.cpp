@@ -1,26 +1,33 @@
 #include "engine/PrefsStore.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace pw {
 
 namespace {
 
-bool parseValue(const std::string& s, int& out) {
+// A file of garbage would otherwise fill the log with one line per line of it.
+constexpr size_t kMaxReportedLines = 20;
+
+bool parseValue(std::string_view s, int& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && ptr == end && !s.empty() && s[0] != '+';
 }
 
-bool parseLine(const std::string& line, std::map<std::string, int>& into, std::string& why) {
+// One line without its line end; what is wrong with it, or "" when it was taken.
+std::string parseLine(std::string_view line, std::map<std::string, int>& into) {
     size_t eq = line.find('=');
-    if (eq == std::string::npos) return why = "not a key=value line", false;
-    std::string key = line.substr(0, eq);
-    if (!PrefsStore::validKey(key)) return why = "not a valid key", false;
+    if (eq == std::string::npos) return "not a key=value line";
+    std::string key(line.substr(0, eq));
+    if (!PrefsStore::validKey(key)) return "not a valid key";
     int value = 0;
-    if (!parseValue(line.substr(eq + 1), value)) return why = "the value is not an integer", false;
-    if (!into.emplace(key, value).second) return why = "\"" + key + "\" given twice", false;
-    return true;
+    if (!parseValue(line.substr(eq + 1), value))
+        return "the value of \"" + key + "\" is not an integer";
+    // Our saves never repeat a key; the first one is what an earlier run read too.
+    if (!into.emplace(key, value).second) return "\"" + key + "\" given twice; the first is kept";
+    return {};
 }
 
 }  // namespace
@@ -43,20 +50,26 @@ std::string PrefsStore::format(const std::map<std::string, int>& values) {
     return text;
 }
 
-bool PrefsStore::parse(const std::string& text, std::map<std::string, int>& out, std::string& why) {
-    if (text.empty()) return why = "the file is empty", false;
-    // Every save ends in a newline; without one the file was cut short.
-    if (text.back() != '\n') return why = "the last line is cut off", false;
-    std::map<std::string, int> values;
-    size_t from = 0;
-    for (int line = 1; from < text.size(); ++line) {
-        size_t nl = text.find('\n', from);
-        if (!parseLine(text.substr(from, nl - from), values, why))
-            return why = "line " + std::to_string(line) + ": " + why, false;
-        from = nl + 1;
+std::vector<std::string> PrefsStore::parse(const std::string& text,
+                                           std::map<std::string, int>& out) {
+    std::vector<std::string> faults;
+    std::string_view rest = text;
+    for (int line = 1; !rest.empty(); ++line) {
+        size_t nl = rest.find('\n');
+        std::string_view one = rest.substr(0, nl);
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        std::string why;
+        // Every save ends in a newline; a last line without one was cut short, and its value
+        // may be cut too ("PolicyOff=10" of "PolicyOff=100").
+        if (nl == std::string_view::npos) {
+            why = "the line is cut off";
+        } else {
+            if (!one.empty() && one.back() == '\r') one.remove_suffix(1);  // written on Windows
+            why = parseLine(one, out);
+        }
+        if (!why.empty()) faults.push_back("line " + std::to_string(line) + ": " + why);
     }
-    out = std::move(values);
-    return true;
+    return faults;
 }
 
 void PrefsStore::load() {
@@ -64,8 +77,12 @@ void PrefsStore::load() {
     std::string why;
     std::optional<std::string> text = storage_->load(why);
     if (!text) return report("prefs: " + why + "; starting with no preferences");
-    if (!parse(*text, values_, why))
-        report("prefs: " + where() + ": " + why + "; starting with no preferences");
+    std::vector<std::string> faults = parse(*text, values_);
+    for (size_t i = 0; i < faults.size() && i < kMaxReportedLines; ++i)
+        report("prefs: " + where() + ": " + faults[i] + "; the line is skipped");
+    if (faults.size() > kMaxReportedLines)
+        report("prefs: " + where() + ": " + std::to_string(faults.size() - kMaxReportedLines) +
+               " more bad lines skipped");
 }
 
 void PrefsStore::save() {

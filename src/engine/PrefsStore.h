@@ -1,14 +1,17 @@
 // The integer preferences kept between program runs ("PolicyOff", "ConsentSet").
 //
-// Stored as text, one `key=value` line each, ending in a newline. A file that cannot be read,
-// or that holds anything else (a half-written or foreign file), counts as empty: the game
-// starts as on a first run, the fault goes to the debug log once, and the next write replaces
-// the file. Every write is saved at once, so a crash loses nothing already set.
+// Stored as text, one `key=value` line each, ending in a newline (a CRLF line end reads the
+// same). A damaged line (a value that is no integer, a key given twice, a line cut off) is
+// skipped and goes to the debug log once, with where it is stored and its line number; every
+// good line is kept, and the next write saves them all again, so one bad line never costs the
+// recorded consent. Storage that cannot be read at all counts as empty, reported once. Every
+// write is saved at once, so a crash loses nothing already set.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 
@@ -28,9 +31,10 @@ public:
 
     // Whether a key can be written to the text form: printable, no '=', not empty.
     static bool validKey(const std::string& key);
-    // The text form, and back; parse() names the first fault in `why` and fills nothing.
+    // The text form, and back. parse() puts every good line into `out` (the first of a key
+    // given twice) and returns one fault for each bad line, as "line 3: what is wrong".
     static std::string format(const std::map<std::string, int>& values);
-    static bool parse(const std::string& text, std::map<std::string, int>& out, std::string& why);
+    static std::vector<std::string> parse(const std::string& text, std::map<std::string, int>& out);
 
 private:
     void load();

@@ -1,6 +1,7 @@
 // Preferences: the text form, the file they live in, and surviving a file that is missing,
 // broken or unreachable.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -102,25 +103,51 @@ TEST_F(PrefsStoreTest, EveryWriteIsSavedAtOnce) {
     EXPECT_EQ(readFile(scratch.path() / "prefs.txt"), "PolicyOff=-3\n");
 }
 
-TEST_F(PrefsStoreTest, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheNextWrite) {
+TEST_F(PrefsStoreTest, EveryGoodLineIsKeptAndEachBadOneIsReportedOnceWithItsLine) {
+    using Values = std::map<std::string, int>;
     struct Case {
         const char* name;
         std::string bytes;
-        const char* fault;
+        std::vector<std::string> faults;  // one log line each, in this order
+        Values kept;
     };
     const Case cases[] = {
-        {"garbage", "hello, this is not ours\n", "line 1: not a key=value line"},
+        {"garbage", "hello, this is not ours\n", {"line 1: not a key=value line"}, {}},
         {"binary",
          std::string("\x7f"
                      "ELF\0\x01\x02=\xff\n",
                      10),
-         "line 1: not a valid key"},
-        {"empty", "", "empty"},
-        {"cut off mid-line", "ConsentSet=1\nPolicyOff=10", "cut off"},
-        {"a value that is no number", "PolicyOff=lots\n", "line 1: the value is not an integer"},
-        {"a value out of range", "PolicyOff=99999999999\n", "line 1: the value is not an integer"},
-        {"a key twice", "PolicyOff=100\nPolicyOff=0\n", "line 2: \"PolicyOff\" given twice"},
-        {"a good line, then a bad one", "PolicyOff=100\n\n", "line 2: not a key=value line"},
+         {"line 1: not a valid key"},
+         {}},
+        {"empty", "", {}, {}},
+        {"cut off mid-line",
+         "ConsentSet=1\nPolicyOff=10",
+         {"line 2: the line is cut off"},
+         {{"ConsentSet", 1}}},
+        {"a value that is no number",
+         "PolicyOff=100\nVolume=lots\nRatingPrompt.answered=1\n",
+         {"line 2: the value of \"Volume\" is not an integer"},
+         {{"PolicyOff", 100}, {"RatingPrompt.answered", 1}}},
+        {"a value out of range",
+         "PolicyOff=99999999999\nConsentSet=1\n",
+         {"line 1: the value of \"PolicyOff\" is not an integer"},
+         {{"ConsentSet", 1}}},
+        {"a key twice",
+         "PolicyOff=100\nPolicyOff=0\n",
+         {"line 2: \"PolicyOff\" given twice; the first is kept"},
+         {{"PolicyOff", 100}}},
+        {"an empty line between good ones",
+         "PolicyOff=100\n\nConsentSet=1\n",
+         {"line 2: not a key=value line"},
+         {{"PolicyOff", 100}, {"ConsentSet", 1}}},
+        {"CRLF line ends",
+         "PolicyOff=100\r\nRatingPrompt.answered=1\r\n",
+         {},
+         {{"PolicyOff", 100}, {"RatingPrompt.answered", 1}}},
+        {"bad lines around a good one",
+         "junk\nPolicyOff=100\n=5\n",
+         {"line 1: not a key=value line", "line 3: not a valid key"},
+         {{"PolicyOff", 100}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,18 +156,114 @@ TEST_F(PrefsStoreTest, ABrokenFileCountsAsEmptyIsReportedOnceAndIsReplacedByTheN
         writeFile(file, c.bytes);
         FilePrefsStorage storage(scratch.path().string());
         auto prefs = open(&storage);
+        ASSERT_EQ(logs.size(), c.faults.size());
+        for (size_t i = 0; i < logs.size(); ++i) {
+            EXPECT_NE(logs[i].find(file.string() + ": " + c.faults[i]), std::string::npos)
+                << logs[i];
+        }
+        for (auto& [key, value] : c.kept) EXPECT_EQ(prefs->getInt(key, -99), value) << key;
+        EXPECT_EQ(prefs->hasKey("PolicyOff"), c.kept.count("PolicyOff") == 1);
+
+        // The first write saves every good line again, and the new file reads cleanly.
+        prefs->setInt("ConsentSet", 1);
+        EXPECT_EQ(logs.size(), c.faults.size());
+        Values want = c.kept;
+        want["ConsentSet"] = 1;
+        EXPECT_EQ(readFile(file), PrefsStore::format(want));
+        logs.clear();
+        auto reread = open(&storage);
+        EXPECT_TRUE(logs.empty()) << logs[0];
+        for (auto& [key, value] : want) EXPECT_EQ(reread->getInt(key, -99), value) << key;
+    }
+}
+
+TEST_F(PrefsStoreTest, AFileOfGarbageNamesItsFirstBadLinesAndCountsTheRest) {
+    std::string bytes = "PolicyOff=100\n";
+    for (int i = 0; i < 100; ++i) bytes += "garbage\n";
+    writeFile(scratch.path() / "prefs.txt", bytes);
+    FilePrefsStorage storage(scratch.path().string());
+    auto prefs = open(&storage);
+    ASSERT_EQ(logs.size(), 21u);
+    EXPECT_NE(logs[0].find("line 2: not a key=value line"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[19].find("line 21: not a key=value line"), std::string::npos) << logs[19];
+    EXPECT_NE(logs[20].find("80 more bad lines skipped"), std::string::npos) << logs[20];
+    EXPECT_EQ(prefs->getInt("PolicyOff"), 100);
+}
+
+// What sits under the name prefs.txt may be no file at all: it is refused at once, never
+// blocked on (a FIFO without a writer) or read without end (a device), and the first write
+// puts a real file in its place.
+TEST_F(PrefsStoreTest, OnlyARegularFileOfAFewKilobytesIsRead) {
+    const fs::path file = scratch.path() / "prefs.txt";
+    const fs::path fifo = scratch.path() / "a-fifo";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+             fs::create_symlink(fifo, file);
+         },
+         "not a regular file"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); },
+         "not a regular file"},
+        {"a huge file", [&] { writeFile(file, std::string(64 * 1024, '#') + "\n"); },
+         "larger than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        fs::remove(file);
+        fs::remove(fifo);
+        c.prepare();
+        FilePrefsStorage storage(scratch.path().string());
+        auto prefs = open(&storage);
         ASSERT_EQ(logs.size(), 1u);
-        EXPECT_NE(logs[0].find(file.string()), std::string::npos) << logs[0];
-        EXPECT_NE(logs[0].find(c.fault), std::string::npos) << logs[0];
-        EXPECT_FALSE(prefs->hasKey("PolicyOff")) << "nothing of a broken file is kept";
-        EXPECT_FALSE(prefs->hasKey("ConsentSet"));
+        EXPECT_NE(logs[0].find(file.string() + ": " + c.fault), std::string::npos) << logs[0];
+        EXPECT_FALSE(prefs->hasKey("PolicyOff"));
 
         prefs->setInt("ConsentSet", 1);
-        EXPECT_EQ(logs.size(), 1u);
-        auto reread = open(&storage);
-        EXPECT_EQ(logs.size(), 1u) << "the rewritten file reads cleanly";
-        EXPECT_EQ(reread->getInt("ConsentSet"), 1);
-        EXPECT_FALSE(reread->hasKey("PolicyOff"));
+        EXPECT_EQ(logs.size(), 1u) << logs.back();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(readFile(file), "ConsentSet=1\n");
+    }
+}
+
+TEST_F(PrefsStoreTest, ASaveIsNotStoppedByWhatIsLeftUnderTheTemporaryName) {
+    const fs::path temp = scratch.path() / "prefs.txt.new";
+    const fs::path elsewhere = scratch.path() / "elsewhere.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); }},
+        {"a link to another file",
+         [&] {
+             writeFile(elsewhere, "theirs\n");
+             fs::create_symlink(elsewhere, temp);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        fs::remove_all(scratch.path());
+        fs::create_directories(scratch.path());
+        writeFile(scratch.path() / "prefs.txt", "PolicyOff=100\n");
+        c.prepare();
+        FilePrefsStorage storage(scratch.path().string());
+        auto prefs = open(&storage);
+        prefs->setInt("ConsentSet", 1);
+        EXPECT_TRUE(logs.empty()) << logs[0];
+        EXPECT_EQ(readFile(scratch.path() / "prefs.txt"), "ConsentSet=1\nPolicyOff=100\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(readFile(elsewhere), "theirs\n");
+        }
     }
 }
 
@@ -207,8 +330,7 @@ TEST(PrefsText, FormatAndParseAgree) {
     std::map<std::string, int> values = {
         {"PolicyOff", 100}, {"Low", INT_MIN}, {"High", INT_MAX}, {"Zero", 0}, {"a b:c", -7}};
     std::map<std::string, int> back;
-    std::string why;
-    ASSERT_TRUE(PrefsStore::parse(PrefsStore::format(values), back, why)) << why;
+    EXPECT_TRUE(PrefsStore::parse(PrefsStore::format(values), back).empty());
     EXPECT_EQ(back, values);
 }
 
@@ -218,15 +340,15 @@ TEST(PrefsText, OnlyPlainIntegersAreValues) {
         bool ok;
     };
     const Case cases[] = {
-        {"K=12\n", true},   {"K=-12\n", true},  {"K=+12\n", false}, {"K= 12\n", false},
-        {"K=12 \n", false}, {"K=\n", false},    {"K=1.5\n", false}, {"K=2147483648\n", false},
-        {"=1\n", false},    {"K=1\r\n", false}, {"K=1=2\n", false}, {"K\n", false},
+        {"K=12\n", true},     {"K=-12\n", true}, {"K=+12\n", false}, {"K= 12\n", false},
+        {"K=12 \n", false},   {"K=\n", false},   {"K=1.5\n", false}, {"K=2147483648\n", false},
+        {"=1\n", false},      {"K=1\r\n", true}, {"K=1=2\n", false}, {"K\n", false},
+        {"K=1\r\r\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::map<std::string, int> out;
-        std::string why;
-        EXPECT_EQ(PrefsStore::parse(c.text, out, why), c.ok) << why;
+        EXPECT_EQ(PrefsStore::parse(c.text, out).empty(), c.ok);
         EXPECT_EQ(out.size(), c.ok ? 1u : 0u);
     }
 }

@@ -35,6 +35,20 @@ TEST(AdsConsent, PanelStaysUpWithoutConsentAndHidesItselfWithIt) {
     }
 }
 
+// One damaged line costs nothing else: the consent on record still hides the panel, and the
+// menu's first write keeps the rating prompt's answer too.
+TEST(AdsConsent, ADamagedLineCostsNeitherTheConsentNorTheRatingAnswer) {
+    MemoryPrefs prefs =
+        MemoryPrefs::fromText("PolicyOff=100\nVolume=loud\nRatingPrompt.answered=1\n");
+    MenuWorld w(prefs);
+    ASSERT_TRUE(w->load("menu/main_menu.json"));
+    w->step();
+    EXPECT_FALSE(w->object("Consent")->activeSelf());
+    EXPECT_EQ(w.adCount("init main"), 1) << "consent on record starts the ads at once";
+    ASSERT_EQ(w.traceCount("pref ConsentSet 1"), 1) << "the menu wrote";
+    EXPECT_EQ(prefs.text(), "ConsentSet=1\nPolicyOff=100\nRatingPrompt.answered=1\n");
+}
+
 TEST(AdsConsent, ConsentSetIsWrittenEveryTimeThePanelStarts) {
     MemoryPrefs prefs;
     MenuWorld w(prefs);

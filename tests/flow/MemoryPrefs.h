@@ -16,6 +16,12 @@ public:
     MemoryPrefs() = default;
     explicit MemoryPrefs(const std::map<std::string, int>& values)
         : text_(PrefsStore::format(values)) {}
+    // Stored text as it is, damaged lines and all.
+    static MemoryPrefs fromText(std::string text) {
+        MemoryPrefs p;
+        p.text_ = std::move(text);
+        return p;
+    }
 
     std::optional<std::string> load(std::string&) override { return text_; }
     bool save(const std::string& text, std::string&) override {
@@ -23,11 +29,11 @@ public:
         return true;
     }
 
+    const std::string& text() const { return text_; }
     // What the runs so far have saved.
     std::map<std::string, int> values() const {
         std::map<std::string, int> out;
-        std::string why;
-        PrefsStore::parse(text_, out, why);
+        PrefsStore::parse(text_, out);
         return out;
     }
     int value(const std::string& key, int fallback = 0) const {

@@ -1,5 +1,6 @@
 #include "backends/headless/FilePrefsStorage.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,11 +9,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/ReadFile.h"
+
 namespace pw {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Far more than any run of ours writes (a few short lines): anything bigger is not our file.
+constexpr size_t kMaxPrefsBytes = 64 * 1024;
 
 std::string fault(const std::string& path, int err) { return path + ": " + std::strerror(err); }
 
@@ -26,8 +32,18 @@ struct File {
 // Writes all of `text` and flushes it to the disk, so the rename never exposes a file whose
 // contents are still only in memory.
 bool writeAll(const std::string& path, const std::string& text, std::string& whyNot) {
-    File out{std::fopen(path.c_str(), "wb")};
-    if (!out.f) return whyNot = fault(path, errno), false;
+    // A fresh file of our own: whatever was left under the name (a FIFO would block the open,
+    // a link would send the text elsewhere) goes first.
+    std::error_code ec;
+    fs::remove(path, ec);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return whyNot = fault(path, errno), false;
+    File out{::fdopen(fd, "wb")};
+    if (!out.f) {
+        int err = errno;
+        ::close(fd);
+        return whyNot = fault(path, err), false;
+    }
     bool ok = std::fwrite(text.data(), 1, text.size(), out.f) == text.size() &&
               std::fflush(out.f) == 0 && ::fsync(::fileno(out.f)) == 0;
     int err = errno;
@@ -43,14 +59,8 @@ FilePrefsStorage::FilePrefsStorage(std::string dir)
     : dir_(std::move(dir)), path_((fs::path(dir_) / "prefs.txt").string()) {}
 
 std::optional<std::string> FilePrefsStorage::load(std::string& whyNot) {
-    File in{std::fopen(path_.c_str(), "rb")};
-    if (!in.f) return whyNot = fault(path_, errno), std::nullopt;
     std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in.f)) > 0) text.append(buf, n);
-    // A folder opens like a file here; reading it is what fails.
-    if (std::ferror(in.f)) return whyNot = fault(path_, errno), std::nullopt;
+    if (!readRegularFile(path_, kMaxPrefsBytes, text, whyNot)) return std::nullopt;
     return text;
 }
 

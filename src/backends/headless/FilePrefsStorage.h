@@ -1,5 +1,7 @@
 // Preferences kept in DIR/prefs.txt. A save writes DIR/prefs.txt.new and renames it over the
 // old file, so the file on disk is always either the old text or the new one, never half.
+// Only a regular file (or a link to one) of a few kilobytes is read: a FIFO, a device or a
+// huge file under that name is refused with the reason, never blocked on or read to the end.
 #pragma once
 
 #include <string>

@@ -5,7 +5,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "backends/web/core/StoredPrefs.h"
 #include "engine/PrefsStore.h"
 
 // Copies the item's text into `buf` (cut to `cap` bytes); returns its full length in bytes,
@@ -22,10 +25,6 @@ EM_JS(int, pw_js_storage_get, (const char* key, char* buf, int cap), {
 EM_JS(int, pw_js_storage_set, (const char* key, const char* value), {
     try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 1; }
     catch (e) { return 0; }
-});
-
-EM_JS(void, pw_js_storage_remove, (const char* key), {
-    try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
 });
 // clang-format on
 
@@ -63,27 +62,29 @@ std::optional<std::string> WebPrefsStorage::load(std::string& whyNot) {
     const int listed = getItem(kKeyList, probe);
     if (listed == kNoStorage) return whyNot = "the browser offers no local storage", std::nullopt;
     if (listed == kNoItem) return whyNot = "nothing stored in this browser yet", std::nullopt;
-    // Handed over as the text form; an item that is not a number makes the whole of it
-    // unreadable, exactly as a damaged preferences file does on the desktop.
-    std::string text;
+    // Handed over as the text form, one line per item; an item that is not a number is one
+    // bad line, skipped and reported as a damaged line of a preferences file is.
+    std::vector<std::pair<std::string, std::string>> items;
     for (const std::string& key : storedKeys()) {
         std::string value;
-        if (getItem(key, value) >= 0) text += key + "=" + value + "\n";
+        if (getItem(key, value) >= 0) items.emplace_back(key, std::move(value));
     }
-    return text;
+    return prefsTextFromItems(items);
 }
 
 bool WebPrefsStorage::save(const std::string& text, std::string& whyNot) {
     std::map<std::string, int> values;
-    if (!PrefsStore::parse(text, values, whyNot)) return false;
-    std::string list;
+    if (!PrefsStore::parse(text, values).empty())
+        return whyNot = "the preferences to save are not all key=value lines", false;
+    // The keys whose items could not be read stay listed and stored: a write never drops them.
+    std::set<std::string> keys = storedKeys();
     for (const auto& [key, value] : values) {
         if (!pw_js_storage_set(key.c_str(), std::to_string(value).c_str()))
             return whyNot = "the browser's local storage refused \"" + key + "\"", false;
-        list += key + "\n";
+        keys.insert(key);
     }
-    for (const std::string& old : storedKeys())
-        if (!values.count(old)) pw_js_storage_remove(old.c_str());
+    std::string list;
+    for (const std::string& key : keys) list += key + "\n";
     if (!pw_js_storage_set(kKeyList, list.c_str()))
         return whyNot = "the browser's local storage refused the list of keys", false;
     return true;
