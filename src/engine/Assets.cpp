@@ -1,9 +1,9 @@
 #include "engine/Assets.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/ReadFile.h"
 #include "engine/SceneLoader.h"
 #include "engine/SvgSize.h"
 #include "engine/WavLength.h"
@@ -20,19 +20,10 @@ std::string Assets::fullPath(const std::string& rel) const {
 }
 
 bool Assets::readFile(const std::string& rel, std::string& bytes) const {
-    std::error_code ec;
-    std::string full = fullPath(rel);
-    if (rel.empty() || std::filesystem::is_directory(full, ec)) return false;
-    std::ifstream in(full, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    // One read of the whole file: copying through rdbuf() goes a character at a time in the
-    // browser build's libc++, where a megabyte of sound took a third of a second.
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    bytes.assign(size_t(size), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    return in.gcount() == size;
+    // A picture, sound or clip of ours is at most a few megabytes (the music is one).
+    constexpr size_t kMaxAssetBytes = 32 * 1024 * 1024;
+    std::string whyNot;
+    return !rel.empty() && readRegularFile(fullPath(rel), kMaxAssetBytes, bytes, whyNot);
 }
 
 Sprite Assets::sprite(const std::string& path) {

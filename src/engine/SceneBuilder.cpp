@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
+#include <new>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/ReadFile.h"
 #include "engine/SceneContext.h"
 #include "engine/SceneLoader.h"
 
@@ -17,6 +19,12 @@ namespace {
 
 // Deep enough for any layout; a prefab chain longer than this is a mistake, not a design.
 constexpr size_t kMaxPrefabDepth = 16;
+// What one scene may expand to: the game's biggest level builds about 3000 objects, components
+// and settings. Prefabs used many times over, nested, multiply; without a cap a file of a
+// kilobyte could ask for more objects than the machine has memory.
+constexpr size_t kMaxParts = 100000;
+// Scene and prefab files are tens of kilobytes; one of this size is no scene.
+constexpr size_t kMaxSceneBytes = 16 * 1024 * 1024;
 
 const std::vector<std::string> kObjectKeys = {
     "id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"};
@@ -44,15 +52,14 @@ std::string ptr(const std::string& base, size_t index) {
     return base + "/" + std::to_string(index);
 }
 
-bool readText(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
+// A prefab is a file of the assets folder: a path may not leave it, nor name a file anywhere
+// else on the machine.
+bool insideAssets(const std::string& rel) {
+    std::filesystem::path p(rel);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
 }
 
 // Two numbers set x and y and keep z: flat scenes write flat positions and scales.
@@ -69,7 +76,7 @@ bool readXYZ(const Value& v, Vec3& out, std::string& err) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(Engine& e, std::vector<std::string>& errors)
-    : engine_(e), errors_(errors), firstError_(errors.size()) {}
+    : engine_(e), errors_(errors) {}
 
 SceneBuilder::~SceneBuilder() = default;
 
@@ -78,17 +85,41 @@ void SceneBuilder::error(const std::string& file, const std::string& pointer,
     failed_ = true;
     // A prefab used twice would report the same fault twice.
     std::string line = file + ": " + (pointer.empty() ? "/" : pointer) + ": " + what;
-    if (std::find(errors_.begin() + firstError_, errors_.end(), line) == errors_.end())
-        errors_.push_back(std::move(line));
+    if (reported_.insert(line).second) errors_.push_back(std::move(line));
+}
+
+bool SceneBuilder::spend(const SceneScope& s, const std::string& at) {
+    if (++parts_ <= kMaxParts) return true;
+    if (!overflow_) {
+        overflow_ = true;
+        std::string in =
+            instanceAt_.empty() ? "" : " (in the prefab instance at " + instanceAt_ + ")";
+        error(s.file(), at,
+              "the scene expands to more than " + std::to_string(kMaxParts) +
+                  " objects, components and settings" + in);
+    }
+    return false;
 }
 
 void SceneBuilder::build(const std::string& file) {
+    try {
+        buildFile(file);
+    } catch (const std::bad_alloc&) {
+        // Unwinding has given back what the failed step asked for; what was built is
+        // discarded by the caller, as for any faulty file.
+        error(file, "", "out of memory while building the objects");
+    }
+}
+
+void SceneBuilder::buildFile(const std::string& file) {
     top_ = std::make_unique<SceneScope>(file, file);
     std::string text, err;
-    if (!readText(file, text)) return error(file, "", "cannot read the file");
+    if (!readRegularFile(file, kMaxSceneBytes, text, err))
+        return error(file, "", "cannot read the file (" + err + ")");
     doc_ = std::make_unique<Value>();
     if (!SceneLoader::parseJson(text, *doc_, err)) return error(file, "", err);
     buildDocument(*doc_, *top_, nullptr, nullptr);
+    if (overflow_) return;
     resolvePending();
     checkWiring();
 }
@@ -96,7 +127,8 @@ void SceneBuilder::build(const std::string& file) {
 void SceneBuilder::buildDocument(const Value& doc, SceneScope& s, GameObject* parent, Made* made) {
     if (!doc.isObject())
         return error(s.file(), "", "expected a JSON object with an \"objects\" array");
-    checkDuplicateKeys(doc, s.file(), "");
+    // Once per file, however many instances of a prefab the scene has.
+    if (keysChecked_.insert(&doc).second) checkDuplicateKeys(doc, s.file(), "");
     checkKeys(doc, {"objects"}, s, "");
     const Value* objects = doc.find("objects");
     if (!objects) return error(s.file(), "", "no \"objects\" array");
@@ -106,7 +138,7 @@ void SceneBuilder::buildDocument(const Value& doc, SceneScope& s, GameObject* pa
 void SceneBuilder::buildList(const Value& list, GameObject* parent, SceneScope& s,
                              const std::string& at, Made* made) {
     if (!list.isArray()) return error(s.file(), at, "expected an array of objects");
-    for (size_t i = 0; i < list.items().size(); ++i)
+    for (size_t i = 0; i < list.items().size() && !overflow_; ++i)
         buildEntry(list.items()[i], parent, s, ptr(at, i), made);
 }
 
@@ -115,12 +147,15 @@ void SceneBuilder::buildEntry(const Value& v, GameObject* parent, SceneScope& s,
     if (!v.isObject()) return error(s.file(), at, "expected an object");
     if (v.find("prefab")) return buildInstance(v, parent, s, at, made);
     GameObject* o = buildObject(v, parent, s, at);
-    if (made) made->push_back(o);
+    if (o && made) made->push_back(o);
 }
 
 GameObject* SceneBuilder::buildObject(const Value& v, GameObject* parent, SceneScope& s,
                                       const std::string& at) {
     checkKeys(v, kObjectKeys, s, at);
+    if (!spend(s, at)) return nullptr;
+    // Room first: out of memory, a root made but not listed would outlive the failed load.
+    if (!parent) roots_.reserve(roots_.size() + 1);
     GameObject* o = engine_.createObject("GameObject", parent);
     if (!parent) roots_.push_back(o);
     registerId(v, o, nullptr, s, at);
@@ -139,6 +174,11 @@ void SceneBuilder::buildInstance(const Value& v, GameObject* parent, SceneScope&
     if (!prefab.isString() || prefab.asString().empty())
         return error(s.file(), ptr(at, "prefab"), "expected the path of a prefab file");
     const std::string& rel = prefab.asString();
+    if (!insideAssets(rel))
+        return error(
+            s.file(), ptr(at, "prefab"),
+            "prefab path \"" + rel +
+                "\" leaves the assets folder (write it relative to the folder, no \"..\")");
     SceneScope& inner = s.nest(engine_.assets().fullPath(rel), rel);
     Made roots;
     bool outermost = instanceAt_.empty();
@@ -147,7 +187,7 @@ void SceneBuilder::buildInstance(const Value& v, GameObject* parent, SceneScope&
     if (outermost) instanceAt_.clear();
     registerId(v, roots.size() == 1 ? roots[0] : nullptr, &inner, s, at);
     if (made) made->insert(made->end(), roots.begin(), roots.end());
-    if (inner.broken()) return;
+    if (inner.broken() || overflow_) return;
     for (auto& [key, value] : v.members()) {
         if (!listed(kOwnKeys, key)) continue;
         std::string err;
@@ -189,7 +229,7 @@ const Value* SceneBuilder::prefabDoc(const std::string& rel, const SceneScope& o
     if (it == prefabs_.end()) {
         Prefab p;
         std::string text;
-        if (!readText(full, text)) {
+        if (!readRegularFile(full, kMaxSceneBytes, text, p.err)) {
             p.missing = true;
         } else {
             p.doc = std::make_unique<Value>();
@@ -198,7 +238,7 @@ const Value* SceneBuilder::prefabDoc(const std::string& rel, const SceneScope& o
         it = prefabs_.emplace(full, std::move(p)).first;
     }
     if (it->second.missing)
-        error(outer.file(), at, "missing prefab file \"" + rel + "\" (" + full + ")");
+        error(outer.file(), at, "missing prefab file \"" + rel + "\" (" + it->second.err + ")");
     else if (!it->second.doc)
         error(full, "", it->second.err);
     return it->second.doc.get();
@@ -207,7 +247,7 @@ const Value* SceneBuilder::prefabDoc(const std::string& rel, const SceneScope& o
 void SceneBuilder::buildComponents(const Value& list, GameObject& o, SceneScope& s,
                                    const std::string& at) {
     if (!list.isArray()) return error(s.file(), at, "expected an array of components");
-    for (size_t i = 0; i < list.items().size(); ++i)
+    for (size_t i = 0; i < list.items().size() && !overflow_; ++i)
         buildComponent(list.items()[i], o, s, ptr(at, i));
 }
 
@@ -224,6 +264,7 @@ void SceneBuilder::buildComponent(const Value& v, GameObject& o, SceneScope& s,
                      "Transform is implicit: give position, rotation and scale on the object");
     const TypeInfo* t = registry::find(name);
     if (!t) return error(s.file(), ptr(at, "type"), "unknown component type \"" + name + "\"");
+    if (!spend(s, at)) return;
     Component* c = o.addComponent(std::unique_ptr<Component>(t->create()));
     built_.push_back({c, &s, at, instanceAt_});
     queueSettings(v, *c, *t, s, at, true);
@@ -243,7 +284,8 @@ void SceneBuilder::queueSettings(const Value& v, Component& c, const TypeInfo& t
         } else if (!f->assign) {
             error(s.file(), ptr(at, key),
                   "setting \"" + key + "\" of " + t.name + " cannot be read from a scene file");
-        } else {
+        } else if (spend(s, at)) {
+            lastSetting_[{&c, f->name}] = pending_.size();
             pending_.push_back({&c, f, &value, &s, ptr(at, key)});
         }
     }
@@ -285,7 +327,7 @@ bool SceneBuilder::applyObjectKey(const std::string& key, const Value& v, GameOb
 void SceneBuilder::applyOverrides(const Value& list, SceneScope& inner, SceneScope& outer,
                                   const std::string& at) {
     if (!list.isArray()) return error(outer.file(), at, "expected an array of overrides");
-    for (size_t i = 0; i < list.items().size(); ++i)
+    for (size_t i = 0; i < list.items().size() && !overflow_; ++i)
         applyOverride(list.items()[i], inner, outer, ptr(at, i));
 }
 
@@ -361,12 +403,10 @@ void SceneBuilder::checkDuplicateKeys(const Value& v, const std::string& file,
         for (size_t i = 0; i < v.items().size(); ++i)
             checkDuplicateKeys(v.items()[i], file, ptr(at, i));
     if (!v.isObject()) return;
-    auto& m = v.members();
-    for (size_t i = 0; i < m.size(); ++i) {
-        for (size_t j = 0; j < i; ++j)
-            if (m[j].first == m[i].first)
-                error(file, ptr(at, m[i].first), "duplicate key \"" + m[i].first + "\"");
-        checkDuplicateKeys(m[i].second, file, ptr(at, m[i].first));
+    std::unordered_set<std::string_view> seen;
+    for (auto& [key, value] : v.members()) {
+        if (!seen.insert(key).second) error(file, ptr(at, key), "duplicate key \"" + key + "\"");
+        checkDuplicateKeys(value, file, ptr(at, key));
     }
 }
 
@@ -384,7 +424,7 @@ void SceneBuilder::resolvePending() {
             err.erase(0, colon + 2);
         }
         error(p.scope->file(), where, err);
-        unreadable_.push_back(&p);
+        unreadable_.insert(&p);
     }
 }
 
@@ -409,9 +449,8 @@ void SceneBuilder::checkWiring() {
 
 const SceneBuilder::Pending* SceneBuilder::settingAt(const Component* c,
                                                      const std::string& field) const {
-    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
-        if (it->component == c && it->field->name == field) return &*it;
-    return nullptr;
+    auto it = lastSetting_.find({c, field});
+    return it == lastSetting_.end() ? nullptr : &pending_[it->second];
 }
 
 void SceneBuilder::checkComponent(const Built& b) {
@@ -420,8 +459,7 @@ void SceneBuilder::checkComponent(const Built& b) {
     auto report = [&](const std::string& field, const std::string& below, const std::string& what) {
         // No field: the fault is the component's own (a type's check of its object).
         const Pending* set = field.empty() ? nullptr : settingAt(b.component, field);
-        if (set && std::find(unreadable_.begin(), unreadable_.end(), set) != unreadable_.end())
-            return;  // its value was reported as unreadable already
+        if (set && unreadable_.count(set)) return;  // its value was reported as unreadable already
         const std::string& file = set ? set->scope->file() : b.scope->file();
         std::string at = (set             ? set->pointer
                           : field.empty() ? b.pointer

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneScope.h"
@@ -53,6 +55,9 @@ private:
     using Made = std::vector<GameObject*>;
 
     void error(const std::string& file, const std::string& pointer, const std::string& what);
+    // Counts one more object, component or setting; false (reported once) past the cap.
+    bool spend(const SceneScope& s, const std::string& at);
+    void buildFile(const std::string& file);
     void buildDocument(const Value& doc, SceneScope& s, GameObject* parent, Made* made);
     void buildList(const Value& list, GameObject* parent, SceneScope& s, const std::string& at,
                    Made* made);
@@ -89,11 +94,16 @@ private:
 
     Engine& engine_;
     std::vector<std::string>& errors_;
-    size_t firstError_;
     bool failed_ = false;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
-    std::vector<const Pending*> unreadable_;  // settings whose value was reported as bad
+    std::unordered_set<const Pending*> unreadable_;  // settings whose value was reported as bad
+    // The last setting of each component and name (overrides come later): its index in pending_.
+    std::map<std::pair<const Component*, std::string>, size_t> lastSetting_;
+    std::unordered_set<std::string> reported_;      // error lines of this load
+    std::unordered_set<const Value*> keysChecked_;  // documents checked for repeated keys
+    size_t parts_ = 0;                              // objects, components and settings made
+    bool overflow_ = false;                         // past the cap: stop building
     std::vector<Built> built_;
     std::string instanceAt_;  // while building the outermost prefab instance
     std::unique_ptr<SceneScope> top_;

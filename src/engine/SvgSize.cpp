@@ -108,8 +108,13 @@ std::optional<float> absoluteLength(const std::map<std::string, std::string>& at
         {"", 1.0f},    {"px", 1.0f},          {"pt", 96.0f / 72.0f}, {"pc", 16.0f},
         {"in", 96.0f}, {"cm", 96.0f / 2.54f}, {"mm", 96.0f / 25.4f}, {"Q", 96.0f / 101.6f}};
     for (auto& [unit, scale] : units)
-        if (trim(s) == unit) return *n * scale;
+        if (trim(s) == unit) return *n * scale;  // may be infinite: 3e38in
     return std::nullopt;
+}
+
+std::string attrText(const std::map<std::string, std::string>& attrs, const char* key) {
+    auto it = attrs.find(key);
+    return it == attrs.end() ? "no " + std::string(key) : "\"" + it->second + "\"";
 }
 
 std::optional<SvgSize> viewBoxSize(const std::map<std::string, std::string>& attrs) {
@@ -151,6 +156,13 @@ bool readSvgSize(const std::string& text, SvgSize& out, std::string& err) {
         return err = "no size: the <svg> root has no absolute width and height and no viewBox",
                false;
     }
+    // A size past what a float holds once its unit is applied, or through the viewBox's
+    // aspect ratio, would make an endless sprite.
+    if (!std::isfinite(out.width) || !std::isfinite(out.height) || out.width <= 0 ||
+        out.height <= 0)
+        return err = "no finite size in pixels (width " + attrText(attrs, "width") + ", height " +
+                     attrText(attrs, "height") + ")",
+               false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // per path for the run, and a missing or broken file logged once and drawn or played as
 // nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 
@@ -78,6 +79,11 @@ TEST(SvgSizeFaults, TextWithoutAUsableSizeIsRejected) {
         R"(<svg width="3)",
         "<!-- never closed <svg width=\"1\" height=\"1\">",
         "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
+        // Finite numbers whose size in pixels is not: 96 pixels an inch, 4/3 a point.
+        R"(<svg width="3e38in" height="10">)",
+        R"(<svg width="10" height="3e38pt">)",
+        R"(<svg width="3e38" viewBox="0 0 1 10">)",
+        R"(<svg height="3e38" viewBox="0 0 10 1">)",
     };
     for (const char* text : bad) {
         pw::SvgSize size;
@@ -251,6 +257,24 @@ TEST_F(AssetsTest, ABrokenSpriteIsLoggedOnceWithItsFault) {
     EXPECT_EQ(logsMentioning("sprites/photo.svg"), 1);
     EXPECT_EQ(logsMentioning("sprites/unsized.svg"), 1);
     EXPECT_EQ(logsMentioning("no size"), 1);
+}
+
+// Only regular files are read: a device under an asset's name is never read without end, a
+// FIFO never blocks the game.
+TEST_F(AssetsTest, WhatIsNoRegularFileIsMissing) {
+    std::filesystem::path dir = files.dir();
+    std::filesystem::create_directories(dir / "sprites");
+    std::filesystem::create_directories(dir / "anims");
+    std::filesystem::create_symlink("/dev/zero", dir / "sprites/zero.svg");
+    std::filesystem::create_symlink("/dev/zero", dir / "anims/zero.json");
+    ASSERT_EQ(::mkfifo((dir / "sprites/fifo.svg").c_str(), 0600), 0);
+    EXPECT_FALSE(assets.sprite("sprites/zero.svg").drawable());
+    EXPECT_FALSE(assets.sprite("sprites/fifo.svg").drawable());
+    EXPECT_EQ(logsMentioning("missing sprite \"sprites/zero.svg\""), 1);
+    EXPECT_EQ(logsMentioning("missing sprite \"sprites/fifo.svg\""), 1);
+    std::string err;
+    EXPECT_EQ(assets.data("anims/zero.json", err), nullptr);
+    EXPECT_NE(err.find("cannot read data file \"anims/zero.json\""), std::string::npos) << err;
 }
 
 TEST_F(AssetsTest, AClipIsNamedAfterItsFileAndKnowsItsLength) {
