@@ -140,7 +140,13 @@ int runGame(const Options& o, const char* argv0) {
     EngineConfig config = baseConfig(o, assets);
     config.prefs = &prefs;
     if (trace.isOpen()) config.traceSink = [&trace](const std::string& l) { trace.write(l); };
-    return o.headless ? runHeadless(o, std::move(config)) : runWindow(o, std::move(config));
+    int code = o.headless ? runHeadless(o, std::move(config)) : runWindow(o, std::move(config));
+    std::string why;
+    if (!trace.close(why)) {
+        std::fprintf(stderr, "pizza-workshop: the trace is incomplete: %s\n", why.c_str());
+        return code != 0 ? code : 1;
+    }
+    return code;
 }
 
 }  // namespace pw

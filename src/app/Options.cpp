@@ -1,9 +1,12 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "backends/common/FrameClock.h"
 
@@ -11,22 +14,53 @@ namespace pw {
 
 namespace {
 
-// A frame rate: a whole number of frames a second that some screen could have.
-CLI::Validator frameRate() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            int hz = 0;
-            const char* end = text.data() + text.size();
-            auto [ptr, ec] = std::from_chars(text.data(), end, hz);
-            if (ec == std::errc() && ptr == end && hz >= FrameClock::kMinHz &&
-                hz <= FrameClock::kMaxHz)
-                return {};
-            return "expected a whole number of frames a second from " +
-                   std::to_string(FrameClock::kMinHz) + " to " +
-                   std::to_string(FrameClock::kMaxHz) + ", got \"" + text + "\"";
-        },
-        "HZ", "frame rate");
+// Numbers on the command line are checked as text, before CLI11 converts them, so every
+// option says the same two things: what is not a number at all, and otherwise the range it
+// must be in, in plain figures. NaN is not a number; infinity is out of every range.
+bool isNumber(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    double d = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && !std::isnan(d);
 }
+
+std::string notANumber(const std::string& text, const std::string& expected) {
+    return "\"" + text + "\" is not a number (" + expected + ")";
+}
+
+// A whole number from lo to hi; `unit` names what it counts ("frames a second"), if anything.
+CLI::Validator wholeNumber(long long lo, long long hi, const std::string& unit = "") {
+    std::string expected = "expected a whole number" + (unit.empty() ? "" : " of " + unit) +
+                           " from " + std::to_string(lo) + " to " + std::to_string(hi);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            long long n = 0;
+            const char* end = text.data() + text.size();
+            auto [ptr, ec] = std::from_chars(text.data(), end, n);
+            if (ec == std::errc() && ptr == end && n >= lo && n <= hi) return {};
+            if (!isNumber(text)) return notANumber(text, expected);
+            return expected + ", got \"" + text + "\"";
+        },
+        "N", "whole number");
+}
+
+// A finite number of seconds above 0 and at most `hi`.
+CLI::Validator seconds(double hi) {
+    std::string expected =
+        "expected a number of seconds above 0 and at most " + std::to_string((long long)hi);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            if (!isNumber(text)) return notANumber(text, expected);
+            double d = std::strtod(text.c_str(), nullptr);
+            if (d > 0 && d <= hi) return {};
+            return expected + ", got \"" + text + "\"";
+        },
+        "S", "seconds");
+}
+
+constexpr long long kMaxInt = std::numeric_limits<int>::max();
+// Game time is a float: past about a million seconds its steps no longer add up.
+constexpr double kMaxSeconds = 1000000;
 
 }  // namespace
 
@@ -37,15 +71,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_option("--hz", o.hz,
                    "Every frame steps exactly 1/N s (headless default 60; a window "
                    "without it steps by the time between its frames)")
-        ->check(frameRate());
+        ->check(wholeNumber(FrameClock::kMinHz, FrameClock::kMaxHz, "frames a second"));
     app.add_option("--frames", o.frames, "Stop after N frames, exit 0")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumber(0, kMaxInt));
     app.add_option("--scene", o.scene, "Start at this build index (0 to 5)")
-        ->check(CLI::Range(0, 5));
+        ->check(wholeNumber(0, 5));
     app.add_option("--scene-file", o.sceneFile,
                    "Start with this scene file instead (e.g. the engine demo)")
         ->check(CLI::ExistingFile);
-    app.add_option("--seed", o.seed, "Seed of the random numbers");
+    app.add_option("--seed", o.seed, "Seed of the random numbers")
+        ->check(wholeNumber(0, std::numeric_limits<uint32_t>::max()));
     app.add_option("--prefs", o.prefsDir, "Folder the preferences live in");
     app.add_flag("--offline", o.offline, "The device reports no network");
     app.add_option("--validate", o.validate,
@@ -54,24 +89,28 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_option("--trace", o.traceFile, "Write one line per event to FILE");
     app.add_option("--assets", o.assetsDir, "Folder holding the game's assets");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
-    app.add_option("--screenshot", o.screenshotFile, "Save a frame as PNG");
+    app.add_option("--screenshot", o.screenshotFile, "Save a frame as PNG (needs a window)");
     app.add_option("--at-frame", o.screenshotFrame, "Frame the screenshot is taken at")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumber(0, kMaxInt));
     app.add_flag("--autoplay", o.autoplay, "Play the game by itself, through the pointer");
     app.add_option("--dish", o.dish, "Autoplay: the dish to pick (0 to 2)")
-        ->check(CLI::Range(0, 2));
+        ->check(wholeNumber(0, 2));
     app.add_option("--shape", o.shape, "Autoplay: the dough shape to cut (0 to 2)")
-        ->check(CLI::Range(0, 2));
+        ->check(wholeNumber(0, 2));
     app.add_option("--until", o.until,
                    "Autoplay: stop at selection, level, stage1 ... stage5 or done")
         ->check(CLI::IsMember(
             {"selection", "level", "stage1", "stage2", "stage3", "stage4", "stage5", "done"}));
     app.add_option("--max-seconds", o.maxSeconds, "Autoplay: give up after this much game time")
-        ->check(CLI::PositiveNumber);
+        ->check(seconds(kMaxSeconds));
     app.add_option("--ads-fail", o.adsFail, "Ad units that never fill (comma separated)")
         ->delimiter(',');
     try {
         app.parse(argc, argv);
+        // A headless run draws nothing: the picture asked for would silently never come.
+        if (o.headless && !o.screenshotFile.empty())
+            throw CLI::ValidationError("--screenshot",
+                                       "needs a window; a --headless run draws nothing");
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }

@@ -10,16 +10,30 @@ TraceFile::~TraceFile() {
 }
 
 bool TraceFile::open(const std::string& path, std::string& whyNot) {
+    path_ = path;
     f_ = std::fopen(path.c_str(), "w");
     if (!f_) whyNot = path + ": " + std::strerror(errno);
     return f_ != nullptr;
 }
 
 void TraceFile::write(const std::string& line) {
-    if (!f_) return;
+    if (!f_ || failed_) return;
     // Log lines may carry text from scene files; one event stays one line.
-    for (char c : line) std::fputc(c == '\n' || c == '\r' ? ' ' : c, f_);
-    std::fputc('\n', f_);
+    std::string one = line;
+    for (char& c : one)
+        if (c == '\n' || c == '\r') c = ' ';
+    one += '\n';
+    if (std::fwrite(one.data(), 1, one.size(), f_) != one.size()) failed_ = errno ? errno : EIO;
+}
+
+bool TraceFile::close(std::string& whyNot) {
+    if (!f_) return true;
+    if (std::fflush(f_) != 0 && !failed_) failed_ = errno ? errno : EIO;
+    if (std::fclose(f_) != 0 && !failed_) failed_ = errno ? errno : EIO;
+    f_ = nullptr;
+    if (!failed_) return true;
+    whyNot = path_ + ": " + std::strerror(failed_);
+    return false;
 }
 
 }  // namespace pw

@@ -323,12 +323,56 @@ hz_sets_the_length_of_a_step() {
 
 hz_rejects_zero_negatives_and_junk() {
     local v out
-    for v in 0 -5 abc 60.5 1001 ""; do
+    for v in 0 -5 60.5 1001; do
         out=$("$game" --headless --frames 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
             { echo "--hz '$v' was taken"; return 1; }
         grep -q -- "--hz: expected a whole number of frames a second from 1 to 1000, got \"$v\"" \
             <<<"$out" || { echo "--hz '$v': $out"; return 1; }
     done
+    for v in abc ""; do
+        out=$("$game" --headless --frames 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
+            { echo "--hz '$v' was taken"; return 1; }
+        grep -q -- "--hz: \"$v\" is not a number (expected a whole number of frames a second from 1 to 1000)" \
+            <<<"$out" || { echo "--hz '$v': $out"; return 1; }
+    done
+}
+
+# A run whose trace could not be written is no good run: it says so and exits non-zero.
+a_trace_that_cannot_be_written_fails_the_run() {
+    local out
+    out=$("$game" --headless --frames 30 --trace /dev/full --prefs "$work/pfull" 2>&1) &&
+        { echo "the run exited 0"; return 1; }
+    grep -q "pizza-workshop: the trace is incomplete: /dev/full: No space left on device" <<<"$out" ||
+        { echo "$out" | tail -n 3; return 1; }
+}
+
+a_screenshot_is_refused_without_a_window() {
+    local out
+    out=$("$game" --headless --frames 5 --screenshot "$work/shot.png" --prefs "$work/pshot" 2>&1) &&
+        { echo "the run exited 0"; return 1; }
+    grep -q -- "--screenshot: needs a window; a --headless run draws nothing" <<<"$out" &&
+        [[ ! -e "$work/shot.png" ]]
+}
+
+# One damaged line in the preferences costs nothing else: the consent on record still skips
+# the consent panel and starts the ads on the first menu start, and the file written during the
+# run still holds both the consent and the rating prompt's answer.
+a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer() {
+    local t="$work/damaged.txt" err="$work/damaged.err" menu
+    mkdir -p "$work/pdamaged"
+    printf 'PolicyOff=100\nVolume=loud\nRatingPrompt.answered=1\n' >"$work/pdamaged/prefs.txt"
+    "$game" --headless --autoplay --until selection --prefs "$work/pdamaged" --trace "$t" \
+        2>"$err" || { echo "the autoplay failed"; return 1; }
+    grep -q "prefs: $work/pdamaged/prefs.txt: line 2: the value of \"Volume\" is not an integer" "$err" ||
+        { echo "the bad line was not reported"; return 1; }
+    ! grep -q " pref PolicyOff " "$t" || { echo "consent was asked again"; return 1; }
+    menu=$(first_line "$t" "scene 1")
+    [[ -n "$menu" && -n "$(first_line "$t" "ad init main")" ]] &&
+        (($(first_line "$t" "ad init main") < menu)) || { echo "the ads did not start at once"; return 1; }
+    grep -q " pref ConsentSet 1$" "$t" || { echo "nothing was written"; return 1; }
+    grep -qx "PolicyOff=100" "$work/pdamaged/prefs.txt" &&
+        grep -qx "RatingPrompt.answered=1" "$work/pdamaged/prefs.txt" ||
+        { echo "the file lost a key: $(tr '\n' ' ' <"$work/pdamaged/prefs.txt")"; return 1; }
 }
 
 # A window (SDL's offscreen driver) runs the very frames a headless run does: with the same
@@ -433,6 +477,9 @@ check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selectio
 check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step
 check "--hz rejects 0, negatives and junk" hz_rejects_zero_negatives_and_junk
+check "a trace that cannot be written fails the run" a_trace_that_cannot_be_written_fails_the_run
+check "a screenshot is refused without a window" a_screenshot_is_refused_without_a_window
+check "a damaged preferences line keeps the consent and the rating answer" a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer
 check "a window gives the headless trace" a_window_gives_the_headless_trace
 check "each dish's run to stage 1 writes its expected trace" traces_match_the_expected_ones
 echo "$passed passed, $failed failed"

@@ -1,0 +1,158 @@
+// The command line: numbers are refused unless finite, whole where they count something, and
+// in range; the message says "not a number" for what is none and names the range in plain
+// figures otherwise. A screenshot asks for a window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/TraceFile.h"
+
+namespace pw {
+namespace {
+
+struct Parsed {
+    std::optional<int> exit;
+    std::string output;  // what was printed, standard output and error
+    Options options;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "pizza-workshop");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Parsed p;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    p.exit = parseOptions(int(argv.size()), argv.data(), p.options);
+    p.output = ::testing::internal::GetCapturedStdout();
+    p.output += ::testing::internal::GetCapturedStderr();
+    return p;
+}
+
+TEST(Options, GoodNumbersAreTaken) {
+    Parsed p = parse({"--headless", "--frames", "0", "--hz", "144", "--seed", "4294967295",
+                      "--scene", "5", "--dish", "2", "--shape", "1", "--max-seconds", "0.5"});
+    ASSERT_FALSE(p.exit) << p.output;
+    EXPECT_EQ(p.options.frames, 0);
+    EXPECT_EQ(p.options.hz, 144);
+    EXPECT_EQ(p.options.seed, 4294967295u);
+    EXPECT_EQ(p.options.scene, 5);
+    EXPECT_EQ(p.options.dish, 2);
+    EXPECT_EQ(p.options.shape, 1);
+    EXPECT_FLOAT_EQ(p.options.maxSeconds, 0.5f);
+    EXPECT_EQ(parse({"--frames", "2147483647"}).options.frames, 2147483647);
+    EXPECT_FLOAT_EQ(parse({"--max-seconds", "1000000"}).options.maxSeconds, 1000000.0f);
+}
+
+TEST(Options, ANumberOutOfItsRangeIsRefusedNamingTheRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--frames", "-1"}, "--frames: expected a whole number from 0 to 2147483647, got \"-1\""},
+        {{"--frames", "99999999999"},
+         "--frames: expected a whole number from 0 to 2147483647, got \"99999999999\""},
+        {{"--frames", "1.5"},
+         "--frames: expected a whole number from 0 to 2147483647, got \"1.5\""},
+        {{"--at-frame", "-3"},
+         "--at-frame: expected a whole number from 0 to 2147483647, got \"-3\""},
+        {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295, got \"-1\""},
+        {{"--seed", "4294967296"},
+         "--seed: expected a whole number from 0 to 4294967295, got \"4294967296\""},
+        {{"--scene", "6"}, "--scene: expected a whole number from 0 to 5, got \"6\""},
+        {{"--dish", "3"}, "--dish: expected a whole number from 0 to 2, got \"3\""},
+        {{"--shape", "-1"}, "--shape: expected a whole number from 0 to 2, got \"-1\""},
+        {{"--hz", "0"},
+         "--hz: expected a whole number of frames a second from 1 to 1000, got \"0\""},
+        {{"--max-seconds", "0"},
+         "--max-seconds: expected a number of seconds above 0 and at most 1000000, got \"0\""},
+        {{"--max-seconds", "-5"},
+         "--max-seconds: expected a number of seconds above 0 and at most 1000000, got \"-5\""},
+        {{"--max-seconds", "inf"},
+         "--max-seconds: expected a number of seconds above 0 and at most 1000000, got \"inf\""},
+        {{"--max-seconds", "-inf"},
+         "--max-seconds: expected a number of seconds above 0 and at most 1000000, got \"-inf\""},
+        {{"--max-seconds", "1e39"},
+         "--max-seconds: expected a number of seconds above 0 and at most 1000000, got \"1e39\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        Parsed p = parse(c.args);
+        ASSERT_TRUE(p.exit);
+        EXPECT_NE(*p.exit, 0);
+        EXPECT_NE(p.output.find(c.message), std::string::npos) << p.output;
+    }
+}
+
+TEST(Options, WhatIsNoNumberReadsAsNotANumber) {
+    struct Case {
+        const char* option;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"--frames", "abc"},      {"--frames", ""},         {"--frames", " 5"},
+        {"--seed", "seven"},      {"--scene", "x"},         {"--hz", "60Hz"},
+        {"--max-seconds", "nan"}, {"--max-seconds", "NaN"}, {"--max-seconds", "-nan"},
+        {"--max-seconds", "abc"}, {"--max-seconds", "5s"},  {"--dish", "1,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
+        Parsed p = parse({c.option, c.value});
+        ASSERT_TRUE(p.exit);
+        EXPECT_NE(*p.exit, 0);
+        EXPECT_NE(p.output.find(std::string(c.option) + ": \"" + c.value + "\" is not a number ("),
+                  std::string::npos)
+            << p.output;
+    }
+}
+
+TEST(Options, AScreenshotNeedsAWindow) {
+    Parsed headless = parse({"--headless", "--screenshot", "shot.png", "--at-frame", "3"});
+    ASSERT_TRUE(headless.exit);
+    EXPECT_NE(*headless.exit, 0);
+    EXPECT_NE(headless.output.find("--screenshot: needs a window; a --headless run draws nothing"),
+              std::string::npos)
+        << headless.output;
+
+    Parsed window = parse({"--screenshot", "shot.png"});
+    ASSERT_FALSE(window.exit) << window.output;
+    EXPECT_EQ(window.options.screenshotFile, "shot.png");
+    EXPECT_EQ(window.options.screenshotFrame, 0);
+}
+
+TEST(TraceFileTest, AWriteThatFailsIsReportedWhenTheFileCloses) {
+    TraceFile full;
+    std::string why;
+    ASSERT_TRUE(full.open("/dev/full", why)) << why;
+    for (int i = 0; i < 1000; ++i) full.write("0 log a line that the disk has no room for");
+    EXPECT_FALSE(full.close(why));
+    EXPECT_EQ(why, "/dev/full: No space left on device");
+
+    // Nothing buffered yet fails only at the close, and is reported just the same.
+    TraceFile small;
+    ASSERT_TRUE(small.open("/dev/full", why)) << why;
+    small.write("0 scene 0");
+    why.clear();
+    EXPECT_FALSE(small.close(why));
+    EXPECT_EQ(why, "/dev/full: No space left on device");
+
+    TraceFile good;
+    std::string path = ::testing::TempDir() + "pw-trace-ok.txt";
+    ASSERT_TRUE(good.open(path, why)) << why;
+    good.write("0 log two\nlines");
+    EXPECT_TRUE(good.close(why)) << why;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[64] = {};
+    EXPECT_EQ(std::fread(buf, 1, sizeof buf - 1, f), 16u);
+    std::fclose(f);
+    std::remove(path.c_str());
+    EXPECT_STREQ(buf, "0 log two lines\n");
+}
+
+}  // namespace
+}  // namespace pw
