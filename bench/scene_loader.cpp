@@ -2,25 +2,12 @@
 // and a level scene for comparison. Every key is looked at once, so the time grows with N, not
 // with N squared.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string writeScene(const std::string& name, const std::string& text) {
-    fs::path p = fs::temp_directory_path() /
-                 ("pw-bench-" + std::to_string(::getpid()) + "-" + name + ".json");
-    std::ofstream(p, std::ios::binary) << text;
-    return p.string();
-}
 
 std::unique_ptr<pw::Engine> engine() {
     pw::registerGameTypes();
@@ -29,11 +16,12 @@ std::unique_ptr<pw::Engine> engine() {
     return std::make_unique<pw::Engine>(std::move(c));
 }
 
-void validate(benchmark::State& state, const std::string& file, bool good) {
+void validate(benchmark::State& state, const std::string& text, bool good) {
     auto e = engine();
     for (auto _ : state) {
         std::vector<std::string> errors;
-        if (pw::SceneLoader::validate(*e, file, errors) != good) state.SkipWithError("verdict");
+        if (pw::SceneLoader::validateText(*e, "bench.json", text, errors) != good)
+            state.SkipWithError("verdict");
         benchmark::DoNotOptimize(errors.data());
     }
     state.SetComplexityN(state.range(0));
@@ -42,18 +30,14 @@ void validate(benchmark::State& state, const std::string& file, bool good) {
 void BM_RefuseRepeatedKeys(benchmark::State& state) {
     std::string text = R"({"objects": [{)";
     for (int64_t i = 0; i < state.range(0); ++i) text += R"("name": "x", )";
-    std::string file = writeScene("repeated", text + R"("tag": "t"}]})");
-    validate(state, file, false);
-    fs::remove(file);
+    validate(state, text + R"("tag": "t"}]})", false);
 }
 BENCHMARK(BM_RefuseRepeatedKeys)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
 void BM_RefuseUnknownKeys(benchmark::State& state) {
     std::string text = R"({"objects": [{)";
     for (int64_t i = 0; i < state.range(0); ++i) text += "\"k" + std::to_string(i) + "\": 1, ";
-    std::string file = writeScene("unknown", text + R"("tag": "t"}]})");
-    validate(state, file, false);
-    fs::remove(file);
+    validate(state, text + R"("tag": "t"}]})", false);
 }
 BENCHMARK(BM_RefuseUnknownKeys)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 

@@ -101,9 +101,9 @@ bool SceneBuilder::spend(const SceneScope& s, const std::string& at) {
     return false;
 }
 
-void SceneBuilder::build(const std::string& file) {
+void SceneBuilder::build(const std::string& file, const std::string* text) {
     try {
-        buildFile(file);
+        buildFile(file, text);
     } catch (const std::bad_alloc&) {
         // Unwinding has given back what the failed step asked for; what was built is
         // discarded by the caller, as for any faulty file.
@@ -111,13 +111,13 @@ void SceneBuilder::build(const std::string& file) {
     }
 }
 
-void SceneBuilder::buildFile(const std::string& file) {
+void SceneBuilder::buildFile(const std::string& file, const std::string* given) {
     top_ = std::make_unique<SceneScope>(file, file);
-    std::string text, err;
-    if (!readRegularFile(file, kMaxSceneBytes, text, err))
+    std::string read, err;
+    if (!given && !readRegularFile(file, kMaxSceneBytes, read, err))
         return error(file, "", "cannot read the file (" + err + ")");
     doc_ = std::make_unique<Value>();
-    if (!SceneLoader::parseJson(text, *doc_, err)) return error(file, "", err);
+    if (!SceneLoader::parseJson(given ? *given : read, *doc_, err)) return error(file, "", err);
     buildDocument(*doc_, *top_, nullptr, nullptr);
     if (overflow_) return;
     resolvePending();

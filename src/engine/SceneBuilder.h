@@ -26,7 +26,8 @@ public:
     SceneBuilder(const SceneBuilder&) = delete;
     SceneBuilder& operator=(const SceneBuilder&) = delete;
 
-    void build(const std::string& file);
+    // Reads `file`, or takes `text` as its contents when given.
+    void build(const std::string& file, const std::string* text);
     bool failed() const { return failed_; }
     // Every object made without a parent, faulty or not: what to commit or discard.
     const std::vector<GameObject*>& roots() const { return roots_; }
@@ -57,7 +58,7 @@ private:
     void error(const std::string& file, const std::string& pointer, const std::string& what);
     // Counts one more object, component or setting; false (reported once) past the cap.
     bool spend(const SceneScope& s, const std::string& at);
-    void buildFile(const std::string& file);
+    void buildFile(const std::string& file, const std::string* text);
     void buildDocument(const Value& doc, SceneScope& s, GameObject* parent, Made* made);
     void buildList(const Value& list, GameObject* parent, SceneScope& s, const std::string& at,
                    Made* made);

@@ -80,10 +80,12 @@ private:
     std::string error_;
 };
 
-bool build(Engine& e, const std::string& file, std::vector<std::string>& errors, bool keep) {
+// `text` null: read the file.
+bool build(Engine& e, const std::string& file, const std::string* text,
+           std::vector<std::string>& errors, bool keep) {
     e.beginLoading();
     SceneBuilder b(e, errors);
-    b.build(file);
+    b.build(file, text);
     if (keep && !b.failed()) {
         e.commitLoaded(b.roots());
         return true;
@@ -113,11 +115,16 @@ bool SceneLoader::parseJson(const std::string& text, Value& out, std::string& er
 }
 
 bool SceneLoader::load(Engine& e, const std::string& file, std::vector<std::string>& errors) {
-    return build(e, file, errors, true);
+    return build(e, file, nullptr, errors, true);
 }
 
 bool SceneLoader::validate(Engine& e, const std::string& file, std::vector<std::string>& errors) {
-    return build(e, file, errors, false);
+    return build(e, file, nullptr, errors, false);
+}
+
+bool SceneLoader::validateText(Engine& e, const std::string& file, const std::string& text,
+                               std::vector<std::string>& errors) {
+    return build(e, file, &text, errors, false);
 }
 
 }  // namespace pw

@@ -161,9 +161,10 @@ TEST_F(SceneLoaderBoundsTest, APrefabPathStaysInsideTheAssetsFolder) {
 TEST_F(SceneLoaderBoundsTest, EveryRepeatedKeyAndEveryUnknownKeyIsNamedOnce) {
     std::string keys;
     for (int i = 0; i < 1000; ++i) keys += R"("name": "x", "k)" + std::to_string(i) + R"(": 1, )";
-    std::string scene = files.write("keys.json", R"({"objects": [{)" + keys + R"("tag": "t"}]})");
+    const std::string scene = "keys.json";
     std::vector<std::string> errors;
-    EXPECT_FALSE(pw::SceneLoader::validate(engine, scene, errors));
+    EXPECT_FALSE(pw::SceneLoader::validateText(
+        engine, scene, R"({"objects": [{)" + keys + R"("tag": "t"}]})", errors));
     // One duplicate-key line for "name" (the same pointer every time), one unknown-key line
     // each for k0 ... k999.
     ASSERT_EQ(errors.size(), 1001u);
