@@ -230,15 +230,19 @@ const Value* SceneBuilder::prefabDoc(const std::string& rel, const SceneScope& o
         Prefab p;
         std::string text;
         if (!readRegularFile(full, kMaxSceneBytes, text, p.err)) {
-            p.missing = true;
+            std::error_code ec;
+            p.missing = !std::filesystem::exists(full, ec);
+            p.unreadable = !p.missing;
         } else {
             p.doc = std::make_unique<Value>();
             if (!SceneLoader::parseJson(text, *p.doc, p.err)) p.doc.reset();
         }
         it = prefabs_.emplace(full, std::move(p)).first;
     }
-    if (it->second.missing)
-        error(outer.file(), at, "missing prefab file \"" + rel + "\" (" + it->second.err + ")");
+    if (it->second.missing || it->second.unreadable)
+        error(outer.file(), at,
+              (it->second.missing ? "missing prefab file \"" : "cannot read prefab file \"") + rel +
+                  "\" (" + it->second.err + ")");
     else if (!it->second.doc)
         error(full, "", it->second.err);
     return it->second.doc.get();

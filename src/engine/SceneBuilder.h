@@ -50,6 +50,7 @@ private:
     };
     struct Prefab {
         bool missing = false;
+        bool unreadable = false;  // there, but no regular file of a readable size
         std::unique_ptr<Value> doc;
         std::string err;
     };

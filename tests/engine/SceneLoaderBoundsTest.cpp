@@ -131,7 +131,7 @@ TEST_F(SceneLoaderBoundsTest, OnlyRegularFilesOfBoundedSizeAreRead) {
         std::string scene = files.write(
             "uses.json", std::string(R"({"objects": [{"prefab": ")") + c.prefab + R"("}]})");
         expectOneFault(scene, scene + ": /objects/0/prefab",
-                       "missing prefab file \"" + std::string(c.prefab) + "\" (" +
+                       "cannot read prefab file \"" + std::string(c.prefab) + "\" (" +
                            (dir / c.prefab).string() + ": " + c.fault + ")");
     }
     expectOneFault((dir / "prefabs/zero.json").string(),
