@@ -211,8 +211,6 @@ TEST_F(PrefsStoreTest, OnlyARegularFileOfAFewKilobytesIsRead) {
          "not a regular file"},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); },
          "not a regular file"},
-        {"a huge file", [&] { writeFile(file, std::string(64 * 1024, '#') + "\n"); },
-         "larger than 65536 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +229,30 @@ TEST_F(PrefsStoreTest, OnlyARegularFileOfAFewKilobytesIsRead) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
         EXPECT_EQ(readFile(file), "ConsentSet=1\n");
     }
+}
+
+// A file too big to be ours is not read, and not written over either: the first save moves it
+// aside, so whatever it held can still be had back by hand.
+TEST_F(PrefsStoreTest, AFileTooBigToReadIsKeptAsideByTheFirstSave) {
+    const fs::path file = scratch.path() / "prefs.txt";
+    const std::string huge = "PolicyOff=100\n" + std::string(64 * 1024, '#') + "\n";
+    writeFile(file, huge);
+    FilePrefsStorage storage(scratch.path().string());
+    auto prefs = open(&storage);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find(file.string() + ": larger than 65536 bytes"), std::string::npos)
+        << logs[0];
+    EXPECT_NE(logs[0].find("the first save keeps it as " + file.string() + ".unreadable"),
+              std::string::npos)
+        << logs[0];
+    EXPECT_FALSE(prefs->hasKey("PolicyOff"));
+    EXPECT_EQ(readFile(file), huge) << "reading leaves it alone";
+
+    prefs->setInt("ConsentSet", 1);
+    prefs->setInt("ConsentSet", 1);
+    EXPECT_EQ(logs.size(), 1u) << logs.back();
+    EXPECT_EQ(readFile(file), "ConsentSet=1\n");
+    EXPECT_EQ(readFile(scratch.path() / "prefs.txt.unreadable"), huge);
 }
 
 TEST_F(PrefsStoreTest, ASaveIsNotStoppedByWhatIsLeftUnderTheTemporaryName) {

@@ -60,14 +60,24 @@ FilePrefsStorage::FilePrefsStorage(std::string dir)
 
 std::optional<std::string> FilePrefsStorage::load(std::string& whyNot) {
     std::string text;
-    if (!readRegularFile(path_, kMaxPrefsBytes, text, whyNot)) return std::nullopt;
-    return text;
+    if (readRegularFile(path_, kMaxPrefsBytes, text, whyNot)) return text;
+    // A real file we could not read (too big, say) may still hold what someone wants back:
+    // the first save moves it aside instead of writing over it.
+    std::error_code ec;
+    setAside_ = fs::is_regular_file(path_, ec);
+    if (setAside_) whyNot += " (the first save keeps it as " + asidePath() + ")";
+    return std::nullopt;
 }
 
 bool FilePrefsStorage::save(const std::string& text, std::string& whyNot) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) return whyNot = dir_ + ": " + ec.message(), false;
+    if (setAside_) {
+        fs::rename(path_, asidePath(), ec);
+        if (ec) return whyNot = path_ + ": " + ec.message(), false;
+        setAside_ = false;
+    }
     std::string temp = path_ + ".new";
     if (!writeAll(temp, text, whyNot)) {
         fs::remove(temp, ec);
