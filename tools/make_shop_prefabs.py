@@ -108,7 +108,7 @@ def shelf_only(dish):
     placed, out = {}, []
     for unit in range(len(L.SHELF_XS)):
         for board in range(3):
-            for slot in range(3):
+            for slot in range(len(L.SPOT_DX)):
                 spot = (unit, board, slot)
                 if spot in taken or L.is_gap(*spot):
                     continue
@@ -124,8 +124,10 @@ def shelf_only(dish):
 
 
 def good(gid, kind, name, spot, settings):
+    size, offset = L.hit_box(kind)
     return {"id": gid, "name": name, "tag": kind, "position": L.spot_position(*spot, kind),
-            "components": [sprite(kind, 2), {"type": "BoxCollider2D"},
+            "components": [sprite(kind, 2),
+                           {"type": "BoxCollider2D", "size": size, "offset": offset},
                            dict({"type": "ItemsMouseDownUp"}, **settings)]}
 
 
