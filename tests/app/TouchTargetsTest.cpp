@@ -120,6 +120,41 @@ TEST(TouchTargets, TheGrownUpPromptsAndTheAdsCloseButtonFitAFinger) {
     }
 }
 
+const TouchTarget* find(const std::vector<TouchTarget>& targets, const std::string& name) {
+    for (auto& t : targets)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+// The grown-up's panels of the menu, which the autoplay passes in a frame or never opens.
+TEST(TouchTargets, TheConsentAndPolicyPanelsFitAFinger) {
+    MemoryPrefs prefs;
+    TestWorld::Setup setup;
+    setup.prefs = &prefs;
+    TestWorld world(setup);
+    world.engine().setScreenSize(1920, 1080);
+    ASSERT_TRUE(world.loadScene(0));
+    world.step();
+    auto consent = test::touchTargets(world.engine());
+    EXPECT_EQ(test::touchTargetFaults(consent), std::vector<std::string>{});
+    const TouchTarget* policy = find(consent, "Canvas/ConsentPanel/ConsentNote/ReadPolicyButton");
+    const TouchTarget* agree = find(consent, "Canvas/ConsentPanel/ConsentNote/AcceptButton");
+    ASSERT_TRUE(policy && agree);
+    // The consent's two buttons: 150 tall and 40 apart at least.
+    EXPECT_GE(policy->box.h, 150);
+    EXPECT_GE(agree->box.h, 150);
+    EXPECT_GE(policy->box.y - (agree->box.y + agree->box.h), 40);
+    // Only they can be pressed while it is up: the menu under it takes no press.
+    EXPECT_EQ(consent.size(), 2u);
+
+    world.pressScreen(policy->box.center());
+    world.releaseScreen();
+    world.step(3);
+    auto reading = test::touchTargets(world.engine());
+    EXPECT_EQ(test::touchTargetFaults(reading), std::vector<std::string>{});
+    EXPECT_NE(find(reading, "Canvas/PrivacyPolicyPanel/PolicyNote/PolicyCloseButton"), nullptr);
+}
+
 class WholeGame : public ::testing::TestWithParam<int> {};
 
 TEST_P(WholeGame, EveryTargetOfEveryScreenFitsAFinger) {

@@ -33,9 +33,22 @@ struct ToReference {
     Rect operator()(Rect s) const { return {(s.x - left) / scale, s.y / scale, s.w / scale, s.h / scale}; }
 };
 
+// The object's names from the root down; one of several alike under one parent (the decoy
+// goods of one kind) gets its place among them, so every target has a name of its own.
+std::string nameOf(const GameObject& o) {
+    if (!o.parent()) return o.name();
+    int alike = 0, place = 0;
+    for (GameObject* sibling : o.parent()->children()) {
+        if (sibling->name() != o.name()) continue;
+        ++alike;
+        if (sibling == &o) place = alike;
+    }
+    return alike > 1 ? o.name() + "[" + std::to_string(place) + "]" : o.name();
+}
+
 std::string pathOf(const GameObject& o) {
-    std::string out = o.name();
-    for (GameObject* p = o.parent(); p; p = p->parent()) out = p->name() + "/" + out;
+    std::string out = nameOf(o);
+    for (GameObject* p = o.parent(); p; p = p->parent()) out = nameOf(*p) + "/" + out;
     return out;
 }
 

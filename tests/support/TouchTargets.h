@@ -23,7 +23,7 @@
 namespace pw::test {
 
 struct TouchTarget {
-    std::string name;
+    std::string name;  // the object's path from the root; each target's own
     Rect box;  // reference pixels, y up
 };
 
