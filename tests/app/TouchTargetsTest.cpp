@@ -57,9 +57,8 @@ TEST(TouchTargets, CountsWhatAFingerPressesAndNamesWhatFallsShort) {
     auto targets = test::touchTargets(world.engine());
     // Not a picture without a button, a button under a panel, a collider that only takes
     // dragged things, or one whose drag is switched off.
-    EXPECT_EQ(namesOf(targets),
-              (std::set<std::string>{"Canvas/Big", "Canvas/Narrow", "Canvas/Near", "Good",
-                                     "Neighbour"}));
+    EXPECT_EQ(namesOf(targets), (std::set<std::string>{"Canvas/Big", "Canvas/Narrow", "Canvas/Near",
+                                                       "Good", "Neighbour"}));
     for (auto& t : targets)
         if (t.name == "Good") {
             // 1.6 world units under a camera 10.8 high.
@@ -171,9 +170,9 @@ TEST_P(WholeGame, EveryTargetOfEveryScreenFitsAFinger) {
     world.step();  // the child looks before pressing
     autoplay::Autoplay player(world.engine(), options);
 
-    std::map<std::string, std::string> faults;  // fault, where it was first seen
+    std::map<std::string, std::string> faults;          // fault, where it was first seen
     std::map<std::string, std::set<std::string>> seen;  // where, names
-    std::map<std::string, Vec2> before;  // each target's middle a frame ago
+    std::map<std::string, Vec2> before;                 // each target's middle a frame ago
     for (int frame = 0; frame < 60 * 900 && !player.finished(); ++frame) {
         auto targets = test::touchTargets(world.engine());
         // What moved since the last frame (a page gliding to its place, a good hopping
@@ -209,8 +208,7 @@ TEST_P(WholeGame, EveryTargetOfEveryScreenFitsAFinger) {
 
     // It measured every screen a child presses on, not an empty one.
     const std::string level = "scene " + std::to_string(3 + dish);
-    for (std::string where : {"scene 0", "scene 1"})
-        EXPECT_FALSE(seen[where].empty()) << where;
+    for (std::string where : {"scene 0", "scene 1"}) EXPECT_FALSE(seen[where].empty()) << where;
     for (int stage = 0; stage < 6; ++stage)
         EXPECT_FALSE(seen[level + " stage " + std::to_string(stage)].empty()) << "stage " << stage;
     EXPECT_TRUE(seen["scene 0"].count("Canvas/ConsentPanel/ConsentNote/AcceptButton"));

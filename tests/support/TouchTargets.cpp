@@ -29,8 +29,11 @@ constexpr float kSlack = 0.01f;  // float rounding of laid-out rectangles
 struct ToReference {
     float scale, left;
     explicit ToReference(const Engine& e)
-        : scale(float(e.screenHeight()) / 1080.0f), left((float(e.screenWidth()) - 1920 * scale) / 2) {}
-    Rect operator()(Rect s) const { return {(s.x - left) / scale, s.y / scale, s.w / scale, s.h / scale}; }
+        : scale(float(e.screenHeight()) / 1080.0f),
+          left((float(e.screenWidth()) - 1920 * scale) / 2) {}
+    Rect operator()(Rect s) const {
+        return {(s.x - left) / scale, s.y / scale, s.w / scale, s.h / scale};
+    }
 };
 
 // The object's names from the root down; one of several alike under one parent (the decoy
@@ -55,8 +58,8 @@ std::string pathOf(const GameObject& o) {
 void addPrompt(std::vector<TouchTarget>& out, const std::string& prompt,
                const std::vector<sdk::PromptButton>& buttons) {
     for (const sdk::PromptButton& b : buttons)
-        out.push_back({prompt + " button " + (b.label.empty() ? std::to_string(b.id) : b.label),
-                       b.ref});
+        out.push_back(
+            {prompt + " button " + (b.label.empty() ? std::to_string(b.id) : b.label), b.ref});
 }
 
 // A grown-up prompt or a full-screen ad takes every press; true when one is up.
@@ -151,7 +154,8 @@ std::vector<std::string> touchTargetFaults(const std::vector<TouchTarget>& targe
             if (gapX < 0 && gapY < 0)
                 faults.push_back(pair + " overlap");
             else if (std::max(gapX, gapY) < kMinGap - kSlack)
-                faults.push_back(pair + " are " + std::to_string(std::lround(std::max(gapX, gapY))) +
+                faults.push_back(pair + " are " +
+                                 std::to_string(std::lround(std::max(gapX, gapY))) +
                                  " reference pixels apart, under 35");
         }
     }

@@ -24,7 +24,7 @@ namespace pw::test {
 
 struct TouchTarget {
     std::string name;  // the object's path from the root; each target's own
-    Rect box;  // reference pixels, y up
+    Rect box;          // reference pixels, y up
 };
 
 std::vector<TouchTarget> touchTargets(Engine& engine);
