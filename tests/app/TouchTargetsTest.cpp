@@ -15,11 +15,17 @@
 #include <sstream>
 
 #include "app/autoplay/Autoplay.h"
+#include "dough/Doughmaking.h"
+#include "effects/MyButton.h"
 #include "flow/ForNextScene.h"
 #include "flow/MemoryPrefs.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/describe.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/ParentalGate.h"
 #include "sdk/RatingPrompt.h"
+#include "shop/Drag.h"
+#include "shop/ItemsMouseDownUp.h"
 #include "support/TestWorld.h"
 #include "support/TouchTargets.h"
 
@@ -47,6 +53,23 @@ std::string listed(const std::map<std::string, std::string>& faults) {
         s << "  " << first << ": " << fault << "\n";
     }
     return s.str();
+}
+
+struct PointerCase {
+    const TypeInfo& type;
+    bool takesPointer;
+};
+
+TEST(TouchTargets, AColliderIsPressedWhenAComponentOnItAnswersPresses) {
+    const std::vector<PointerCase> cases = {
+        {typeInfo<Drag>(), true},              // down, drag and up
+        {typeInfo<ItemsMouseDownUp>(), true},  // down and up
+        {typeInfo<MyButton>(), true},          // down only
+        {typeInfo<Doughmaking>(), false},      // takes dragged things: triggers only
+        {typeInfo<BoxCollider2D>(), false},
+    };
+    for (const PointerCase& c : cases)
+        EXPECT_EQ(c.type.takesPointer, c.takesPointer) << c.type.name;
 }
 
 TEST(TouchTargets, CountsWhatAFingerPressesAndNamesWhatFallsShort) {
