@@ -59,12 +59,13 @@ Rect AdOverlay::closeButtonRect() const {
 bool AdOverlay::routePointer(const PointerFrame& p) {
     AdSlot* ad = network_.fullScreenAd();
     if (!ad) {
-        armed_ = false;
+        armed_ = pressedLook_ = false;
         return false;
     }
     Rect button = closeButtonRect();
     bool onButton = button.w > 0 && button.contains(p.position);
     if (p.pressed) armed_ = onButton;
+    pressedLook_ = armed_ && onButton && !p.released;
     if (p.released) {
         bool close = armed_ && onButton;
         armed_ = false;
@@ -92,7 +93,7 @@ void AdOverlay::drawCloseButton(DrawList& out, Rect r) const {
     DrawItem fill;
     fill.kind = DrawItem::Kind::Fill;
     fill.quad = quadOf(r);
-    fill.color = armed_ ? kClosePressed : kCloseBack;
+    fill.color = pressedLook_ ? kClosePressed : kCloseBack;
     out.items.push_back(fill);
     DrawItem cross;
     cross.kind = DrawItem::Kind::Text;

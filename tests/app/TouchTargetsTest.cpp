@@ -123,7 +123,7 @@ TEST(TouchTargets, TheGrownUpPromptsAndTheAdsCloseButtonFitAFinger) {
         std::vector<TouchTarget> targets;
         for (auto& b : p.buttons) targets.push_back({b.label.empty() ? "cancel" : b.label, b.ref});
         auto faults = test::touchTargetFaults(targets);
-        EXPECT_TRUE(faults.empty()) << p.name << ": " << faults.front();
+        EXPECT_EQ(faults, std::vector<std::string>{}) << p.name;
         // Inside the panel they share (1400 x 820 in the middle of the canvas).
         for (auto& t : targets) {
             EXPECT_GE(t.box.x, 260) << p.name << " " << t.name;
