@@ -105,10 +105,10 @@ def shelf_only(dish):
     listed = {kind for kind, _ in L.DISHES[dish]}
     kinds = L.SHELF_ONLY + [k for k in L.GOODS if k not in listed and k not in L.SHELF_ONLY]
     picks = L.picker(kinds, seed=dish + 1)
-    placed, out = {}, []
+    placed, out, seen = {}, [], {}
     for unit in range(len(L.SHELF_XS)):
         for board in range(3):
-            for slot in range(3):
+            for slot in range(len(L.SPOT_DX)):
                 spot = (unit, board, slot)
                 if spot in taken or L.is_gap(*spot):
                     continue
@@ -118,14 +118,20 @@ def shelf_only(dish):
                 while kind in near:
                     kind = next(picks)
                 placed[spot] = kind
+                # A name of its own for each (Juice, Juice2, ...), so that tools and messages
+                # can tell two alike apart.
+                seen[kind] = seen.get(kind, 0) + 1
+                name = kind.replace("_", " ").title().replace(" ", "")
                 out.append((f"shelfgood{len(out)}", kind,
-                            kind.replace("_", " ").title().replace(" ", ""), spot))
+                            name + (str(seen[kind]) if seen[kind] > 1 else ""), spot))
     return out
 
 
 def good(gid, kind, name, spot, settings):
+    size, offset = L.hit_box(kind)
     return {"id": gid, "name": name, "tag": kind, "position": L.spot_position(*spot, kind),
-            "components": [sprite(kind, 2), {"type": "BoxCollider2D"},
+            "components": [sprite(kind, 2),
+                           {"type": "BoxCollider2D", "size": size, "offset": offset},
                            dict({"type": "ItemsMouseDownUp"}, **settings)]}
 
 

@@ -16,7 +16,11 @@ PX = 100.0  # sprite pixels per world unit
 # ---- shelves ------------------------------------------------------------------------------
 SHELF_XS = (-6.8, -2.2, 2.4, 7.0, 11.6, 16.2)
 SHELF_Y = 1.0
-SPOT_DX = (-1.3, 0.0, 1.3)  # three goods per board
+SPOT_DX = (-1.0, 1.0)  # two goods per board, so a small finger fits each
+# Every good's hit box, in world units (100 reference pixels each under the level's camera):
+# wider than the pictures, and standing on the board as high as the boards' spacing allows, so
+# boxes are 150 reference pixels or more and 35 or more apart, across and up and down.
+GOOD_HIT = (1.6, 1.52)
 
 
 def board_top(board):
@@ -27,6 +31,12 @@ def board_top(board):
 def good_size(kind):
     w, h, _ = GOODS[kind]()
     return w / PX, h / PX
+
+
+def hit_box(kind):
+    """Size and offset of a good's collider: its bottom on the board, centred across."""
+    _, h = good_size(kind)
+    return list(GOOD_HIT), [0, round(GOOD_HIT[1] / 2 - h / 2 - 0.02, 3)]
 
 
 def spot_position(unit, board, slot, kind):
@@ -75,17 +85,17 @@ PRICE_BOX = [110, 56]
 # ---- what each dish buys, and where it stands: kind -> spots (unit, board, slot) -----------
 # The first kind of each list is the good that the buy button is bound to.
 DISHES = [
-    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1), (1, 1, 2)]),
-     ("cheese", [(2, 0, 2)]), ("chicken", [(4, 1, 0), (4, 1, 1)]),
+    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1), (1, 2, 1)]),
+     ("cheese", [(2, 0, 1)]), ("chicken", [(4, 1, 0), (4, 1, 1)]),
      ("capsicum_red", [(3, 1, 1)]), ("capsicum_green", [(5, 0, 0)]), ("oil", [(2, 2, 1)]),
-     ("salt", [(5, 2, 2)]), ("garlic", [(0, 0, 1)])],
-    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1)]), ("cheese", [(2, 0, 2)]),
+     ("salt", [(5, 2, 1)]), ("garlic", [(0, 0, 1)])],
+    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1)]), ("cheese", [(2, 0, 1)]),
      ("chicken", [(4, 1, 0), (4, 1, 1)]), ("strawberry", [(5, 0, 0), (5, 0, 1)]),
      ("oil", [(2, 2, 1)]), ("salt", [(3, 2, 0)]), ("garlic", [(0, 0, 1)]),
-     ("mint", [(5, 1, 2)])],
-    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1)]), ("cheese", [(2, 0, 2)]),
-     ("capsicum_red", [(3, 1, 1)]), ("capsicum_green", [(3, 1, 2)]),
-     ("carrot", [(4, 0, 0), (4, 0, 1), (4, 0, 2)]), ("onion", [(5, 1, 0)]),
+     ("mint", [(5, 1, 1)])],
+    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1)]), ("cheese", [(2, 0, 1)]),
+     ("capsicum_red", [(3, 1, 1)]), ("capsicum_green", [(3, 1, 0)]),
+     ("carrot", [(4, 0, 0), (4, 0, 1), (4, 1, 1)]), ("onion", [(5, 1, 0)]),
      ("chicken", [(5, 2, 1)]), ("oil", [(2, 2, 1)])],
 ]
 

@@ -191,6 +191,19 @@ int TweenSystem::killTarget(const Component& target, bool complete) {
     return count;
 }
 
+bool TweenSystem::settling(const Component& target) const {
+    for (const Node& n : nodes_) {
+        if (!n.live || n.kind == Kind::Sequence || n.kind == Kind::Color) continue;
+        if (!(n.target.id() == target.slot())) continue;
+        const Node* clock = n.owner.gen ? get(n.owner) : &n;
+        if (!clock || clock->paused || clock->loops < 0) continue;
+        // A tween still in its delay has not moved anything yet.
+        if (clock == &n && (!n.started || n.elapsed < n.delay)) continue;
+        return true;
+    }
+    return false;
+}
+
 int TweenSystem::pauseTarget(const Component& target) {
     int count = 0;
     for (Node& n : nodes_) {

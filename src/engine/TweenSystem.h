@@ -64,6 +64,9 @@ public:
     void kill(TweenId id, bool complete);
     int killTarget(const Component& target, bool complete);
     int pauseTarget(const Component& target);
+    // Whether a tween with an end (not a forever loop) is moving, scaling or jumping the
+    // target now: it is on its way somewhere, not at rest.
+    bool settling(const Component& target) const;
 
     void append(TweenId sequence, TweenId tween, bool join);
     void appendInterval(TweenId sequence, float seconds);

@@ -35,6 +35,10 @@ public:
     // counts as over the UI, so code that reads the raw pointer leaves it alone too.
     void coverPointer();
     bool pointerOverUi() const { return overUi_; }
+    // As of the last layout: whether a press at this screen point goes to the UI, and the
+    // button it would reach there (nullptr when none, or when something else takes it).
+    bool takesPressAt(Vec2 screen) const { return hitTest(screen) != nullptr; }
+    Button* buttonAt(Vec2 screen) const { return buttonFor(hitTest(screen)); }
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* o) { selected_ = o; }
     void advance(float dt, float unscaledDt);

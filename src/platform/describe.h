@@ -79,6 +79,9 @@ struct TypeInfo {
     std::vector<OpInfo> ops;
     // Whether the type has an every-frame hook of its own: a frame visits only those.
     bool updates = true;
+    // Whether it answers presses on its object's collider: such a collider is something a
+    // finger presses or drags, not only a trigger.
+    bool takesPointer = false;
     // Checks of wiring that spans several settings (a target object and an operation name).
     std::vector<std::function<void(const Component&, WireReport&)>> wires;
 
@@ -404,6 +407,10 @@ const TypeInfo& typeInfo() {
         // Known at compile time: &T::onUpdate has the base's type unless T (or a base of
         // T's between it and Component) overrides it.
         t.updates = !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
+        using Hook = void (Component::*)();
+        t.takesPointer = !std::is_same_v<decltype(&T::onPointerDown), Hook> ||
+                         !std::is_same_v<decltype(&T::onPointerDrag), Hook> ||
+                         !std::is_same_v<decltype(&T::onPointerUp), Hook>;
         TypeBuilder<T> b(t);
         T::describe(b);
         return t;

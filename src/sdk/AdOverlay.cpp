@@ -11,7 +11,9 @@ namespace {
 constexpr float kStripPerHeight = 50.0f / 720.0f;
 constexpr float kReferenceHeight = 1080.0f;
 constexpr float kBoxWidth = 300, kBoxHeight = 250;
-constexpr float kCloseSize = 96, kCloseMargin = 32;
+// The close button is sized for a small finger (150 reference pixels at least), light on the
+// ad's dark face; it darkens while pressed, so the press is seen before the ad goes.
+constexpr float kCloseSize = 160, kCloseMargin = 32;
 
 constexpr Color kBannerBack{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kBannerInk{0.35f, 0.35f, 0.35f, 1};
@@ -19,6 +21,7 @@ constexpr Color kFullBack{0.12f, 0.13f, 0.18f, 1};
 constexpr Color kFullInk{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kCloseBack{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kCloseInk{0.12f, 0.13f, 0.18f, 1};
+constexpr Color kClosePressed{0.62f, 0.64f, 0.7f, 1};
 
 Quad quadOf(Rect r) { return Quad{r.center(), {r.w, r.h}}; }
 }  // namespace
@@ -56,12 +59,13 @@ Rect AdOverlay::closeButtonRect() const {
 bool AdOverlay::routePointer(const PointerFrame& p) {
     AdSlot* ad = network_.fullScreenAd();
     if (!ad) {
-        armed_ = false;
+        armed_ = pressedLook_ = false;
         return false;
     }
     Rect button = closeButtonRect();
     bool onButton = button.w > 0 && button.contains(p.position);
     if (p.pressed) armed_ = onButton;
+    pressedLook_ = armed_ && onButton && !p.released;
     if (p.released) {
         bool close = armed_ && onButton;
         armed_ = false;
@@ -89,7 +93,7 @@ void AdOverlay::drawCloseButton(DrawList& out, Rect r) const {
     DrawItem fill;
     fill.kind = DrawItem::Kind::Fill;
     fill.quad = quadOf(r);
-    fill.color = kCloseBack;
+    fill.color = pressedLook_ ? kClosePressed : kCloseBack;
     out.items.push_back(fill);
     DrawItem cross;
     cross.kind = DrawItem::Kind::Text;

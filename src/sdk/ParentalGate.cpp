@@ -11,8 +11,9 @@ std::weak_ptr<ParentalGate>& currentGate() {
 constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
 constexpr Color kDigitFace{1, 0.79f, 0.24f, 1};
 constexpr Rect kTyped{760, 550, 400, 90};
-constexpr float kDigitSize = 130, kDigitGap = 30, kDigitsLeft = 960 - (5 * 130 + 4 * 30) / 2.0f;
-constexpr float kTopRowY = 390, kBottomRowY = 230;
+// Keys a finger fits: 150 reference pixels, 40 apart.
+constexpr float kDigitSize = 150, kDigitGap = 40, kDigitsLeft = 960 - (5 * 150 + 4 * 40) / 2.0f;
+constexpr float kTopRowY = 370, kBottomRowY = 180;
 
 std::vector<PromptButton> makeButtons() {
     std::vector<PromptButton> b;
@@ -30,7 +31,7 @@ std::vector<PromptButton> makeButtons() {
                      kInk});
     }
     b.push_back({ParentalGate::kCancel,
-                 {1400, 800, 110, 110},
+                 {1390, 780, 150, 150},
                  "",
                  "sprites/btn_close.svg",
                  {1, 0.37f, 0.37f, 1},

@@ -8,7 +8,8 @@ namespace {
 constexpr Color kBackdrop{0.1f, 0.07f, 0.05f, 0.6f};
 constexpr Color kPanelFallback{1, 0.96f, 0.86f, 1};
 constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
-constexpr Rect kPanel{360, 130, 1200, 820};
+// Wide enough for two buttons a finger fits side by side.
+constexpr Rect kPanel{260, 130, 1400, 820};
 constexpr Rect kHeading{460, 810, 1000, 90};
 constexpr Rect kMessage{480, 630, 960, 180};
 

@@ -617,6 +617,46 @@ TEST_F(Tweens, KillAndPauseByTargetReachTweensInsideSequences) {
 // ---- pool
 // ----------------------------------------------------------------------------------------
 
+// Settling: on its way somewhere (a move, scale or jump with an end), as opposed to at rest,
+// pulsing for ever, waiting out its delay, paused, or only changing colour.
+TEST_F(Tweens, SettlingMeansATweenWithAnEndIsMovingTheTargetNow) {
+    TweenSystem& t = engine.tweens();
+    EXPECT_FALSE(t.settling(tr));
+    tween::scale(tr, {2, 2, 1}, 1).delay(0.5f);
+    frames(10);
+    EXPECT_FALSE(t.settling(tr)) << "still in its delay";
+    frames(40);
+    EXPECT_TRUE(t.settling(tr));
+    frames(60);
+    EXPECT_FALSE(t.settling(tr)) << "arrived";
+
+    Tween pulse = tween::scale(tr, {1.2f, 1.2f, 1}, 0.5f).loops(-1, LoopType::Yoyo);
+    frames(10);
+    EXPECT_FALSE(t.settling(tr)) << "a pulse for ever is its resting look";
+    pulse.kill();
+
+    Tween hop = tween::localJump(tr, {1, 0, 0}, 1, 1, 1);
+    frames(10);
+    EXPECT_TRUE(t.settling(tr));
+    hop.pause();
+    EXPECT_FALSE(t.settling(tr)) << "paused";
+    hop.kill();
+
+    auto* sprite = box->addComponent<SpriteRenderer>();
+    tween::color(*sprite, {1, 1, 1, 0}, 1);
+    frames(10);
+    EXPECT_FALSE(t.settling(*sprite)) << "a fade moves nothing";
+
+    Sequence finite = tween::sequence().append(tween::localMove(tr, {3, 0, 0}, 1));
+    frames(10);
+    EXPECT_TRUE(t.settling(tr)) << "inside a sequence with an end";
+    finite.kill();
+    Sequence forever = tween::sequence().append(tween::localMove(tr, {3, 0, 0}, 1)).loops(-1);
+    frames(10);
+    EXPECT_FALSE(t.settling(tr)) << "inside a sequence for ever";
+    forever.kill();
+}
+
 TEST_F(Tweens, StartingATweenEveryFrameReusesThePool) {
     auto* sprite = box->addComponent<SpriteRenderer>();
     int done = 0;

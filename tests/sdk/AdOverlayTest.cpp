@@ -129,6 +129,35 @@ TEST_F(AdOverlayTest, AFullScreenAdCoversTheBannersAndItsCloseButtonShowsAfterTh
     }
 }
 
+float lightness(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+TEST_F(AdOverlayTest, TheCloseButtonStandsOutOnTheAdAndLooksPressedWhileAFingerIsOnIt) {
+    showInterstitial();
+    world.stepSeconds(1);
+    Rect x = SimAds::closeButtonRect();
+    ASSERT_GT(x.w, 0);
+    auto look = [&] {
+        auto fills = itemsOf(world, DrawItem::Kind::Fill);
+        return std::pair{fills.at(fills.size() - 2).color, fills.back().color};  // ad, button
+    };
+    auto [ad, resting] = look();
+    const Color ink = itemsOf(world, DrawItem::Kind::Text).back().color;
+    // Light on the dark ad, with a dark cross: well apart both ways.
+    EXPECT_GT(lightness(resting) - lightness(ad), 0.5f);
+    EXPECT_GT(lightness(resting) - lightness(ink), 0.5f);
+
+    world.pressScreen(x.center());
+    Color pressed = look().second;
+    EXPECT_LT(lightness(pressed), lightness(resting) - 0.15f) << "the press shows at once";
+    EXPECT_GT(lightness(pressed) - lightness(ink), 0.3f) << "the cross stays readable";
+    world.dragScreen({x.x - 200, x.y - 200});
+    EXPECT_EQ(look().second, resting) << "the finger slid off";
+    world.dragScreen(x.center());
+    EXPECT_EQ(look().second, pressed) << "and back on";
+    world.releaseScreen();
+    EXPECT_FALSE(SimAds::fullScreenAdShowing());
+}
+
 TEST_F(AdOverlayTest, BannersLetPressesThroughToTheGame) {
     auto* probe = world.object("Top Target")->addComponent<PressProbe>();
     showBanners();
