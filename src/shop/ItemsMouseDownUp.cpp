@@ -129,6 +129,7 @@ void ItemsMouseDownUp::fun() {
 void ItemsMouseDownUp::OnclickBuy() {
     // Blocked until this bag is back in the basket: one packing cycle at a time.
     buyButton().setInteractable(false);
+    SoundManager_Own::Instance->btn_sound();
     pw::Ref<pw::GameObject> first = items.at(0);
     temp.push_back(first);
     for (size_t i = 1; i < items.size(); ++i)

@@ -167,6 +167,8 @@ TEST(MainMenuScene, FromConsentToTheDishSelectionWithThePolicyReadOnTheWay) {
     EXPECT_FALSE(w->object("PrivacyPolicyPanel")->activeInHierarchy());
     EXPECT_EQ(w.initCount(), 0);
     w.click("AcceptButton");
+    EXPECT_TRUE(w->object("ConsentPanel")->activeInHierarchy()) << "a grown-up's answer first";
+    w.answerGate();
     EXPECT_FALSE(w->object("ConsentPanel")->activeInHierarchy());
     EXPECT_EQ(prefs.value("PolicyOff"), 100);
     w.click("PlayButton");
