@@ -145,6 +145,7 @@ TEST(MainMenu, ThePrivacyButtonOpensThePolicyAndItsCloseButtonHidesIt) {
     ASSERT_FALSE(w->object("Policy")->activeSelf());
     w.click("Privacy");
     EXPECT_TRUE(w->object("Policy")->activeSelf());
+    EXPECT_EQ(w.traceCount("sound click_02"), 1) << "the press is heard";
     // While it is open the play button under it takes no press.
     w.click("Play");
     w->stepSeconds(1);
