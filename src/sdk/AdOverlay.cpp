@@ -56,12 +56,14 @@ Rect AdOverlay::closeButtonRect() const {
 bool AdOverlay::routePointer(const PointerFrame& p) {
     AdSlot* ad = network_.fullScreenAd();
     if (!ad) {
-        armed_ = false;
+        armed_ = pressedLook_ = false;
         return false;
     }
     Rect button = closeButtonRect();
     bool onButton = button.w > 0 && button.contains(p.position);
     if (p.pressed) armed_ = onButton;
+    // The press is answered in its own frame: the button looks pressed until it is let go.
+    pressedLook_ = armed_ && onButton && (p.pressed || p.held) && !p.released;
     if (p.released) {
         bool close = armed_ && onButton;
         armed_ = false;
@@ -90,6 +92,8 @@ void AdOverlay::drawCloseButton(DrawList& out, Rect r) const {
     fill.kind = DrawItem::Kind::Fill;
     fill.quad = quadOf(r);
     fill.color = kCloseBack;
+    if (pressedLook_)
+        fill.color = {kCloseBack.r * 0.7f, kCloseBack.g * 0.7f, kCloseBack.b * 0.7f, 1};
     out.items.push_back(fill);
     DrawItem cross;
     cross.kind = DrawItem::Kind::Text;

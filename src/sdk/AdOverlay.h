@@ -31,7 +31,8 @@ private:
     void drawCloseButton(DrawList& out, Rect r) const;
 
     SimAdNetwork& network_;
-    bool armed_ = false;  // the close button was pressed; a release on it closes the ad
+    bool armed_ = false;        // the close button was pressed; a release on it closes the ad
+    bool pressedLook_ = false;  // armed_ with the finger still on the button: drawn darker
 };
 
 }  // namespace pw::sdk

@@ -154,7 +154,7 @@ void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
     while (shown.size() < 2) shown += '_';
     shown.insert(1, " ");  // "1 _": two places to fill
     PromptPanel::drawText(out, shown, kTyped, 64, {1, 1, 1, 1}, w, h);
-    PromptPanel::drawButtons(out, buttons(), w, h);
+    PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }
 
 }  // namespace pw::sdk

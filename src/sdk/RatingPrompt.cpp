@@ -147,7 +147,7 @@ bool RatingPrompt::routePointer(const PointerFrame& p) {
 void RatingPrompt::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
     PromptPanel::drawFrame(out, kHeading, kMessage, w, h);
-    PromptPanel::drawButtons(out, buttons(), w, h);
+    PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }
 
 }  // namespace pw::sdk

@@ -1,5 +1,6 @@
-// The scroll view: drags move its content past a threshold a child's wobble stays under, the hooks of a paging
-// component on the same object come after the view's own handling, and the glide decays.
+// The scroll view: drags move its content past a threshold that a child's wobble stays under,
+// the hooks of a paging component on the same object come after the view's own handling, and
+// the glide decays.
 #include <gtest/gtest.h>
 
 #include <cmath>

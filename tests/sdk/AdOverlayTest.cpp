@@ -129,6 +129,29 @@ TEST_F(AdOverlayTest, AFullScreenAdCoversTheBannersAndItsCloseButtonShowsAfterTh
     }
 }
 
+TEST_F(AdOverlayTest, TheCloseButtonLooksPressedFromThePressWhileTheFingerStaysOnIt) {
+    showInterstitial();
+    world.stepSeconds(1);
+    Rect x = SimAds::closeButtonRect();
+    ASSERT_GT(x.w, 0);
+    auto buttonColour = [&] {
+        auto fills = itemsOf(world, DrawItem::Kind::Fill);
+        EXPECT_EQ(fills.size(), 2u);
+        return fills.back().color;
+    };
+    const Color normal = buttonColour();
+    world.pressScreen(x.center());
+    const Color pressed = buttonColour();
+    EXPECT_LT(pressed.r, normal.r * 0.9f) << "darker in the frame of the press";
+    EXPECT_EQ(pressed.a, 1);
+    world.dragScreen({x.x - 100, x.y - 100}, 2);
+    EXPECT_EQ(buttonColour(), normal) << "the finger slid off";
+    world.dragScreen(x.center(), 2);
+    EXPECT_EQ(buttonColour(), pressed) << "and back on";
+    world.releaseScreen();
+    EXPECT_FALSE(SimAds::fullScreenAdShowing());
+}
+
 TEST_F(AdOverlayTest, BannersLetPressesThroughToTheGame) {
     auto* probe = world.object("Top Target")->addComponent<PressProbe>();
     showBanners();

@@ -4,6 +4,7 @@
 // and a due rating prompt waits for its right answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "flow/MemoryPrefs.h"
@@ -91,6 +92,29 @@ TEST_F(Gate, TheGameUnderTheGateGetsNoPress) {
     EXPECT_FALSE(Prefs::hasKey(RatingPrompt::kEventsKey)) << "the dish press was not counted";
     EXPECT_TRUE(gate()->showing());
     EXPECT_TRUE(gate()->typed().empty()) << "a press off the keys types nothing";
+}
+
+TEST_F(Gate, AKeyLooksPressedFromThePressWhileTheFingerStaysOnIt) {
+    Store::open(kAddress);
+    const Rect seven = gate()->buttonRect(7);
+    auto tintOfSeven = [&] {
+        for (const DrawItem& it : world.engine().drawList().items)
+            if (it.kind != DrawItem::Kind::Text &&
+                std::abs(it.quad.center.x - seven.center().x) < 1 &&
+                std::abs(it.quad.center.y - seven.center().y) < 1)
+                return it.color;
+        ADD_FAILURE() << "the 7 key is not drawn";
+        return Color{};
+    };
+    const Color normal = tintOfSeven();
+    world.pressScreen(seven.center());
+    const Color pressed = tintOfSeven();
+    EXPECT_LT(pressed.r, normal.r * 0.9f) << "darker in the frame of the press";
+    world.dragScreen(gate()->buttonRect(ParentalGate::kCancel).center(), 2);
+    EXPECT_EQ(tintOfSeven(), normal) << "the finger slid off";
+    world.releaseScreen();
+    EXPECT_TRUE(gate()->typed().empty()) << "nothing typed";
+    pressButton(ParentalGate::kCancel);
 }
 
 TEST_F(Gate, TheQuestionIsASumInWordsWithATwoDigitAnswer) {

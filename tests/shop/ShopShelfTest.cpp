@@ -20,10 +20,9 @@ using ShopShelf = pw::test::ShopWorld;
 
 // Trace lines of that clip played so far.
 int soundCount(const pw::test::TestWorld& world, const std::string& clip) {
-    return static_cast<int>(std::count_if(world.trace().begin(), world.trace().end(),
-                                          [&](const std::string& l) {
-                                              return l.ends_with(" sound " + clip);
-                                          }));
+    return static_cast<int>(
+        std::count_if(world.trace().begin(), world.trace().end(),
+                      [&](const std::string& l) { return l.ends_with(" sound " + clip); }));
 }
 
 void expectNear(Vec3 got, Vec3 want, const char* what, float tol = 1e-3f) {
