@@ -196,7 +196,9 @@ check('touching play reaches the dish selection', async () => {
 
 check('a 2 cm swipe over a dish turns the page', async () => {
     const from = centre(await located(state.page, 'Dish0Button'));
-    const path = [0, 1, 2, 3, 4, 5, 6].map((i) => ({x: from.x - (i * 20 * MM) / 6, y: from.y}));
+    // Quick, as a flick is: the page turns for a swipe that takes under 0.3 s from its first
+    // 3 mm, so only two moves follow the one that starts it.
+    const path = [0, 4, 12, 20].map((mm) => ({x: from.x - mm * MM, y: from.y}));
     await touchPath(state.session, state.page, path);
     await traceHas(state.page, /^\d+ log current2  Pagecount3$/);
 });
