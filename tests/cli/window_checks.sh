@@ -61,7 +61,7 @@ sleep 1.5
 xdotool mousemove --window "\$wid" 640 580 click 1
 sleep 1.5
 xdotool mousemove --window "\$wid" 1000 347 mousedown 1
-for x in 900 800 700 600 500 400 300; do xdotool mousemove --window "\$wid" \$x 350; sleep 0.02; done
+for x in 900 800 700 600 500 400 300 200; do xdotool mousemove --window "\$wid" \$x 350; sleep 0.02; done
 xdotool mouseup 1
 sleep 2.5
 xdotool mousemove --window "\$wid" 1173 360 click 1
