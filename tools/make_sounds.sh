@@ -218,6 +218,15 @@ particle_03() {   # an item lands in the basket: a soft thud with a little boing
     finish c particle_03.wav
 }
 
+# A press that does nothing: a good the shopping list does not want. Heard, so the child knows
+# the press arrived, but low, short and quiet, so it says "not this one" without scolding.
+soft_tap() {
+    tone body 0.07 sine 330:240 lowpass 1500
+    tone tap 0.015 triangle 600 lowpass 1800
+    mix c body body tap
+    finish c soft_tap.wav -12
+}
+
 # ---------------------------------------------------------------------------------------------
 # Celebrations: a rising arpeggio into a chord, and a "ta-da"
 
@@ -416,6 +425,7 @@ music_loop() {
 main() {
     for i in $(seq -w 0 16); do "click_$i"; done
     for i in 00 01 02 03; do "particle_$i"; done
+    soft_tap
     celebrate_00
     celebrate_01
     stir_loop

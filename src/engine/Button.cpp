@@ -2,6 +2,8 @@
 // target object's components describe, with the argument the scene gives.
 #include "platform/Button.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 
 namespace pw {
@@ -54,6 +56,14 @@ Color Button::tint() const {
     if (!isActiveAndEnabled()) return {};
     if (!interactable_) return disabledColor_;
     return pressedLook_ ? pressedColor_ : Color{};
+}
+
+float Button::shakeOffset() const {
+    if (shakeLeft_ <= 0) return 0;
+    // Three swings that die away, whatever the frame rate: a function of the time left.
+    constexpr float kSwings = 3;
+    float done = 1 - shakeLeft_ / kShakeSeconds;
+    return kShakeReach * (1 - done) * std::sin(done * kSwings * 2 * 3.14159265f);
 }
 
 bool Codec<ClickBinding>::read(const Value& v, ClickBinding& out, LoadContext& ctx,

@@ -20,8 +20,10 @@ void ScrollRect::describe(TypeBuilder<ScrollRect>& t) {
         .op("stopMovement", &ScrollRect::stopMovement);
 }
 
+// A small finger wobbles by a few millimetres while it taps; 50 reference pixels is about
+// 3 mm on a phone held sideways. Anything shorter stays a tap of whatever is under it.
 float ScrollRect::dragThreshold() {
-    return 10.0f * static_cast<float>(Engine::current().screenHeight()) / 1080.0f;
+    return 50.0f * static_cast<float>(Engine::current().screenHeight()) / 1080.0f;
 }
 
 void ScrollRect::notifyOthers(void (Component::*hook)(const PointerData&), const PointerData& d) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
+
 namespace pw {
 
 namespace {
@@ -35,19 +37,31 @@ Quad quadOf(const RectTransform& rt, Rect local) {
 
 }  // namespace
 
-void UiPainter::paint(const std::vector<Ref<RectTransform>>& elements, DrawList& out) {
+void UiPainter::paint(const std::vector<Ref<RectTransform>>& elements, bool shakes, DrawList& out) {
     for (const auto& ref : elements) {
         RectTransform* rt = ref.get();
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
+        Vec2 shift = shakes ? shiftOf(*rt) : Vec2{};
         for (Component* c : rt->gameObject().components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(c)) image(*rt, *img, out);
-            if (auto* txt = dynamic_cast<Text*>(c)) text(*rt, *txt, out);
+            if (auto* img = dynamic_cast<Image*>(c)) image(*rt, *img, shift, out);
+            if (auto* txt = dynamic_cast<Text*>(c)) text(*rt, *txt, shift, out);
         }
     }
 }
 
-void UiPainter::image(RectTransform& rt, const Image& img, DrawList& out) {
+Vec2 UiPainter::shiftOf(const RectTransform& rt) {
+    for (const GameObject* o = &rt.gameObject(); o; o = o->parent()) {
+        const Button* b = o->getComponent<Button>();
+        if (!b || !b->shaking()) continue;
+        // Reference pixels to screen pixels, as the canvas scales with the screen's height.
+        float perReference = float(Engine::current().screenHeight()) / 1080.0f;
+        return {b->shakeOffset() * perReference, 0};
+    }
+    return {};
+}
+
+void UiPainter::image(RectTransform& rt, const Image& img, Vec2 shift, DrawList& out) {
     Color color = img.color();
     if (auto* b = rt.getComponent<Button>()) color = times(color, b->tint());
     Sprite sprite = img.sprite();
@@ -68,14 +82,16 @@ void UiPainter::image(RectTransform& rt, const Image& img, DrawList& out) {
     }
     if (r.w <= 0 || r.h <= 0) return;
     it.quad = quadOf(rt, r);
+    it.quad.center = it.quad.center + shift;
     out.items.push_back(std::move(it));
 }
 
-void UiPainter::text(RectTransform& rt, const Text& txt, DrawList& out) {
+void UiPainter::text(RectTransform& rt, const Text& txt, Vec2 shift, DrawList& out) {
     if (txt.text().empty() || txt.color().a <= 0) return;
     DrawItem it;
     it.kind = DrawItem::Kind::Text;
     it.quad = quadOf(rt, rt.rect());
+    it.quad.center = it.quad.center + shift;
     it.quad.rotation = 0;  // texts are drawn upright
     it.quad.flipX = it.quad.flipY = false;
     it.text = txt.text();

@@ -108,6 +108,10 @@ void UiSystem::press(Vec2 pos) {
         selected_ = &b->gameObject();
     } else {
         selected_.reset();
+        if (b) {  // not interactable: it shakes "not now", from this frame's drawing on
+            if (!b->shaking()) shaking_.emplace_back(b);
+            b->shakeLeft_ = Button::kShakeSeconds;
+        }
     }
     if (ScrollRect* s = scrollFor(hit)) {
         g_.scroll = s;
@@ -164,6 +168,12 @@ PointerData UiSystem::data(Vec2 pos) const { return {pos, g_.pressPos, pos - g_.
 
 void UiSystem::advance(float, float unscaledDt) {
     Engine& e = Engine::current();
+    std::erase_if(shaking_, [&](Ref<Button>& r) {
+        Button* b = r.get();
+        if (!b) return true;
+        b->shakeLeft_ = std::max(0.0f, b->shakeLeft_ - unscaledDt);
+        return !b->shaking();
+    });
     std::vector<Ref<ScrollRect>> views;
     for (ScrollRect* s : e.scrollViews())
         if (s->isActiveAndEnabled()) views.emplace_back(s);
@@ -172,7 +182,7 @@ void UiSystem::advance(float, float unscaledDt) {
         if (ScrollRect* s = v.get()) e.guard(s, [&] { s->advance(unscaledDt); });
 }
 
-void UiSystem::appendDraw(DrawList& out) const { UiPainter::paint(order_, out); }
+void UiSystem::appendDraw(DrawList& out) const { UiPainter::paint(order_, !shaking_.empty(), out); }
 
 void UiSystem::clear() {
     order_.clear();
@@ -180,6 +190,7 @@ void UiSystem::clear() {
     selected_.reset();
     g_ = {};
     pressedLook_.reset();
+    shaking_.clear();
 }
 
 }  // namespace pw

@@ -6,9 +6,10 @@
 // enabled, on an active object) whose rectangle holds the pointer; later canvases (higher
 // sortingOrder) are on top of earlier ones, and within a canvas later objects in the
 // hierarchy are on top. The press then goes to the nearest button on that object or above it
-// in the hierarchy, and a drag to the nearest scroll view the same way. Objects of a canvas
-// need a RectTransform to be laid out, hit or drawn; an object without one cuts its branch
-// off the UI.
+// in the hierarchy, and a drag to the nearest scroll view the same way. A button that is not
+// interactable answers the press with a short shake (Button::shakeOffset), drawn here. Objects
+// of a canvas need a RectTransform to be laid out, hit or drawn; an object without one cuts
+// its branch off the UI.
 #pragma once
 
 #include <vector>
@@ -71,6 +72,7 @@ private:
     Ref<GameObject> selected_;
     Gesture g_;
     Ref<Button> pressedLook_;
+    std::vector<Ref<Button>> shaking_;
 };
 
 }  // namespace pw

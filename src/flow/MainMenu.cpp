@@ -39,7 +39,12 @@ void MainMenu::PlayFunction() {
     }
 }
 
-void MainMenu::OnClickPP() { pP->setActive(true); }
+void MainMenu::OnClickPP() {
+    pP->setActive(true);
+    // Every press is heard; after the panel, so that a scene without a sound service still
+    // opens it.
+    SoundManager_Own::Instance->btn_sound();
+}
 
 void MainMenu::onclicknext() {
     SoundManager_Own::Instance->btn_sound();

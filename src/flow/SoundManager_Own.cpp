@@ -33,7 +33,8 @@ void describeSounds(pw::TypeBuilder<SM>& t) {
         .op("v_o_spounge", &SM::v_o_spounge)
         .op("v_o_viper", &SM::v_o_viper)
         .op("v_o_pluck_leaves", &SM::v_o_pluck_leaves)
-        .op("v_o_put_strawberry", &SM::v_o_put_strawberry);
+        .op("v_o_put_strawberry", &SM::v_o_put_strawberry)
+        .op("soft_tap", &SM::soft_tap);
 }
 
 void describeParticles(pw::TypeBuilder<SM>& t) {
@@ -77,6 +78,7 @@ void SoundManager_Own::describe(pw::TypeBuilder<SoundManager_Own>& t) {
         .setting("vo_viper", &SM::vo_viper)
         .setting("vo_pluck_leaves", &SM::vo_pluck_leaves)
         .setting("vo_put_strawberry", &SM::vo_put_strawberry)
+        .setting("softTap", &SM::softTap)
         .setting("superb_partticle", &SM::superb_partticle)
         .setting("gud_1", &SM::gud_1)
         .setting("gud_2", &SM::gud_2)
@@ -170,6 +172,7 @@ void SoundManager_Own::v_o_spounge() { playClip(vo_spounge); }
 void SoundManager_Own::v_o_viper() { playClip(vo_viper); }
 void SoundManager_Own::v_o_pluck_leaves() { playClip(vo_pluck_leaves); }
 void SoundManager_Own::v_o_put_strawberry() { playClip(vo_put_strawberry); }
+void SoundManager_Own::soft_tap() { playClip(softTap); }
 
 // ---- particle bursts ----------------------------------------------------------------------
 

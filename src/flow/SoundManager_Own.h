@@ -44,6 +44,9 @@ public:
     void v_o_viper();
     void v_o_pluck_leaves();
     void v_o_put_strawberry();
+    // A press that does nothing (a good the list does not want): heard softly, so the child
+    // knows the press arrived.
+    void soft_tap();
 
     // ---- particle bursts ----
     void superb_part();
@@ -83,6 +86,7 @@ public:
     pw::AudioClip vo_viper;
     pw::AudioClip vo_pluck_leaves;
     pw::AudioClip vo_put_strawberry;
+    pw::AudioClip softTap;
     pw::Ref<pw::ParticleSystem> superb_partticle;
     pw::Ref<pw::ParticleSystem> gud_1;
     pw::Ref<pw::ParticleSystem> gud_2;

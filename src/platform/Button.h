@@ -1,9 +1,10 @@
 // A UI button: a press that is released over the same button clicks it.
 //
 // Two ways to block one: not interactable (it takes presses but does nothing and its image is
-// drawn greyed out, for choices already made), or its component disabled (it keeps its normal
-// look and presses go to what lies under or above it, for short blocks while something
-// animates). A click runs the scene's bindings first, then the listeners added in code. A
+// drawn greyed out, for choices already made; a press on it still gets an answer, a short
+// shake from side to side, so a child sees the press arrived), or its component disabled (it
+// keeps its normal look and presses go to what lies under or above it, for short blocks while
+// something animates). A click runs the scene's bindings first, then the listeners added in code. A
 // binding reaches its target even while the target is inactive.
 #pragma once
 
@@ -71,8 +72,15 @@ public:
 
     // The colour its own image is multiplied by in its current state.
     Color tint() const;
+    // The shake of a press it did not take: how far (reference pixels, sideways) it and
+    // everything on it are drawn from their place now; 0 when still.
+    float shakeOffset() const;
+    bool shaking() const { return shakeLeft_ > 0; }
     Color disabledColor() const { return disabledColor_; }
     Color pressedColor() const { return pressedColor_; }
+
+    static constexpr float kShakeSeconds = 0.3f;
+    static constexpr float kShakeReach = 12;  // reference pixels
 
 private:
     friend class UiSystem;
@@ -82,6 +90,7 @@ private:
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.6f};
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     bool pressedLook_ = false;  // held down with the pointer still over it
+    float shakeLeft_ = 0;       // unscaled seconds of the shake still to go
 };
 
 }  // namespace pw

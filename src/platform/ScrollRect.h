@@ -2,11 +2,13 @@
 // slows down (inertia). The content is kept within its bounds: it always covers the view on
 // a scrollable axis (a content smaller than the view stays where its pivot puts it).
 //
-// Drag events: once the pointer has moved about 10 pixels (at 1080 lines; it scales with the
-// screen) from the press, the view begins a drag, then drags on every move, and ends the drag
-// on release. After its own handling of each, it calls onBeginDrag / onDrag / onEndDrag of
-// the other components on its object, so a paging component there can take over. Starting a
-// drag cancels the click of a button pressed inside the view.
+// Drag events: once the pointer has moved 50 pixels from the press (at 1080 lines: 50
+// reference pixels, about 3 mm on a phone; it scales with the screen), the view begins a
+// drag, then drags on every move, and ends the drag on release. After its own handling of
+// each, it calls onBeginDrag / onDrag / onEndDrag of the other components on its object, so a
+// paging component there can take over. Starting a drag cancels the click of a button pressed
+// inside the view; a shorter wobble does not, so a child's tap on a page still presses it. The
+// content follows the pointer from where the drag began, so the threshold is no jump.
 //
 // The glide runs on unscaled time, like the rest of the UI's feel: it does not stop while the
 // game is paused with time scale 0.

@@ -5,8 +5,9 @@
 namespace pw {
 
 struct Rating {
-    // Shows the prompt over the game if its display conditions are met; returns at once, and
-    // the game hears nothing of the answer.
+    // Asks for the prompt if its display conditions are met; returns at once, and the game
+    // hears nothing of the answer. The prompt speaks to a grown-up, so it never shows over the
+    // child's tap that asked: it shows once a grown-up has answered the parental gate.
     static void showIfConditionsMet();
     // Counts one custom event (a finished choice, say) towards those conditions.
     static void countCustomEvent();

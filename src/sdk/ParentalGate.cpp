@@ -1,5 +1,19 @@
 #include "sdk/ParentalGate.h"
 
+#include "platform/gate.h"
+#include "sdk/RatingPrompt.h"
+
+namespace pw {
+
+void GrownUpGate::ask(Component& asker, const std::string& why, std::function<void()> passed) {
+    Ref<Component> owner(&asker);
+    sdk::ParentalGate::current()->ask(why, [owner, passed = std::move(passed)] {
+        if (Component* c = owner.get()) Engine::current().guard(c, passed);
+    });
+}
+
+}  // namespace pw
+
 namespace pw::sdk {
 
 namespace {
@@ -79,12 +93,12 @@ std::string ParentalGate::question() const {
     return "What is " + numberWord(a_) + " plus " + numberWord(b_) + "?";
 }
 
-void ParentalGate::ask(std::string address, std::function<void(const std::string&)> open) {
+void ParentalGate::ask(std::string why, std::function<void()> passed) {
     // Two numbers from 3 to 9 whose sum is at least 10: always two digits to type.
     a_ = std::uniform_int_distribution<int>(3, 9)(rng_);
     b_ = std::uniform_int_distribution<int>(10 - a_, 9)(rng_);
-    address_ = std::move(address);
-    open_ = std::move(open);
+    why_ = std::move(why);
+    passed_ = std::move(passed);
     typed_.clear();
     showing_ = true;
     panel_.reset();
@@ -92,7 +106,7 @@ void ParentalGate::ask(std::string address, std::function<void(const std::string
 
 void ParentalGate::close() {
     showing_ = false;
-    open_ = nullptr;
+    passed_ = nullptr;
     typed_.clear();
 }
 
@@ -103,12 +117,13 @@ void ParentalGate::press(int button) {
     typed_ += char('0' + button);
     if (typed_.size() < 2) return;
     bool right = typed_ == std::to_string(answer());
-    auto open = std::move(open_);
-    std::string address = address_;
+    auto passed = std::move(passed_);
     close();
     // A wrong answer just closes the gate: a child pressing at random gets one try in a
     // hundred each time, and a new question after that.
-    if (right && open) open(address);
+    if (!right) return;
+    if (passed) passed();
+    if (auto prompt = RatingPrompt::existing()) prompt->grownUpPassed();
 }
 
 // ---- on the screen ---------------------------------------------------------------------------
@@ -134,14 +149,13 @@ bool ParentalGate::routePointer(const PointerFrame& p) {
 
 void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
-    PromptPanel::drawFrame(out, "For grown-ups", "To open the store, please answer:\n" + question(),
-                           w, h);
+    PromptPanel::drawFrame(out, "For grown-ups", why_ + "\n" + question(), w, h);
     PromptPanel::drawPicture(out, "sprites/bar_back.svg", kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
     std::string shown = typed_;
     while (shown.size() < 2) shown += '_';
     shown.insert(1, " ");  // "1 _": two places to fill
     PromptPanel::drawText(out, shown, kTyped, 64, {1, 1, 1, 1}, w, h);
-    PromptPanel::drawButtons(out, buttons(), w, h);
+    PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }
 
 }  // namespace pw::sdk

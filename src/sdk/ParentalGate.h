@@ -1,7 +1,9 @@
-// The grown-up check in front of every link out of the game (the store page): a sum written in
-// words ("seven plus five") that a young child cannot read or work out, answered on number
-// buttons. Both numbers are picked so the answer always has two digits; after the second digit
-// the gate closes, and only the right answer opens the address. Cancel closes it too.
+// The grown-up check (platform/gate.h) in front of every link out of the game (the store page)
+// and of the privacy consent: a sum written in words ("seven plus five") that a young child
+// cannot read or work out, answered on number buttons. Both numbers are picked so the answer
+// always has two digits; after the second digit the gate closes, and only the right answer
+// lets the grown-up through. Cancel closes it too. A right answer also lets a rating prompt
+// that is due show itself: the grown-up is holding the device now.
 //
 // One gate per program run, drawn over everything like the ad placeholders; it keeps itself
 // alive through a call it posts to the engine at every frame start.
@@ -29,10 +31,11 @@ public:
     ParentalGate(const ParentalGate&) = delete;
     ParentalGate& operator=(const ParentalGate&) = delete;
 
-    // Puts a new question up; `open` runs once, and only if it is answered right.
-    void ask(std::string address, std::function<void(const std::string&)> open);
+    // Puts a new question up under `why`; `passed` runs once, and only if it is answered right.
+    void ask(std::string why, std::function<void()> passed);
     bool showing() const { return showing_; }
-    const std::string& address() const { return address_; }
+    // What the grown-up is asked to let through ("To open the store, please answer:").
+    const std::string& why() const { return why_; }
     int first() const { return a_; }
     int second() const { return b_; }
     int answer() const { return a_ + b_; }
@@ -59,8 +62,8 @@ private:
     PromptPanel panel_;
     std::minstd_rand rng_;
     bool showing_ = false;
-    std::string address_;
-    std::function<void(const std::string&)> open_;
+    std::string why_;
+    std::function<void()> passed_;
     int a_ = 0, b_ = 0;
     std::string typed_;
 };

@@ -12,6 +12,7 @@ constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
 constexpr Rect kPanel{260, 130, 1400, 820};
 constexpr Rect kHeading{460, 810, 1000, 90};
 constexpr Rect kMessage{480, 630, 960, 180};
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};  // as the game's own UI buttons
 
 Quad quadOf(Rect r) { return Quad{r.center(), {r.w, r.h}}; }
 }  // namespace
@@ -32,6 +33,8 @@ int PromptPanel::route(const std::vector<PromptButton>& buttons, const PointerFr
                        int h) {
     int under = buttonAt(buttons, p.position, w, h);
     if (p.pressed) armed_ = under;
+    bool down = (p.pressed || p.held) && !p.released;
+    pressed_ = down && armed_ >= 0 && armed_ == under ? armed_ : -1;
     if (!p.released) return -1;
     int clicked = armed_ >= 0 && armed_ == under ? under : -1;
     armed_ = -1;
@@ -47,16 +50,17 @@ void PromptPanel::drawBackdrop(DrawList& out, int w, int h) {
 }
 
 void PromptPanel::drawPicture(DrawList& out, const std::string& sprite, Rect ref, Color fallback,
-                              int w, int h) {
+                              int w, int h, Color tint) {
     DrawItem it;
     it.quad = quadOf(toScreen(ref, w, h));
     Sprite picture = Engine::current().assets().sprite(sprite);
     if (picture.drawable()) {
         it.kind = DrawItem::Kind::Sprite;
         it.sprite = picture.asset();
+        it.color = tint;
     } else {
         it.kind = DrawItem::Kind::Fill;
-        it.color = fallback;
+        it.color = {fallback.r * tint.r, fallback.g * tint.g, fallback.b * tint.b, fallback.a};
     }
     out.items.push_back(it);
 }
@@ -72,10 +76,11 @@ void PromptPanel::drawText(DrawList& out, const std::string& text, Rect ref, flo
     out.items.push_back(it);
 }
 
-void PromptPanel::drawButtons(DrawList& out, const std::vector<PromptButton>& buttons, int w,
-                              int h) {
+void PromptPanel::drawButtons(DrawList& out, const std::vector<PromptButton>& buttons, int w, int h,
+                              int pressed) {
     for (const PromptButton& b : buttons) {
-        drawPicture(out, b.sprite, b.ref, b.fallback, w, h);
+        drawPicture(out, b.sprite, b.ref, b.fallback, w, h,
+                    b.id == pressed ? kPressedTint : Color{1, 1, 1, 1});
         drawText(out, b.label, b.ref, b.fontSize, b.labelColor, w, h);
     }
 }

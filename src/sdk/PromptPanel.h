@@ -1,6 +1,7 @@
 // What the grown-up prompts share (the rating prompt and the store's parental gate): a dimmed
 // screen, a panel in the game's style, texts, and big buttons that act when a press is
-// released on the button it started on. They are laid out on the UI's 1920 x 1080 reference,
+// released on the button it started on, and look pressed (darker) from the frame the press
+// lands while the finger stays on them. They are laid out on the UI's 1920 x 1080 reference,
 // scaled to the screen by its height and centred, like the game's own canvases, and drawn
 // over everything as overlays, so every backend shows them without knowing them.
 #pragma once
@@ -33,20 +34,25 @@ public:
 
     // Follows one pointer frame; the id of the button clicked in it, or -1.
     int route(const std::vector<PromptButton>& buttons, const PointerFrame& p, int w, int h);
-    void reset() { armed_ = -1; }
+    void reset() { armed_ = pressed_ = -1; }
+    // The button held down now, with the finger still on it, or -1.
+    int pressed() const { return pressed_; }
 
     static void drawBackdrop(DrawList& out, int w, int h);
     static void drawPicture(DrawList& out, const std::string& sprite, Rect ref, Color fallback,
-                            int w, int h);
+                            int w, int h, Color tint = {1, 1, 1, 1});
     static void drawText(DrawList& out, const std::string& text, Rect ref, float fontSize,
                          Color color, int w, int h);
-    static void drawButtons(DrawList& out, const std::vector<PromptButton>& buttons, int w, int h);
+    // `pressed`: the id of the button to draw pressed, or -1.
+    static void drawButtons(DrawList& out, const std::vector<PromptButton>& buttons, int w, int h,
+                            int pressed = -1);
     // The panel, its heading and its message, as both prompts show them.
     static void drawFrame(DrawList& out, const std::string& heading, const std::string& message,
                           int w, int h);
 
 private:
-    int armed_ = -1;  // the button the press began on
+    int armed_ = -1;    // the button the press began on
+    int pressed_ = -1;  // armed_ while the finger is down on it
 };
 
 }  // namespace pw::sdk

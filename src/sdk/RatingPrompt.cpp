@@ -62,7 +62,13 @@ bool RatingPrompt::conditionsMet() const {
 }
 
 void RatingPrompt::showIfConditionsMet() {
-    if (!conditionsMet()) return;
+    if (conditionsMet()) due_ = true;
+}
+
+void RatingPrompt::grownUpPassed() {
+    // Checked again: the answers kept in the preferences may have changed since it fell due.
+    if (!due_ || !conditionsMet()) return;
+    due_ = false;
     showing_ = shownThisRun_ = true;
     panel_.reset();
     Debug::log("rating prompt: shown");
@@ -141,7 +147,7 @@ bool RatingPrompt::routePointer(const PointerFrame& p) {
 void RatingPrompt::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
     PromptPanel::drawFrame(out, kHeading, kMessage, w, h);
-    PromptPanel::drawButtons(out, buttons(), w, h);
+    PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }
 
 }  // namespace pw::sdk

@@ -3,9 +3,13 @@
 // (through the store opener and its parental gate), not now, and don't ask again.
 //
 // Its conditions are its own and kept between runs in the preferences, under keys of its own:
-// it shows only once kEventsNeeded custom events have been counted, at most once per program
+// it is due only once kEventsNeeded custom events have been counted, at most once per program
 // run, and never again once the grown-up has rated or said not to ask again. "Not now" starts
 // the count again.
+//
+// The game asks for it on a child's tap (a dish chosen), and a prompt over that tap would take
+// the child's press and give a child a grown-up's choice. So the game's ask only makes it due:
+// it shows once a grown-up has answered the parental gate (platform/gate.h) in the same run.
 //
 // One prompt per program run: like the simulated ad network it keeps itself alive through a
 // call it posts to the engine at every frame start, so it ends with the run's engine.
@@ -39,9 +43,13 @@ public:
     RatingPrompt(const RatingPrompt&) = delete;
     RatingPrompt& operator=(const RatingPrompt&) = delete;
 
+    // The game's ask: makes the prompt due if its conditions are met; it shows nothing itself.
     void showIfConditionsMet();
     void countCustomEvent();
     bool conditionsMet() const;
+    bool due() const { return due_; }
+    // The parental gate has just been answered right: a due prompt shows now.
+    void grownUpPassed();
     bool showing() const { return showing_; }
     bool shownThisRun() const { return shownThisRun_; }
     // What a press on that button does.
@@ -59,6 +67,7 @@ private:
 
     Engine* engine_;
     PromptPanel panel_;
+    bool due_ = false;
     bool showing_ = false;
     bool shownThisRun_ = false;
 };

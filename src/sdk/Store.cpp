@@ -31,7 +31,8 @@ void openNow(const std::string& address) {
 
 void Store::open(const std::string& address) {
     if (Application::platform() == PlatformKind::Headless) return openNow(address);
-    sdk::ParentalGate::current()->ask(address, openNow);
+    sdk::ParentalGate::current()->ask("To open the store, please answer:",
+                                      [address] { openNow(address); });
 }
 
 const std::string& Store::lastAddress() { return last(); }

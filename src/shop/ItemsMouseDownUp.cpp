@@ -46,6 +46,7 @@ void ItemsMouseDownUp::onStart() {
     counter = 0;
     pack_counter = 0;
     foronce = true;
+    shelfSpot_ = transform().localPosition();
     obj = pw::findComponent<Shopping>();
     pw::Ref<pw::Camera> camera = pw::mainCamera();
     bg1 = camera->getComponent<CameraController>();
@@ -54,7 +55,8 @@ void ItemsMouseDownUp::onStart() {
 void ItemsMouseDownUp::onPointerDown() {
     // A held good must not drag the shop along with it.
     bg1->setEnabled(false);
-    if (obj->wants(gameObject()) && foronce) {
+    const bool wanted = obj->wants(gameObject());
+    if (wanted && foronce) {
         setOrder(gameObject(), kDraggedOrder);
         if (!getComponent<Item_drag>()) {
             foronce = false;
@@ -67,6 +69,22 @@ void ItemsMouseDownUp::onPointerDown() {
         }
     }
     stopBlinks();
+    if (!wanted) shakeNo();
+}
+
+void ItemsMouseDownUp::shakeNo() {
+    // Every press is answered in the frame it lands: a good the list does not want shakes
+    // "not this one" and makes a soft sound, so the child knows the press arrived and tries
+    // another good. A shake still running starts again from the shelf spot.
+    pw::tween::kill(transform());
+    transform().setLocalPosition(shelfSpot_);
+    const pw::Vec3 side{kShakeOffset, 0, 0};
+    pw::tween::sequence()
+        .append(pw::tween::localMove(transform(), shelfSpot_ + side, kShakeStepSeconds))
+        .append(pw::tween::localMove(transform(), shelfSpot_ - side, kShakeStepSeconds))
+        .append(pw::tween::localMove(transform(), shelfSpot_ + side * 0.5f, kShakeStepSeconds))
+        .append(pw::tween::localMove(transform(), shelfSpot_, kShakeStepSeconds));
+    SoundManager_Own::Instance->soft_tap();
 }
 
 void ItemsMouseDownUp::onPointerUp() {
@@ -129,6 +147,7 @@ void ItemsMouseDownUp::fun() {
 void ItemsMouseDownUp::OnclickBuy() {
     // Blocked until this bag is back in the basket: one packing cycle at a time.
     buyButton().setInteractable(false);
+    SoundManager_Own::Instance->btn_sound();
     pw::Ref<pw::GameObject> first = items.at(0);
     temp.push_back(first);
     for (size_t i = 1; i < items.size(); ++i)

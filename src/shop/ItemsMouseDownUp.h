@@ -1,7 +1,8 @@
 // One good on the shop shelf. Pressing a good that is still to be bought picks it up (it
 // follows the finger through a one-shot Item_drag) and makes the basket pulse; dropping it on
 // the basket puts it in its own slot there, anywhere else it goes back to the shelf. When the
-// twelfth good has landed the camera slides to the till and the buy button shows.
+// twelfth good has landed the camera slides to the till and the buy button shows. A good that
+// is not on the list answers a press too: it shakes on its spot and says so softly.
 //
 // The same component packs the basket at the till: the buy button is bound to one good's
 // OnclickBuy, and that good's settings (till spot, bags, light, price, receipt, next button)
@@ -58,6 +59,9 @@ public:
     static constexpr int kMinRaise = 1;  // each bag adds 1 to 9 to the price
     static constexpr int kMaxRaise = 9;
     static constexpr float kReceiptSeconds = 2;
+    // The shake of a good that is not wanted: side to side on its shelf spot.
+    static constexpr float kShakeOffset = 0.08f;  // world units
+    static constexpr float kShakeStepSeconds = 0.06f;
 
     pw::Ref<Shopping> obj;
     bool foronce = true;
@@ -82,6 +86,7 @@ public:
     int y = 0;
 
 private:
+    void shakeNo();
     void land();
     void hopToTill(float power, std::function<void()> then);
     void bagGoods(int count);
@@ -92,4 +97,6 @@ private:
     void startBlinks() const;
     static void setOrder(pw::GameObject& good, int order);
     pw::Button& buyButton() const;
+
+    pw::Vec3 shelfSpot_;  // local position on the first frame, where a shake comes back to
 };

@@ -8,6 +8,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "ads/RewardedVideo.h"
 #include "sdk/AdTrace.h"
+#include "sdk/ParentalGate.h"
 #include "sdk/SimAds.h"
 #include "support/TestWorld.h"
 
@@ -49,6 +50,13 @@ protected:
     }
     void accept() {
         click("Accept privacy policy");
+        // Consent is a grown-up's to give: the parental gate's question comes first.
+        auto gate = pw::sdk::ParentalGate::existing();
+        ASSERT_TRUE(gate && gate->showing());
+        for (char digit : std::to_string(gate->answer())) {
+            world->pressScreen(gate->buttonRect(digit - '0').center());
+            world->releaseScreen();
+        }
         world->stepSeconds(3);
     }
     std::unique_ptr<TestWorld> world;

@@ -28,9 +28,28 @@ wait \$pid
 echo "exit \$?" >"$work/exit.txt"
 SESSION
 
+# The consent panel's accept button asks a grown-up first: a click on it puts the parental gate
+# up, whose cancel button (top right of its panel) closes it again with nothing recorded.
+cat >"$work/consent.sh" <<SESSION
+set -u
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/consent_trace.txt" --prefs "$work/consent_prefs" &
+pid=\$!
+wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
+sleep 1.5
+xdotool mousemove --window "\$wid" 640 540 click 1
+sleep 0.7
+xdotool mousemove --window "\$wid" 970 150 click 1
+sleep 0.7
+xdotool mousemove --window "\$wid" 640 540 click 1
+sleep 0.7
+xdotool key --window "\$wid" Escape
+wait \$pid
+echo "exit \$?" >"$work/consent_exit.txt"
+SESSION
+
 # The game must open a real X window here, whatever driver the caller chose.
-# The menu scenes at 1280 x 720 (the UI's 1920 x 1080 at two thirds): the consent panel's
-# accept button, play, a quick swipe to the left over the first dish (past half a page, so a
+# The menu scenes at 1280 x 720 (the UI's 1920 x 1080 at two thirds), on preferences where a
+# grown-up has given consent (the autoplay answers the gate as one would): play, a quick swipe to the left over the first dish (past half a page, so a
 # slow machine's swipe lands on the second page too), the next button, and the third dish;
 # then the loading screen runs into that dish's level.
 cat >"$work/menu.sh" <<SESSION
@@ -39,12 +58,10 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/menu_trace.txt"
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
 sleep 1.5
-xdotool mousemove --window "\$wid" 640 540 click 1
-sleep 0.7
 xdotool mousemove --window "\$wid" 640 580 click 1
 sleep 1.5
 xdotool mousemove --window "\$wid" 1000 347 mousedown 1
-for x in 900 800 700 600 500 400 300; do xdotool mousemove --window "\$wid" \$x 350; sleep 0.02; done
+for x in 900 800 700 600 500 400 300 200; do xdotool mousemove --window "\$wid" \$x 350; sleep 0.02; done
 xdotool mouseup 1
 sleep 2.5
 xdotool mousemove --window "\$wid" 1173 360 click 1
@@ -57,6 +74,8 @@ echo "exit \$?" >"$work/menu_exit.txt"
 SESSION
 
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
+timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
+"$game" --headless --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
 passed=0
 failed=0
@@ -68,7 +87,11 @@ expect "a click reaches the UI button" 'grep -q " log demo button pressed$" "$wo
 expect "a drag carries the tomato to the plate" 'grep -q " log Tomato is on the plate$" "$work/trace.txt"'
 expect "the screenshot is a PNG" '[[ "$(head -c 4 "$work/shot.png" | tail -c 3)" == "PNG" ]]'
 expect "the menu session ends with exit 0" '[[ "$(cat "$work/menu_exit.txt" 2>/dev/null)" == "exit 0" ]]'
-expect "the accept button records consent" 'grep -q " pref PolicyOff 100$" "$work/menu_trace.txt"'
+expect "the consent session ends with exit 0" '[[ "$(cat "$work/consent_exit.txt" 2>/dev/null)" == "exit 0" ]]'
+expect "the accept button is heard at each click" \
+    '[[ "$(grep -c " sound click_02$" "$work/consent_trace.txt")" == 2 ]]'
+expect "the accept button records nothing without the gate's answer" \
+    '! grep -q " pref PolicyOff " "$work/consent_trace.txt"'
 expect "play opens the dish selection" 'grep -q " scene 1$" "$work/menu_trace.txt"'
 expect "a swipe and the next button reach the third dish" \
     'grep -q " log current3  Pagecount3$" "$work/menu_trace.txt"'

@@ -2,6 +2,10 @@
 // scene's click bindings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "UiTestKit.h"
 
 using namespace pw;
@@ -271,8 +275,8 @@ TEST_F(UiButtons, ABindingReachesAHiddenTargetWhichAByNameMessageDoesNot) {
     hidden->setActive(false);
     EXPECT_EQ(0, hidden->sendMessage("Pick", 1));
     Button* b = w.button("ok", root, {0, 0});
-    b->setBindings({ClickBinding{hidden, "Pick", ClickBinding::Arg::Int, 7},
-                    ClickBinding{below, "Pick"}});
+    b->setBindings(
+        {ClickBinding{hidden, "Pick", ClickBinding::Arg::Int, 7}, ClickBinding{below, "Pick"}});
     w.tap(w.screenAt({0, 0}));
     EXPECT_EQ((std::vector<std::string>{"hidden Pick 7", "below Pick"}), g_calls);
     EXPECT_FALSE(hidden->activeSelf()) << "the call alone shows nothing";
@@ -333,6 +337,44 @@ TEST_F(UiButtons, AnUnavailableButtonIsDrawnGreyedAndADisabledOneIsNot) {
     EXPECT_LT(colourOf().r, 1) << "held down it darkens";
     w.release(w.screenAt({0, 0}));
     EXPECT_EQ((Color{1, 0.5f, 0.5f, 1}), colourOf());
+}
+
+TEST_F(UiButtons, AnUnavailableButtonAnswersAPressWithAShortShakeAtEveryRate) {
+    int clicks = 0;
+    Button* b = centreButton(&clicks);
+    w.image("mark", &b->gameObject(), {0, 0}, {50, 50});  // what is drawn on the button
+    b->setInteractable(false);
+    w.step();
+    auto xs = [&] {
+        const DrawList& d = w.engine.drawList();
+        return std::pair{d.items.at(0).quad.center.x, d.items.at(1).quad.center.x};
+    };
+    const auto [rest, markRest] = xs();
+    const Vec2 at = w.screenAt({0, 0});
+    for (int hz : {30, 60, 144}) {
+        const float dt = 1.0f / float(hz);
+        w.engine.pointerDown(at);
+        w.engine.step(dt);
+        auto [x, mark] = xs();
+        EXPECT_GT(std::abs(x - rest), 2) << hz << " Hz: it moves in the frame of the press";
+        EXPECT_FLOAT_EQ(x - rest, mark - markRest) << hz << " Hz: what is on it moves along";
+        float reach = std::abs(x - rest);
+        for (int f = 0; f < hz / 2; ++f) {  // half a second
+            w.engine.step(dt);
+            reach = std::max(reach, std::abs(xs().first - rest));
+        }
+        w.engine.pointerUp(at);
+        w.engine.step(dt);
+        EXPECT_LE(reach, 12.01f) << hz << " Hz: 12 reference pixels at most";
+        EXPECT_FLOAT_EQ(xs().first, rest) << hz << " Hz: still again";
+    }
+    EXPECT_EQ(0, clicks);
+    // A button that takes the press clicks instead of shaking.
+    b->setInteractable(true);
+    w.press(at);
+    EXPECT_FLOAT_EQ(xs().first, rest);
+    w.release(at);
+    EXPECT_EQ(1, clicks);
 }
 
 }  // namespace

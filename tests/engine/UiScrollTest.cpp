@@ -1,5 +1,6 @@
-// The scroll view: drags move its content past a small threshold, the hooks of a paging
-// component on the same object come after the view's own handling, and the glide decays.
+// The scroll view: drags move its content past a threshold that a child's wobble stays under,
+// the hooks of a paging component on the same object come after the view's own handling, and
+// the glide decays.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,10 +61,12 @@ protected:
 TEST_F(UiScroll, ContentFollowsThePointerOnceTheDragHasBegun) {
     w.press(w.screenAt({0, 0}));
     Vec2 start = w.engine.pointer().position;
-    w.moveTo(start + Vec2{-20, 0});  // past the threshold: the drag begins here
+    w.moveTo(start + Vec2{-30, 0});  // 45 reference pixels: still a tap
+    EXPECT_FALSE(scroll->dragging());
+    w.moveTo(start + Vec2{-40, 0});  // 60: past the threshold, the drag begins here
     EXPECT_TRUE(scroll->dragging());
     EXPECT_FLOAT_EQ(800, x()) << "the threshold is not a jump";
-    w.dragTo(start + Vec2{-120, 30}, 4);
+    w.dragTo(start + Vec2{-140, 30}, 4);
     EXPECT_NEAR(800 - 150, x(), 0.01f);
     EXPECT_FLOAT_EQ(0, content->anchoredPosition().y) << "vertical scrolling is off";
     w.release();
@@ -87,8 +90,8 @@ TEST_F(UiScroll, TheSwitchesChooseTheAxesThatMove) {
         scroll->setInertia(false);
         w.press(w.screenAt({0, 0}));
         Vec2 start = w.engine.pointer().position;
-        w.moveTo(start + Vec2{-20, 20});
-        w.dragTo(start + Vec2{-80, 80}, 3);
+        w.moveTo(start + Vec2{-30, 30});
+        w.dragTo(start + Vec2{-90, 90}, 3);
         w.release();
         EXPECT_NEAR(c.moved.x, content->anchoredPosition().x, 0.01f) << c.horizontal << c.vertical;
         EXPECT_NEAR(c.moved.y, content->anchoredPosition().y, 0.01f) << c.horizontal << c.vertical;
@@ -101,8 +104,10 @@ TEST_F(UiScroll, SmallMovesAreNoDragAndTheButtonUnderStillClicks) {
     dish->onClick().addListener([&] { ++clicks; });
     Vec2 p = w.screenAt({0, 0});
     w.press(p);
-    w.moveTo(p + Vec2{-5, 2});  // under 10 pixels at 1080 lines
-    w.release(p + Vec2{-5, 2});
+    // A child's wobble: 47 reference pixels, just under the 50 at which a drag begins.
+    w.moveTo(p + Vec2{-20, 8});
+    w.moveTo(p + Vec2{-30, 10});
+    w.release(p + Vec2{-30, 10});
     EXPECT_TRUE(recorder->seen.empty());
     EXPECT_FLOAT_EQ(800, x());
     EXPECT_EQ(1, clicks);
@@ -118,18 +123,19 @@ TEST_F(UiScroll, SmallMovesAreNoDragAndTheButtonUnderStillClicks) {
 TEST_F(UiScroll, HooksComeBeginDragEndAfterTheViewsOwnHandling) {
     Vec2 p = w.screenAt({0, 0});
     w.press(p);
-    w.moveTo(p + Vec2{-20, 0});
+    w.moveTo(p + Vec2{-20, 0});  // 30 reference pixels: no drag yet
     w.moveTo(p + Vec2{-40, 0});
-    w.moveTo(p + Vec2{-40, 0});  // no move, no drag event
     w.moveTo(p + Vec2{-60, 0});
-    w.release(p + Vec2{-60, 0});
+    w.moveTo(p + Vec2{-60, 0});  // no move, no drag event
+    w.moveTo(p + Vec2{-80, 0});
+    w.release(p + Vec2{-80, 0});
     // In each drag the content has already followed the pointer: 30 more per 20 pixels.
     EXPECT_EQ(
         (std::vector<std::string>{"begin 800", "drag 800", "drag 770", "drag 740", "end 740"}),
         recorder->seen);
     ASSERT_EQ(5u, recorder->data.size());
     for (auto& d : recorder->data) EXPECT_EQ(p, d.pressPosition);
-    EXPECT_EQ((Vec2{p.x - 40, p.y}), recorder->data[2].position);
+    EXPECT_EQ((Vec2{p.x - 60, p.y}), recorder->data[2].position);
     EXPECT_EQ((Vec2{-20, 0}), recorder->data[2].delta);
 }
 

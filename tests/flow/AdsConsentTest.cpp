@@ -1,5 +1,6 @@
 // The consent panel: it hides itself when consent is on record, writes "ConsentSet" at every
-// start, and its accept button records consent before it starts the ads, once.
+// start, and its accept button asks the parental gate, whose right answer records consent
+// before it starts the ads, once. Without that answer nothing is recorded.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "flow/AdsConsent.h"
 #include "flow/MainMenu.h"
 #include "flow/MenuWorld.h"
+#include "sdk/ParentalGate.h"
 
 using namespace pw;
 using pw::test::MemoryPrefs;
@@ -67,6 +69,10 @@ TEST(AdsConsent, AcceptRecordsConsentFirstThenStartsTheAdsOnceAndHides) {
     ASSERT_EQ(w.initCount(), 0) << "nothing is asked of the ad network before consent";
     w.click("Accept");
     w->stepSeconds(1);
+    EXPECT_FALSE(prefs.has("PolicyOff")) << "not before the gate is answered";
+    EXPECT_TRUE(w->object("Consent")->activeSelf());
+    w.answerGate();
+    w->stepSeconds(1);
     EXPECT_EQ(prefs.value("PolicyOff"), 100);
     EXPECT_EQ(w.initCount(), 1);
     ASSERT_GE(w.traceIndex("pref PolicyOff 100"), 0);
@@ -106,11 +112,45 @@ TEST(AdsConsent, AcceptByStoredValue) {
         auto* consent = w->component<AdsConsent>("Consent");
         consent->MM = w->component<MainMenu>("Menu");
         w->engine().guard(consent, [&] { consent->OnclickPrivacyBtn(); });
+        // Consent not yet on record: a grown-up answers the gate's question.
+        if (auto gate = pw::sdk::ParentalGate::existing(); gate && gate->showing())
+            for (char d : std::to_string(gate->answer())) gate->press(d - '0');
+        EXPECT_FALSE(w.gateShowing()) << what;
         EXPECT_EQ(prefs.value("PolicyOff"), c.storedAfter) << what;
         EXPECT_EQ(w.initCount(), c.inits) << what;
         EXPECT_EQ(MainMenu::First, c.firstAfter) << what;
         EXPECT_EQ(w->component<ScaleBtnEffect>("Play")->enabled(), c.pulses) << what;
         EXPECT_FALSE(w->object("Consent")->activeSelf()) << what << ": hidden in every case";
+    }
+}
+
+TEST(AdsConsent, WithoutTheGatesRightAnswerNothingIsRecordedAndThePanelStays) {
+    enum class Then { Nothing, Wrong, Cancel, AskedAgainAndCancel };
+    for (Then then : {Then::Nothing, Then::Wrong, Then::Cancel, Then::AskedAgainAndCancel}) {
+        MemoryPrefs prefs;
+        MenuWorld w(prefs);
+        ASSERT_TRUE(w->load("menu/main_menu.json"));
+        w->step();
+        w.click("Accept");
+        auto gate = pw::sdk::ParentalGate::existing();
+        ASSERT_TRUE(gate && gate->showing()) << int(then);
+        EXPECT_EQ(gate->why(), "To give consent, please answer:");
+        EXPECT_EQ(w.traceCount("sound click_02"), 1) << "the press is heard";
+        if (then == Then::Wrong) w.answerGate(false);
+        if (then == Then::AskedAgainAndCancel) {
+            w.answerGate(false);
+            w.click("Accept");
+        }
+        if (then == Then::Cancel || then == Then::AskedAgainAndCancel) {
+            w->pressScreen(gate->buttonRect(pw::sdk::ParentalGate::kCancel).center());
+            w->releaseScreen();
+        }
+        w->stepSeconds(1);
+        EXPECT_FALSE(prefs.has("PolicyOff")) << int(then);
+        EXPECT_EQ(w.traceCount("pref PolicyOff 100"), 0) << int(then);
+        EXPECT_EQ(w.initCount(), 0) << int(then);
+        EXPECT_TRUE(MainMenu::First) << int(then);
+        EXPECT_TRUE(w->object("Consent")->activeSelf()) << int(then) << ": the panel stays";
     }
 }
 
@@ -121,6 +161,7 @@ TEST(AdsConsent, ASecondRunOnTheSamePreferencesShowsNoPanelAndStartsTheAdsAtOnce
         ASSERT_TRUE(first->load("menu/main_menu.json"));
         first->step();
         first.click("Accept");
+        first.answerGate();
         first->stepSeconds(1);
         ASSERT_EQ(first.initCount(), 1);
     }

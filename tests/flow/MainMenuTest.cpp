@@ -145,6 +145,7 @@ TEST(MainMenu, ThePrivacyButtonOpensThePolicyAndItsCloseButtonHidesIt) {
     ASSERT_FALSE(w->object("Policy")->activeSelf());
     w.click("Privacy");
     EXPECT_TRUE(w->object("Policy")->activeSelf());
+    EXPECT_EQ(w.traceCount("sound click_02"), 1) << "the press is heard";
     // While it is open the play button under it takes no press.
     w.click("Play");
     w->stepSeconds(1);
@@ -167,6 +168,8 @@ TEST(MainMenuScene, FromConsentToTheDishSelectionWithThePolicyReadOnTheWay) {
     EXPECT_FALSE(w->object("PrivacyPolicyPanel")->activeInHierarchy());
     EXPECT_EQ(w.initCount(), 0);
     w.click("AcceptButton");
+    EXPECT_TRUE(w->object("ConsentPanel")->activeInHierarchy()) << "a grown-up's answer first";
+    w.answerGate();
     EXPECT_FALSE(w->object("ConsentPanel")->activeInHierarchy());
     EXPECT_EQ(prefs.value("PolicyOff"), 100);
     w.click("PlayButton");

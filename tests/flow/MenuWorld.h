@@ -12,6 +12,7 @@
 
 #include "flow/MemoryPrefs.h"
 #include "sdk/AdTrace.h"
+#include "sdk/ParentalGate.h"
 #include "support/TestWorld.h"
 
 namespace pw::test {
@@ -34,6 +35,23 @@ public:
         ASSERT_NE(r, nullptr) << name;
         world->pressScreen(r->screenRect().center());
         world->releaseScreen();
+    }
+
+    // The parental gate showing now is answered through its buttons, as a grown-up (right) or
+    // a child guessing (wrong) would.
+    void answerGate(bool right = true) {
+        auto gate = sdk::ParentalGate::existing();
+        ASSERT_TRUE(gate && gate->showing()) << "no gate is asking";
+        int answer = gate->answer();
+        int typed = right ? answer : (answer == 18 ? 17 : answer + 1);
+        for (char d : std::to_string(typed)) {
+            world->pressScreen(gate->buttonRect(d - '0').center());
+            world->releaseScreen();
+        }
+    }
+    bool gateShowing() const {
+        auto gate = sdk::ParentalGate::existing();
+        return gate && gate->showing();
     }
 
     std::vector<std::string> ad() const { return adLines(world->trace()); }

@@ -49,10 +49,13 @@ protected:
     // towards the next page) over `frames` moves; the release is left to the caller.
     void dragContent(float units, int frames) {
         Vec2 mid = world().component<RectTransform>("View")->screenRect().center();
-        // The view begins to follow after the first move, so that one is not seen.
-        float dx = units * kCanvasScale * float(frames) / float(frames - 1);
+        // The view begins to follow once the finger is 50 reference pixels from the press, and
+        // from there on: the first move takes it just past that point.
+        float dir = units < 0 ? -1.0f : 1.0f;
+        float slop = dir * 51 * kCanvasScale;
         world().pressScreen(mid);
-        world().dragScreen({mid.x + dx, mid.y}, frames);
+        world().dragScreen({mid.x + slop, mid.y}, 1);
+        world().dragScreen({mid.x + slop + units * kCanvasScale, mid.y}, frames - 1);
     }
     void settle(float seconds = 3) { world().stepSeconds(seconds); }
 

@@ -80,7 +80,7 @@ TEST(SelectionScript, HomeGoesBackToTheMenuAfterTheWait) {
     EXPECT_EQ(w->engine().currentScene(), 0);
 }
 
-TEST(SelectionScript, EveryDishPressCountsOneEventAndTheSixthPressShowsTheRatingPrompt) {
+TEST(SelectionScript, EveryDishPressCountsOneEventAndTheSixthMakesTheRatingPromptDueUnseen) {
     MemoryPrefs prefs(kConsentGiven);
     for (int press = 1; press <= 6; ++press) {
         MenuWorld w(prefs);  // one press per program run, as a child plays
@@ -89,8 +89,10 @@ TEST(SelectionScript, EveryDishPressCountsOneEventAndTheSixthPressShowsTheRating
         w.click("Dish1");
         auto prompt = RatingPrompt::existing();
         ASSERT_NE(prompt, nullptr);
-        // The prompt looks before this press is counted: five earlier presses are needed.
-        EXPECT_EQ(prompt->showing(), press == 6) << "press " << press;
+        // The prompt looks before this press is counted: five earlier presses are needed. It
+        // waits for a grown-up and never covers the child's tap.
+        EXPECT_EQ(prompt->due(), press == 6) << "press " << press;
+        EXPECT_FALSE(prompt->showing()) << "press " << press;
         EXPECT_EQ(prefs.value(RatingPrompt::kEventsKey), press);
         w->stepSeconds(0.7f);
         EXPECT_EQ(w->engine().currentScene(), 2) << "the prompt does not keep the child here";

@@ -1,8 +1,10 @@
 // The parental gate in front of the store opener: in a window the address opens only after a
 // grown-up has typed the answer of a sum written in words; a wrong answer or cancel closes the
-// gate; headless runs log the address at once. The rating prompt's rate button goes through it.
+// gate; headless runs log the address at once. The rating prompt's rate button goes through it,
+// and a due rating prompt waits for its right answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "flow/MemoryPrefs.h"
@@ -92,6 +94,29 @@ TEST_F(Gate, TheGameUnderTheGateGetsNoPress) {
     EXPECT_TRUE(gate()->typed().empty()) << "a press off the keys types nothing";
 }
 
+TEST_F(Gate, AKeyLooksPressedFromThePressWhileTheFingerStaysOnIt) {
+    Store::open(kAddress);
+    const Rect seven = gate()->buttonRect(7);
+    auto tintOfSeven = [&] {
+        for (const DrawItem& it : world.engine().drawList().items)
+            if (it.kind != DrawItem::Kind::Text &&
+                std::abs(it.quad.center.x - seven.center().x) < 1 &&
+                std::abs(it.quad.center.y - seven.center().y) < 1)
+                return it.color;
+        ADD_FAILURE() << "the 7 key is not drawn";
+        return Color{};
+    };
+    const Color normal = tintOfSeven();
+    world.pressScreen(seven.center());
+    const Color pressed = tintOfSeven();
+    EXPECT_LT(pressed.r, normal.r * 0.9f) << "darker in the frame of the press";
+    world.dragScreen(gate()->buttonRect(ParentalGate::kCancel).center(), 2);
+    EXPECT_EQ(tintOfSeven(), normal) << "the finger slid off";
+    world.releaseScreen();
+    EXPECT_TRUE(gate()->typed().empty()) << "nothing typed";
+    pressButton(ParentalGate::kCancel);
+}
+
 TEST_F(Gate, TheQuestionIsASumInWordsWithATwoDigitAnswer) {
     std::set<int> answers;
     for (int i = 0; i < 200; ++i) {
@@ -120,16 +145,35 @@ TEST_F(Gate, TheRatingPromptsRateButtonGoesThroughTheGate) {
     Prefs::setInt(RatingPrompt::kEventsKey, RatingPrompt::kEventsNeeded);
     Rating::showIfConditionsMet();
     auto prompt = RatingPrompt::existing();
+    prompt->grownUpPassed();
     ASSERT_TRUE(prompt->showing());
     world.pressScreen(prompt->buttonRect(RatingPrompt::Choice::Rate).center());
     world.releaseScreen();
     EXPECT_FALSE(prompt->showing());
     ASSERT_NE(gate(), nullptr);
     ASSERT_TRUE(gate()->showing());
-    EXPECT_EQ(gate()->address(), RatingPrompt::kStorePage);
+    EXPECT_EQ(gate()->why(), "To open the store, please answer:");
     EXPECT_EQ(Store::lastAddress(), before);
     type(std::to_string(gate()->answer()));
     EXPECT_EQ(Store::lastAddress(), RatingPrompt::kStorePage);
+}
+
+TEST_F(Gate, ADueRatingPromptShowsOnlyOnceAGrownUpHasAnsweredRight) {
+    Prefs::setInt(RatingPrompt::kEventsKey, RatingPrompt::kEventsNeeded);
+    Rating::showIfConditionsMet();  // the child's dish tap
+    auto prompt = RatingPrompt::existing();
+    ASSERT_TRUE(prompt->due());
+    Store::open(kAddress);
+    type(wrongAnswer());
+    EXPECT_FALSE(prompt->showing()) << "a child guessing is no grown-up";
+    Store::open(kAddress);
+    pressButton(ParentalGate::kCancel);
+    EXPECT_FALSE(prompt->showing());
+    Store::open(kAddress);
+    type(std::to_string(gate()->answer()));
+    EXPECT_TRUE(opened());
+    EXPECT_TRUE(prompt->showing());
+    EXPECT_FALSE(prompt->due());
 }
 
 TEST(GateHeadless, AHeadlessRunHasNobodyToAskAndLogsTheAddressAtOnce) {

@@ -1,6 +1,8 @@
-// Our rating prompt: shown only after five counted events, at most once per program run, and
-// never again once answered; "not now" starts the count again; the rate button goes to the
-// store opener; it speaks to a grown-up with big buttons and keeps the game's pointer while up.
+// Our rating prompt: due only after five counted events, at most once per program run, and
+// never again once answered; the game's ask never shows it over the child's tap, only a
+// grown-up's right answer at the parental gate does; "not now" starts the count again; the
+// rate button goes to the store opener; it speaks to a grown-up with big buttons and keeps
+// the game's pointer while up.
 #include <gtest/gtest.h>
 
 #include "flow/MemoryPrefs.h"
@@ -28,6 +30,12 @@ bool showing() {
     return p && p->showing();
 }
 
+// The game asks for the prompt, then a grown-up answers the parental gate.
+void askThenGrownUpComes() {
+    Rating::showIfConditionsMet();
+    if (auto p = RatingPrompt::existing()) p->grownUpPassed();
+}
+
 void countEvents(int n) {
     for (int i = 0; i < n; ++i) Rating::countCustomEvent();
 }
@@ -37,9 +45,35 @@ TEST(RatingPrompt, ShowsOnlyOnceFiveEventsAreCounted) {
         MemoryPrefs prefs;
         auto world = run(prefs);
         countEvents(counted);
-        Rating::showIfConditionsMet();
+        askThenGrownUpComes();
         EXPECT_EQ(showing(), counted >= RatingPrompt::kEventsNeeded) << counted << " events";
         EXPECT_EQ(prefs.value(RatingPrompt::kEventsKey), counted);
+    }
+}
+
+TEST(RatingPrompt, TheGamesAskAloneNeverShowsItOnlyAGrownUpAfterItDoes) {
+    struct Case {
+        const char* what;
+        int counted;
+        bool gameAsks, grownUpComes;
+        bool due, shows;
+    };
+    const Case cases[] = {
+        {"asked on the child's tap", 5, true, false, true, false},
+        {"asked, then a grown-up", 5, true, true, false, true},
+        {"a grown-up, never asked", 5, false, true, false, false},
+        {"asked too early", 4, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        MemoryPrefs prefs({{RatingPrompt::kEventsKey, c.counted}});
+        auto world = run(prefs);
+        auto prompt = RatingPrompt::current();
+        if (c.gameAsks) Rating::showIfConditionsMet();
+        EXPECT_FALSE(prompt->showing()) << c.what << ": never over the child's tap";
+        if (c.grownUpComes) prompt->grownUpPassed();
+        EXPECT_EQ(prompt->due(), c.due) << c.what;
+        EXPECT_EQ(prompt->showing(), c.shows) << c.what;
+        EXPECT_EQ(world->countLogs("rating prompt: shown"), c.shows ? 1 : 0) << c.what;
     }
 }
 
@@ -47,23 +81,23 @@ TEST(RatingPrompt, TheCountIsKeptBetweenProgramRuns) {
     MemoryPrefs prefs;
     for (int r = 1; r <= 5; ++r) {
         auto world = run(prefs);
-        Rating::showIfConditionsMet();
+        askThenGrownUpComes();
         EXPECT_FALSE(showing()) << "run " << r;
         Rating::countCustomEvent();
     }
     auto world = run(prefs);
-    Rating::showIfConditionsMet();
+    askThenGrownUpComes();
     EXPECT_TRUE(showing());
 }
 
 TEST(RatingPrompt, AtMostOncePerProgramRun) {
     MemoryPrefs prefs({{RatingPrompt::kEventsKey, 5}});
     auto world = run(prefs);
-    Rating::showIfConditionsMet();
+    askThenGrownUpComes();
     ASSERT_TRUE(showing());
     RatingPrompt::existing()->choose(Choice::NotNow);
     countEvents(10);
-    Rating::showIfConditionsMet();
+    askThenGrownUpComes();
     EXPECT_FALSE(showing());
     EXPECT_TRUE(RatingPrompt::existing()->shownThisRun());
 }
@@ -85,7 +119,7 @@ TEST(RatingPrompt, EachAnswer) {
         MemoryPrefs prefs({{RatingPrompt::kEventsKey, 5}});
         {
             auto world = run(prefs);
-            Rating::showIfConditionsMet();
+            askThenGrownUpComes();
             ASSERT_TRUE(showing()) << c.log;
             RatingPrompt::existing()->choose(c.choice);
             EXPECT_FALSE(showing()) << c.log;
@@ -97,7 +131,7 @@ TEST(RatingPrompt, EachAnswer) {
         }
         auto later = run(prefs);
         countEvents(RatingPrompt::kEventsNeeded);
-        Rating::showIfConditionsMet();
+        askThenGrownUpComes();
         EXPECT_EQ(showing(), c.showsInALaterRun) << c.log;
         if (!c.showsInALaterRun) {
             EXPECT_EQ(prefs.value(RatingPrompt::kEventsKey), c.countAfter)
@@ -111,7 +145,7 @@ TEST(RatingPrompt, ThePromptTakesThePointerAndItsButtonsActOnAReleaseOverThem) {
     auto world = run(prefs);
     ASSERT_TRUE(world->load("menu/selection.json"));
     world->step();
-    Rating::showIfConditionsMet();
+    askThenGrownUpComes();
     auto prompt = RatingPrompt::existing();
     Rect notNow = prompt->buttonRect(Choice::NotNow);
     Rect rate = prompt->buttonRect(Choice::Rate);
@@ -141,7 +175,7 @@ TEST(RatingPrompt, ItSpeaksToAGrownUpWithBigButtonsAndNoQuestion) {
     DrawList hidden;
     prompt->appendDraw(hidden, 1280, 720);
     EXPECT_TRUE(hidden.items.empty()) << "nothing drawn until it shows";
-    Rating::showIfConditionsMet();
+    askThenGrownUpComes();
     DrawList list;
     prompt->appendDraw(list, 1280, 720);
     std::string texts;

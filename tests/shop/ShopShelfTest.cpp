@@ -1,6 +1,7 @@
 // The shop's shelf side: the goods to buy blink, a press picks one up and makes the basket
 // pulse, a drop beside the basket sends it back to its shelf, a drop on the basket puts it in
-// its slot, and the twelfth landing takes the camera to the till.
+// its slot, and the twelfth landing takes the camera to the till. A good not for sale shakes
+// and makes a soft sound.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,13 @@ using pw::test::kTwelve;
 namespace {
 
 using ShopShelf = pw::test::ShopWorld;
+
+// Trace lines of that clip played so far.
+int soundCount(const pw::test::TestWorld& world, const std::string& clip) {
+    return static_cast<int>(
+        std::count_if(world.trace().begin(), world.trace().end(),
+                      [&](const std::string& l) { return l.ends_with(" sound " + clip); }));
+}
 
 void expectNear(Vec3 got, Vec3 want, const char* what, float tol = 1e-3f) {
     EXPECT_NEAR(got.x, want.x, tol) << what;
@@ -90,22 +98,59 @@ TEST_F(ShopShelf, AGoodDroppedBesideTheBasketGoesBackAndTheBlinkingComesBack) {
     EXPECT_EQ(ItemsMouseDownUp::counter, 1);
 }
 
-TEST_F(ShopShelf, AGoodNotForSaleOnlyStopsTheBlinkingAndThePanUntilReleased) {
+TEST_F(ShopShelf, AGoodNotForSaleOnlyShakesStopsTheBlinkingAndThePanUntilReleased) {
     const Vec3 home = object("Decoy").transform().position();
     const int restingOrder = order("Decoy");
     world.pressOn("Decoy");
+    EXPECT_EQ(soundCount(world, "soft_tap"), 1) << "the press is heard, softly";
     EXPECT_FALSE(pan().enabled());
     for (auto& name : kTwelve) EXPECT_FALSE(blinking(name)) << name;
     EXPECT_EQ(world.component<Item_drag>("Decoy"), nullptr);
     EXPECT_EQ(world.component<ScaleBtnEffect>("Basket"), nullptr);
     const float cameraX = camera().position().x;
     world.dragTo(home + Vec3{3, -1, 0}, 6);
-    expectNear(object("Decoy").transform().position(), home, "no drag starts");
+    EXPECT_NEAR(object("Decoy").transform().position().x, home.x, 0.1f) << "no drag starts";
+    world.stepSeconds(0.3f);
+    expectNear(object("Decoy").transform().position(), home, "the shake ends on the spot");
     EXPECT_FLOAT_EQ(camera().position().x, cameraX);
     world.release();
     EXPECT_TRUE(pan().enabled());
     EXPECT_EQ(order("Decoy"), restingOrder);
     for (auto& name : kTwelve) EXPECT_TRUE(blinking(name)) << name;
+}
+
+TEST_F(ShopShelf, AGoodNotForSaleShakesSideToSideFromTheFrameOfThePressAtEveryRate) {
+    const Vec3 home = object("Decoy").transform().localPosition();
+    const Vec2 at = world.toScreen(world.centerOf("Decoy"));
+    for (int hz : {30, 60, 144}) {
+        const float dt = 1.0f / float(hz);
+        world.engine().pointerDown(at);
+        world.engine().step(dt);
+        const float first = object("Decoy").transform().localPosition().x - home.x;
+        EXPECT_GT(first, 0.001f) << hz << " Hz: it moves in the frame of the press";
+        float left = 0, right = 0;
+        for (int f = 0; f < hz; ++f) {  // one second
+            float dx = object("Decoy").transform().localPosition().x - home.x;
+            left = std::min(left, dx);
+            right = std::max(right, dx);
+            EXPECT_EQ(object("Decoy").transform().localPosition().y, home.y) << hz << " Hz";
+            world.engine().step(dt);
+        }
+        world.engine().pointerUp(at);
+        world.engine().step(dt);
+        EXPECT_NEAR(right, 0.08f, 0.02f) << hz << " Hz";
+        EXPECT_NEAR(left, -0.08f, 0.02f) << hz << " Hz";
+        expectNear(object("Decoy").transform().localPosition(), home, "back on its spot");
+    }
+    // Pressed again mid-shake, it starts again from its spot, never drifting off it.
+    world.pressOn("Decoy");
+    world.step(2);
+    world.release();
+    world.pressOn("Decoy");
+    world.release();
+    world.stepSeconds(0.5f);
+    expectNear(object("Decoy").transform().localPosition(), home, "after two quick presses");
+    EXPECT_EQ(soundCount(world, "soft_tap"), 5);
 }
 
 TEST_F(ShopShelf, AGoodDroppedOnTheBasketHopsIntoItsSlot) {

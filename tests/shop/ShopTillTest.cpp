@@ -163,7 +163,13 @@ TEST_F(ShopTill, TheLightFlashesHalfASecondThenTheBagShrinksAndJumpsBack) {
 }
 
 TEST_F(ShopTill, TheBuyButtonTakesNoPressUntilTheBagIsBack) {
+    auto clicks = [&] {
+        return std::count_if(world.trace().begin(), world.trace().end(),
+                             [](const std::string& l) { return l.ends_with(" sound click_02"); });
+    };
+    const auto before = clicks();
     tapBuy(world);  // GoodC
+    EXPECT_EQ(clicks(), before + 1) << "the press is heard";
     EXPECT_FALSE(buyButton(world).interactable());
     EXPECT_TRUE(buyButton(world).enabled());  // greyed out, not just switched off
     const size_t inBasket = ItemsMouseDownUp::items.size();

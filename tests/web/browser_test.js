@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // The web build in a real browser: a phone-sized landscape page in headless Chromium, touched
-// through CDP touch events as a finger would. It accepts the consent panel, presses play and
-// reaches the dish selection, looks at a screenshot of the menu, comes back to find the consent
-// remembered, lets the autoplay player reach the selection by itself, at ?hz=60 with the
+// through CDP touch events as a finger would. It accepts the consent panel (answering the
+// parental gate as a grown-up), presses play and reaches the dish selection, turns a page with
+// a swipe and opens a dish with a wobbling tap, looks at a screenshot of the menu, comes back
+// to find the consent remembered, lets the autoplay player reach the selection by itself, at ?hz=60 with the
 // desktop's trace, and lets it play a whole level back to the selection.
 //   node browser_test.js <site folder> [folder for the screenshot]
 // Ends with "N passed, N failed"; exits 1 when any check failed.
@@ -32,7 +33,55 @@ async function tap(session, page, at) {
     await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
 }
 
+// One finger down at the first point, moved through the others a frame or so apart, lifted.
+async function touchPath(session, page, points) {
+    const finger = (at) => ({x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1});
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [finger(points[0])]});
+    for (const at of points.slice(1)) {
+        await page.waitForTimeout(20);
+        await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [finger(at)]});
+    }
+    await page.waitForTimeout(20);
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+// The test phone is a 6.1-inch one held sideways: the 390 CSS pixels of the picture's height
+// are about 65 mm, so a millimetre is 6 CSS pixels.
+const MM = 390 / 64.8;
+
 const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
+
+// Every text the page draws, with where (CSS pixels), the newest last: what a grown-up reads
+// on the screen. Installed before the page's own scripts run.
+function recordDrawnTexts() {
+    window.drawnTexts = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
+        const r = this.canvas.getBoundingClientRect();
+        const k = r.width / this.canvas.width;
+        window.drawnTexts.push({text: String(text), x: r.left + x * k, y: r.top + y * k});
+        if (window.drawnTexts.length > 2000) window.drawnTexts.splice(0, 1000);
+        return fillText.call(this, text, x, y, ...rest);
+    };
+}
+
+// A grown-up answers the parental gate on the screen: reads the sum written in words and
+// touches the keys of its two digits.
+async function answerGate(session, page) {
+    const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+    const question = /What is (\w+) plus (\w+)\?/;
+    await page.waitForFunction((q) => window.drawnTexts.some((t) => new RegExp(q).test(t.text)),
+                               question.source, {timeout: STEP_TIMEOUT});
+    const drawn = await page.evaluate(() => window.drawnTexts);
+    const asked = drawn.filter((t) => question.test(t.text)).pop().text.match(question);
+    const sum = words.indexOf(asked[1]) + words.indexOf(asked[2]);
+    for (const digit of String(sum)) {
+        const key = drawn.filter((t) => t.text === digit).pop();
+        expect(key, `no key ${digit} on the gate`);
+        await tap(session, page, key);
+        await page.waitForTimeout(100);
+    }
+}
 
 async function located(page, name) {
     const r = await page.evaluate((n) => window.pizzaLocate(n), name);
@@ -51,6 +100,7 @@ const traceHas = (page, pattern) =>
 async function open(browser, query) {
     const context = await browser.newContext(PHONE_LANDSCAPE);
     const page = await context.newPage();
+    await page.addInitScript(recordDrawnTexts);
     const faults = [];
     page.on('pageerror', (e) => faults.push(e.message));
     page.on('console', (m) => { if (m.type() === 'error') faults.push(m.text()); });
@@ -118,9 +168,13 @@ check('a screenshot of the menu is not blank, and letterboxed', async () => {
     expect(look.middle.some((c) => c > 0), 'the middle of the picture is black');
 });
 
-check('touching "I agree" on the consent panel records the consent', async () => {
+check('touching "I agree" asks a grown-up, whose answer records the consent', async () => {
     const accept = await located(state.page, 'AcceptButton');
     await tap(state.session, state.page, centre(accept));
+    await state.page.waitForTimeout(500);
+    const early = await state.page.evaluate(() => localStorage.getItem('PolicyOff'));
+    expect(early === null, `consent stored before the gate was answered: ${early}`);
+    await answerGate(state.session, state.page);
     await traceHas(state.page, /^\d+ pref PolicyOff 100$/);
     const stored = await state.page.evaluate(() => localStorage.getItem('PolicyOff'));
     expect(stored === '100', `localStorage PolicyOff is ${JSON.stringify(stored)}`);
@@ -138,6 +192,28 @@ check('touching play reaches the dish selection', async () => {
     const play = await located(state.page, 'PlayButton');
     await tap(state.session, state.page, centre(play));
     await traceHas(state.page, /^\d+ scene 1$/);
+});
+
+check('a 2 cm swipe over a dish turns the page', async () => {
+    const from = centre(await located(state.page, 'Dish0Button'));
+    // Quick, as a flick is: the page turns for a swipe that takes under 0.3 s from its first
+    // 3 mm, so only two moves follow the one that starts it.
+    const path = [0, 4, 12, 20].map((mm) => ({x: from.x - mm * MM, y: from.y}));
+    await touchPath(state.session, state.page, path);
+    await traceHas(state.page, /^\d+ log current2  Pagecount3$/);
+});
+
+check('a dish tap that wobbles by nearly 3 mm opens the dish', async () => {
+    const {width} = PHONE_LANDSCAPE.viewport;
+    await state.page.waitForFunction((w) => {
+        const r = window.pizzaLocate('Dish1Button');
+        return r && Math.abs(r.x + r.width / 2 - w / 2) < 1;
+    }, width, {timeout: STEP_TIMEOUT});
+    const at = centre(await located(state.page, 'Dish1Button'));
+    const wobble = [[0, 0], [1.2, 0.5], [2.2, -0.8], [2.7, 0.6]];
+    await touchPath(state.session, state.page,
+                    wobble.map(([dx, dy]) => ({x: at.x + dx * MM, y: at.y + dy * MM})));
+    await traceHas(state.page, /^\d+ scene 2$/);
 });
 
 check('a hidden page stops the game and its sound, and a visible one goes on', async () => {

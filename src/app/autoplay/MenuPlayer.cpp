@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flow/AdsConsent.h"
 #include "flow/ScrollSnapRect.h"
 #include "sdk/ParentalGate.h"
 #include "sdk/RatingPrompt.h"
@@ -21,7 +22,13 @@ bool activeObject(const Look& look, const char* name) {
 
 bool MenuPlayer::answerPrompts(Gestures& hand) {
     if (auto gate = sdk::ParentalGate::existing(); gate && gate->showing()) {
-        hand.tap(gate->buttonRect(sdk::ParentalGate::kCancel).center());
+        if (gate->why() == AdsConsent::kGateReason) {
+            // The grown-up who gives consent reads the sum and types its two digits.
+            for (char digit : std::to_string(gate->answer()))
+                hand.tap(gate->buttonRect(digit - '0').center());
+        } else {
+            hand.tap(gate->buttonRect(sdk::ParentalGate::kCancel).center());  // no store trips
+        }
         return true;
     }
     if (auto prompt = sdk::RatingPrompt::existing(); prompt && prompt->showing()) {
@@ -110,6 +117,8 @@ bool MenuPlayer::playSelection(const Look& look, Gestures& hand, int dish) {
 }
 
 std::string MenuPlayer::waitingFor(const Look& look) const {
+    if (auto gate = sdk::ParentalGate::existing(); gate && gate->showing())
+        return "the parental gate's answer";
     if (auto prompt = sdk::RatingPrompt::existing(); prompt && prompt->showing())
         return "the rating prompt's not-now button";
     switch (look.engine().currentScene()) {

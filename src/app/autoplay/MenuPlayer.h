@@ -1,8 +1,9 @@
-// Plays the scenes before a level: accepts the consent panel when it shows, presses play,
+// Plays the scenes before a level: accepts the consent panel when it shows (and answers the
+// parental gate's question that follows, as the grown-up giving consent would), presses play,
 // pages the dish selection to the chosen dish (a fast swipe for a long way or when the page
 // button takes no press, the next and previous buttons for one page), presses that dish, and
 // sits out the loading screen. It also answers the rating prompt with "not now" whenever it
-// shows, in any scene.
+// shows, in any scene, and cancels any other question of the gate (it never opens the store).
 #pragma once
 
 #include "app/autoplay/StagePlayer.h"

@@ -98,12 +98,29 @@ TEST(MenuPlayer, PagesBackwardsWhenTheViewStartsPastTheDish) {
     }
 }
 
+TEST(MenuPlayer, AnswersTheConsentGateAndNoRatingPromptCoversItsDishTap) {
+    MemoryPrefs prefs({{sdk::RatingPrompt::kEventsKey, 5}});
+    TestWorld::Setup s;
+    s.prefs = &prefs;
+    TestWorld world(s);
+    Outcome out = play(world, 0, until(autoplay::Target::Kind::Level, 1));
+    ASSERT_EQ(out.exitCode, 0) << out.message;
+    EXPECT_EQ(prefs.value("PolicyOff"), 100) << "the gate was answered";
+    EXPECT_FALSE(world.logged("rating prompt: shown"));
+    EXPECT_EQ(prefs.value(sdk::RatingPrompt::kEventsKey), 6) << "the dish tap was counted";
+    EXPECT_EQ(world.engine().currentScene(), 4);
+}
+
 TEST(MenuPlayer, AnswersARatingPromptInTheWayWithNotNow) {
     MemoryPrefs prefs({{"PolicyOff", 100}, {sdk::RatingPrompt::kEventsKey, 5}});
     TestWorld::Setup s;
     s.prefs = &prefs;
     TestWorld world(s);
-    Outcome out = play(world, 0, until(autoplay::Target::Kind::Level, 1));
+    Outcome out = play(world, 1, until(autoplay::Target::Kind::Level, 1), [] {
+        // A grown-up has just been through the gate when the prompt falls due.
+        sdk::RatingPrompt::current()->showIfConditionsMet();
+        sdk::RatingPrompt::current()->grownUpPassed();
+    });
     ASSERT_EQ(out.exitCode, 0) << out.message;
     EXPECT_TRUE(world.logged("rating prompt: shown"));
     EXPECT_TRUE(world.logged("rating prompt: not now"));
