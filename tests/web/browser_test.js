@@ -217,14 +217,15 @@ check('the autoplay player bakes a whole pizza in the page and comes back to the
     }
 });
 
-// With ?hz=60 the page runs the frames the desktop runs: its autoplay trace up to the dish
+// With ?hz=60 and a seed the page runs the frames the desktop runs: its autoplay trace up to the dish
 // selection is the desktop's expected one, line for line, but for the one line that names
 // where the preferences live.
 check('at ?hz=60 the autoplay writes the desktop trace up to the selection', async () => {
     const expectedFile = path.join(__dirname, '../expected/autoplay-dish1-stage1.trace');
     const want = fs.readFileSync(expectedFile, 'utf8').split('\n');
     const end = want.findIndex((l) => / scene 1$/.test(l));
-    const run = await open(state.browser, '?trace=1&hz=60&autoplay=1&dish=1&until=selection');
+    const run =
+        await open(state.browser, '?trace=1&hz=60&seed=1&autoplay=1&dish=1&until=selection');
     try {
         await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 60000});
         const got = await run.page.evaluate(() => window.pizzaTrace);
