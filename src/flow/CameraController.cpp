@@ -26,6 +26,9 @@ void CameraController::onStart() {
 }
 
 void CameraController::onUpdate() {
+    // Bounds computed for another screen shape would let the view past the background.
+    if (pw::Screen::width() != boundsWidth_ || pw::Screen::height() != boundsHeight_)
+        SetCameraRelatedSettings();
     if (pw::Input::pressed()) {
         // The press frame only records where the drag starts; the camera moves from the next.
         OnTouchBegin(pw::Input::pointerPosition());
@@ -39,6 +42,8 @@ void CameraController::onUpdate() {
 }
 
 void CameraController::SetCameraRelatedSettings() {
+    boundsWidth_ = pw::Screen::width();
+    boundsHeight_ = pw::Screen::height();
     float halfViewWidth = myCamera->orthographicSize() * static_cast<float>(pw::Screen::width()) /
                           static_cast<float>(pw::Screen::height());
     float bgX = bgTransform->position().x;

@@ -331,6 +331,29 @@ TEST_F(EngineCore, CameraConvertsBetweenScreenAndWorld) {
     EXPECT_NEAR(s.y, 216, 1e-3);
 }
 
+TEST_F(EngineCore, TheCameraShowsTheLayoutsWidthOrMoreOnEveryScreenShape) {
+    Camera* cam = world.engine().mainCamera();
+    ASSERT_NE(cam, nullptr);
+    // The camera's size is 5: a 16:9 screen shows 10 units high and 17.8 wide.
+    const struct {
+        int w, h;
+        float halfHeight, halfWidth;
+    } cases[] = {
+        {1280, 720, 5, 5 * 16.0f / 9},
+        {1560, 720, 5, 5 * 19.5f / 9},  // a phone sees more at the sides
+        {1584, 720, 5, 5 * 2.2f},
+        {1024, 768, 5 * 16.0f / 9 * 3 / 4, 5 * 16.0f / 9},  // a tablet: the same width, taller
+    };
+    for (auto& c : cases) {
+        world.engine().setScreenSize(c.w, c.h);
+        EXPECT_NEAR(cam->orthographicSize(), c.halfHeight, 1e-4) << c.w << "x" << c.h;
+        EXPECT_NEAR(cam->layoutOrthographicSize(), 5, 1e-6) << c.w << "x" << c.h;
+        const Vec3 corner = cam->screenToWorld({float(c.w), float(c.h), 0});
+        EXPECT_NEAR(corner.x, c.halfWidth, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(corner.y, c.halfHeight, 1e-3) << c.w << "x" << c.h;
+    }
+}
+
 TEST(AngleHelpers, ShortestDifferenceLiesInMinus180To180) {
     struct Case {
         float from, to, want;

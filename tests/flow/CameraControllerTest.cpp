@@ -52,6 +52,26 @@ TEST_F(CameraPan, BoundsKeepTheViewInsideTheScaledBackground) {
     EXPECT_NEAR(controller->maximum_CameraX, (2 + 15) - kHalfView, 1e-4);
 }
 
+TEST_F(CameraPan, TheBoundsFollowTheScreensShapeWhenItChanges) {
+    // A phone held sideways at 19.5:9 sees 5 x 19.5 / 9 either side of the camera; a tablet at
+    // 4:3 the width of 16:9 (and more above and below).
+    const struct {
+        int w, h;
+        float halfView;
+    } shapes[] = {{1560, 720, 5.0f * 19.5f / 9}, {1024, 768, kHalfView}, {1280, 720, kHalfView}};
+    for (auto& s : shapes) {
+        world.engine().setScreenSize(s.w, s.h);
+        world.step();
+        EXPECT_NEAR(controller->minimum_CameraX, s.halfView + (2 - 15), 1e-4) << s.w << "x" << s.h;
+        EXPECT_NEAR(controller->maximum_CameraX, (2 + 15) - s.halfView, 1e-4) << s.w << "x" << s.h;
+    }
+    // A drag far to the left stops where the wide view meets the background's right edge.
+    world.engine().setScreenSize(1560, 720);
+    world.step();
+    drag({1400, 360}, -1300);
+    EXPECT_NEAR(camera->position().x, 17 - 5.0f * 19.5f / 9, 1e-3);
+}
+
 struct DragCase {
     const char* name;
     float dx;        // pixels to the right
