@@ -200,10 +200,12 @@ TEST(UiLayout, TheCanvasFitsTheReferenceInsideAnyScreenShape) {
         int w, h;
         float scale, rectW, rectH;
     } cases[] = {
-        {1920, 1080, 1, 1920, 1080},          {1280, 720, 2.0f / 3, 1920, 1080},
-        {2560, 1440, 4.0f / 3, 1920, 1080},   {2340, 1080, 1, 2340, 1080},  // 19.5:9
-        {1584, 720, 2.0f / 3, 2376, 1080},    // 2.2:1
-        {1440, 1080, 0.75f, 1920, 1440},      // 4:3
+        {1920, 1080, 1, 1920, 1080},
+        {1280, 720, 2.0f / 3, 1920, 1080},
+        {2560, 1440, 4.0f / 3, 1920, 1080},
+        {2340, 1080, 1, 2340, 1080},        // 19.5:9
+        {1584, 720, 2.0f / 3, 2376, 1080},  // 2.2:1
+        {1440, 1080, 0.75f, 1920, 1440},    // 4:3
         {1024, 768, 1024.0f / 1920, 1920, 1440},
     };
     for (auto& c : cases) {
@@ -216,9 +218,7 @@ TEST(UiLayout, TheCanvasFitsTheReferenceInsideAnyScreenShape) {
 }
 
 TEST(UiLayout, WhatIsAnchoredToACornerStaysInThatCornerOnEveryShape) {
-    const struct {
-        int w, h;
-    } shapes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}, {1584, 720}};
+    const struct { int w, h; } shapes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}, {1584, 720}};
     for (auto& s : shapes) {
         UiWorld w(s.w, s.h);
         GameObject* root = w.canvas("canvas");

@@ -74,8 +74,8 @@ TEST_F(CameraPan, TheBoundsFollowTheScreensShapeWhenItChanges) {
 
 struct DragCase {
     const char* name;
-    float dx;        // pixels to the right
-    float cameraX;   // where the camera ends
+    float dx;       // pixels to the right
+    float cameraX;  // where the camera ends
     // Named in test listings by its own text, not by its bytes.
     friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };

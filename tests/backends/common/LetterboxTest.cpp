@@ -43,7 +43,7 @@ TEST(Letterbox, WindowPointsBecomeScreenPixelsWithYUp) {
         {1280, 720, 0.25f, 0.75f, {320, 180}},
         {2560, 1440, 0.25f, 0.75f, {640, 360}},  // high DPI: pixels, not window points
         {1584, 720, 0.25f, 0.75f, {396, 180}},   // 2.2:1, all of it the view
-        {2560, 1000, 0.5f, 0.5f, {1167, 500}},  // very wide: the view starts 113 px in
+        {2560, 1000, 0.5f, 0.5f, {1167, 500}},   // very wide: the view starts 113 px in
         {2560, 1000, 113.0f / 2560, 1, {0, 0}},
         {1000, 1000, 0.5f, 0.875f, {500, 0}},  // tall: the view ends 125 px above the bottom
     };
