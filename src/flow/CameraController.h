@@ -36,6 +36,8 @@ public:
 
 private:
     float clampX(float x) const;
+    // Brings the camera inside its bounds, should the screen's shape have left it outside.
+    void keepViewInside();
 
     int boundsWidth_ = 0, boundsHeight_ = 0;  // the screen the bounds were computed for
 };

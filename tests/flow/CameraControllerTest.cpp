@@ -65,9 +65,12 @@ TEST_F(CameraPan, TheBoundsFollowTheScreensShapeWhenItChanges) {
         EXPECT_NEAR(controller->minimum_CameraX, s.halfView + (2 - 15), 1e-4) << s.w << "x" << s.h;
         EXPECT_NEAR(controller->maximum_CameraX, (2 + 15) - s.halfView, 1e-4) << s.w << "x" << s.h;
     }
-    // A drag far to the left stops where the wide view meets the background's right edge.
+    // A camera the new bounds leave outside is brought in at once.
+    camera->setPosition({-6, 0, -10});
     world.engine().setScreenSize(1560, 720);
     world.step();
+    EXPECT_NEAR(camera->position().x, 5.0f * 19.5f / 9 - 13, 1e-4);
+    // A drag far to the left stops where the wide view meets the background's right edge.
     drag({1400, 360}, -1300);
     EXPECT_NEAR(camera->position().x, 17 - 5.0f * 19.5f / 9, 1e-3);
 }
