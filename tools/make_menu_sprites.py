@@ -60,24 +60,35 @@ def write_page_dots():
 # Backgrounds and panels
 
 
+# The menu screens' UI is laid out on 1920 x 1080, but the picture behind it reaches past that on
+# every side, so that no edge shows on a screen from 4:3 (a tablet: the canvas 1440 high) to
+# 7:3 (a wide phone: 2520 wide). The scenes draw it at its full size, centred.
+MENU_BG_BLEED_X, MENU_BG_BLEED_Y = 320, 200
+
+
 def write_menu_bg():
     w, h = 1920, 1080
-    body = rect(0, 0, w, h, 0, "#ffe3a8")
-    for x in range(0, w, 120):
-        body += rect(x + 30, 0, 60, h, 0, "#ffd992")
-    for i, x in enumerate(range(60, w, 120)):
-        for y in range(70 + (i % 2) * 60, 800, 120):
+    bx, by = MENU_BG_BLEED_X, MENU_BG_BLEED_Y
+    left, right, top_edge, bottom = -bx, w + bx, -by, h + by
+    body = rect(left, top_edge, right - left, bottom - top_edge, 0, "#ffe3a8")
+    for x in range(-360, right, 120):
+        body += rect(x + 30, top_edge, 60, bottom - top_edge, 0, "#ffd992")
+    for i, x in enumerate(range(-420, right, 120)):
+        for y in range(-110 + (i % 2) * 60, 800, 120):
             body += circle(x, y, 7, "#ffc978")
     # A table with a checked cloth along the bottom.
     top = 860
-    body += rect(-20, top, w + 40, h - top + 20, 0, "#ffffff", 10)
+    body += rect(left - 20, top, right - left + 40, bottom - top + 20, 0, "#ffffff", 10)
     size = 80
-    for row, y in enumerate(range(top + 6, h, size)):
-        for col, x in enumerate(range(0, w, size)):
+    for row, y in enumerate(range(top + 6, bottom, size)):
+        for col, x in enumerate(range(-320, right, size)):
             if (row + col) % 2 == 0:
                 body += rect(x, y, size, size, 0, "#ff7b7b")
-    body += rect(-20, top - 18, w + 40, 36, 18, "#ff5f5f", 10)
-    write("menu_bg.svg", svg(w, h, body))
+    body += rect(left - 20, top - 18, right - left + 40, 36, 18, "#ff5f5f", 10)
+    text = svg(right - left, bottom - top_edge, body)
+    text = text.replace(f'viewBox="0 0 {right - left} {bottom - top_edge}"',
+                        f'viewBox="{left} {top_edge} {right - left} {bottom - top_edge}"')
+    write("menu_bg.svg", text)
 
 
 def write_note_panel():

@@ -79,8 +79,13 @@ def shop_canvas():
 
 def common():
     # The pan is the camera's; the background's own drag stays idle (it has no collider).
+    # Behind it, its bleed: what a screen wider or taller than 16:9 sees past its edges (in
+    # front of the kitchen's own bleed; the kitchen itself is hidden behind the shop).
+    bleed = {"id": "backgroundBleed", "name": "ShopBleed", "position": [0, 0, 0.5],
+             "components": [sprite("shop_bleed", -20)]}
     background = {"id": "background", "name": "ShopBackground", "position": [9.6, 0, 19],
-                  "components": [sprite("shop_bg", -19), {"type": "Drag_Shop"}]}
+                  "components": [sprite("shop_bg", -19), {"type": "Drag_Shop"}],
+                  "children": [bleed]}
     return {"objects": [background, shelves(), till(), shop_canvas()]}
 
 

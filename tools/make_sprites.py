@@ -314,16 +314,22 @@ def write_chef_hat():
 BG_W, BG_H = 3840, 1080
 BG_INK = 10
 TILE_TOP, COUNTER_TOP, CUPBOARD_TOP = 600, 810, 872
+# How far the kitchen's wallpaper, tiles, counter and cupboards reach past the picture on each
+# side in kitchen_bleed.svg: the camera's view is wider than the picture's 16:9 part on a phone
+# (up to 7:3) and taller on a tablet (4:3), and must find kitchen there, not the bare edge.
+BLEED_X, BLEED_Y = 320, 200
 
 
-def wallpaper():
-    body = rect(0, 0, BG_W, TILE_TOP, 0, "#ffe3a8")
-    for x in range(0, BG_W, 120):
-        body += rect(x + 30, 0, 60, TILE_TOP, 0, "#ffd992")
-    for i, x in enumerate(range(60, BG_W, 120)):
-        for y in range(70 + (i % 2) * 60, TILE_TOP - 40, 120):
+def wallpaper(x0=0, x1=BG_W, top=0):
+    # Patterns start a whole number of repeats left of 0 (an even number, where rows or
+    # columns alternate), so the bleed continues the picture's own pattern.
+    body = rect(x0, top, x1 - x0, TILE_TOP - top, 0, "#ffe3a8")
+    for x in range(-480 if x0 < 0 else 0, x1, 120):
+        body += rect(x + 30, top, 60, TILE_TOP - top, 0, "#ffd992")
+    for i, x in enumerate(range(-420 if x0 < 0 else 60, x1, 120)):
+        for y in range(70 + (i % 2) * 60 - (240 if top < 0 else 0), TILE_TOP - 40, 120):
             body += circle(x, y, 7, "#ffc978")
-    body += rect(-20, -20, BG_W + 40, 60, 0, "#f3a65a", BG_INK)
+    body += rect(x0 - 20, -20, x1 - x0 + 40, 60, 0, "#f3a65a", BG_INK)
     return body
 
 
@@ -430,28 +436,29 @@ def pan(x, y):
     return body
 
 
-def splashback():
-    body = rect(0, TILE_TOP, BG_W, COUNTER_TOP - TILE_TOP, 0, "#e8d2b0")
+def splashback(x0=0, x1=BG_W):
+    body = rect(x0, TILE_TOP, x1 - x0, COUNTER_TOP - TILE_TOP, 0, "#e8d2b0")
     size, gap = 100, 6
+    back = 4 * (size + gap) if x0 < 0 else 0
     for row, y in enumerate(range(TILE_TOP + gap, COUNTER_TOP, size + gap)):
-        for col, x in enumerate(range(gap - (row % 2) * 50, BG_W, size + gap)):
+        for col, x in enumerate(range(gap - (row % 2) * 50 - back, x1, size + gap)):
             colour = "#fffaf0" if (row + col) % 2 == 0 else "#bde8da"
             body += rect(x, y, size, size, 14, colour)
-    body += line(0, TILE_TOP, BG_W, TILE_TOP, INK, BG_INK)
+    body += line(x0, TILE_TOP, x1, TILE_TOP, INK, BG_INK)
     return body
 
 
-def counter():
-    body = rect(-20, COUNTER_TOP - 8, BG_W + 40, 70, 18, "#ff9d5c", BG_INK)
-    body += rect(20, COUNTER_TOP + 2, BG_W - 40, 14, 7, "#ffc48f")
+def counter(x0=0, x1=BG_W):
+    body = rect(x0 - 20, COUNTER_TOP - 8, x1 - x0 + 40, 70, 18, "#ff9d5c", BG_INK)
+    body += rect(x0 + 20, COUNTER_TOP + 2, x1 - x0 - 40, 14, 7, "#ffc48f")
     return body
 
 
-def cupboards():
-    body = rect(0, CUPBOARD_TOP, BG_W, BG_H - CUPBOARD_TOP, 0, "#c9753f")
-    body += line(0, CUPBOARD_TOP, BG_W, CUPBOARD_TOP, INK, BG_INK)
+def cupboards(x0=0, x1=BG_W, bottom=BG_H):
+    body = rect(x0, CUPBOARD_TOP, x1 - x0, bottom - CUPBOARD_TOP, 0, "#c9753f")
+    body += line(x0, CUPBOARD_TOP, x1, CUPBOARD_TOP, INK, BG_INK)
     door_w = 300
-    for i, x in enumerate(range(20, BG_W, door_w + 20)):
+    for i, x in enumerate(range(20 - (2 * (door_w + 20) if x0 < 0 else 0), x1, door_w + 20)):
         body += rect(x, CUPBOARD_TOP + 26, door_w, BG_H, 26, "#e08d52", BG_INK)
         body += rect(x + 34, CUPBOARD_TOP + 62, door_w - 68, BG_H, 18, "#d37e44", 6)
         knob_x = x + door_w - 64 if i % 2 == 0 else x + 64
@@ -469,6 +476,17 @@ def write_kitchen_bg():
     write("kitchen_bg.svg", svg(BG_W, BG_H, body))
 
 
+def write_kitchen_bleed():
+    """The kitchen's patterns only, reaching BLEED_X and BLEED_Y past kitchen_bg.svg on each
+    side; drawn behind it, only its margins show."""
+    x0, x1, top, bottom = -BLEED_X, BG_W + BLEED_X, -BLEED_Y, BG_H + BLEED_Y
+    body = wallpaper(x0, x1, top) + splashback(x0, x1) + cupboards(x0, x1, bottom)
+    body += counter(x0, x1)
+    w, h = x1 - x0, bottom - top
+    text = svg(w, h, body).replace(f'viewBox="0 0 {w} {h}"', f'viewBox="{x0} {top} {w} {h}"')
+    write("kitchen_bleed.svg", text)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     write_buttons()
@@ -484,6 +502,7 @@ def main():
     write_pizza()
     write_chef_hat()
     write_kitchen_bg()
+    write_kitchen_bleed()
 
 
 if __name__ == "__main__":

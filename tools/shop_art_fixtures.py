@@ -16,6 +16,11 @@ BG_W, BG_H = 3840, 1080
 BG_INK = 10
 AWNING = 96        # the striped awning along the top
 FLOOR_TOP = 750    # the wall meets the floor (world y -2.1)
+# How far the wall, the floor and the awning reach past the picture on each side in
+# shop_bleed.svg, drawn behind it: a phone (up to 7:3) sees past the picture's ends, a tablet
+# (4:3) above and below it. Patterns start a whole, even number of repeats left of 0, so the
+# bleed goes on with the picture's own.
+BLEED_X, BLEED_Y = 320, 200
 
 # The shelving unit: board tops measured from the top of the picture.
 SHELF_W, SHELF_H = 440, 620
@@ -43,35 +48,36 @@ def soft(d, colour, width):
 # ---- background ---------------------------------------------------------------------------
 
 
-def awning():
-    body = rect(-20, -20, BG_W + 40, AWNING - 10, 0, "#ffffff")
+def awning(x0=0, x1=BG_W, top=0):
+    high = min(top, 0) - 20
+    body = rect(x0 - 20, high, x1 - x0 + 40, AWNING - 10 - high - 20, 0, "#ffffff")
     stripe = 120
-    for i, x in enumerate(range(0, BG_W, stripe)):
+    for i, x in enumerate(range(-4 * stripe if x0 < 0 else 0, x1, stripe)):
         colour = "#ff5f5f" if i % 2 == 0 else "#ffffff"
-        body += rect(x, -20, stripe, AWNING, 0, colour)
+        body += rect(x, high, stripe, AWNING - high - 20, 0, colour)
         body += path(f"M{x},{AWNING - 20} A{stripe / 2},{stripe / 3} 0 0 0 {x + stripe},"
                      f"{AWNING - 20} Z", colour, BG_INK)
-    body += line(0, AWNING - 20, BG_W, AWNING - 20, INK, BG_INK)
+    body += line(x0, AWNING - 20, x1, AWNING - 20, INK, BG_INK)
     return body
 
 
-def wall():
-    body = rect(0, 0, BG_W, FLOOR_TOP, 0, "#d7f2e4")
-    for x in range(0, BG_W, 160):
-        body += rect(x + 40, 0, 80, FLOOR_TOP, 0, "#c9ecda")
-    body += rect(0, FLOOR_TOP - 60, BG_W, 60, 0, "#9fd9bd")
-    body += line(0, FLOOR_TOP - 60, BG_W, FLOOR_TOP - 60, INK, 8)
+def wall(x0=0, x1=BG_W, top=0):
+    body = rect(x0, top, x1 - x0, FLOOR_TOP - top, 0, "#d7f2e4")
+    for x in range(-480 if x0 < 0 else 0, x1, 160):
+        body += rect(x + 40, top, 80, FLOOR_TOP - top, 0, "#c9ecda")
+    body += rect(x0, FLOOR_TOP - 60, x1 - x0, 60, 0, "#9fd9bd")
+    body += line(x0, FLOOR_TOP - 60, x1, FLOOR_TOP - 60, INK, 8)
     return body
 
 
-def floor():
-    body = rect(0, FLOOR_TOP, BG_W, BG_H - FLOOR_TOP, 0, "#fff3dc")
+def floor(x0=0, x1=BG_W, bottom=BG_H):
+    body = rect(x0, FLOOR_TOP, x1 - x0, bottom - FLOOR_TOP, 0, "#fff3dc")
     size = 110
-    for row, y in enumerate(range(FLOOR_TOP, BG_H, size)):
-        for col, x in enumerate(range(0, BG_W, size)):
+    for row, y in enumerate(range(FLOOR_TOP, bottom, size)):
+        for col, x in enumerate(range(-4 * size if x0 < 0 else 0, x1, size)):
             if (row + col) % 2 == 0:
                 body += rect(x, y, size, size, 0, "#ffd9a8")
-    body += line(0, FLOOR_TOP, BG_W, FLOOR_TOP, INK, BG_INK)
+    body += line(x0, FLOOR_TOP, x1, FLOOR_TOP, INK, BG_INK)
     return body
 
 
@@ -102,6 +108,14 @@ def background():
     body += sale_sign(2960, 300) + plant(2920)
     body += awning()
     return BG_W, BG_H, body
+
+
+def background_bleed():
+    """The wall, the floor and the awning only, reaching BLEED_X and BLEED_Y past the
+    background on each side; drawn behind it, only its margins show."""
+    x0, x1, top, bottom = -BLEED_X, BG_W + BLEED_X, -BLEED_Y, BG_H + BLEED_Y
+    body = wall(x0, x1, top) + floor(x0, x1, bottom) + awning(x0, x1, top)
+    return x1 - x0, bottom - top, group(body, f"translate({BLEED_X} {BLEED_Y})")
 
 
 # ---- shelving ------------------------------------------------------------------------------
@@ -253,7 +267,7 @@ def buy_button():
 
 
 FIXTURES = {
-    "shop_bg": background, "shelf": shelf, "counter": counter, "register": register,
+    "shop_bg": background, "shop_bleed": background_bleed, "shelf": shelf, "counter": counter, "register": register,
     "light": light, "receipt": receipt, "basket_back": basket_back,
     "basket_front": basket_front, "bag_back": bag_back, "bag_front": bag_front,
 }

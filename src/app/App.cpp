@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/FrameDriver.h"
+#include "app/RunSeed.h"
 #include "app/TraceFile.h"
 #include "app/autoplay/Autoplay.h"
 #include "backends/headless/FilePrefsStorage.h"
@@ -27,7 +28,7 @@ void printLog(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str
 EngineConfig baseConfig(const Options& o, const std::string& assets) {
     EngineConfig c;
     c.assetsDir = assets;
-    c.seed = o.seed;
+    c.seed = runSeed(o.seed);
     c.reachability = o.offline ? Reachability::NotReachable : Reachability::ViaLocalArea;
     c.logSink = printLog;
     return c;

@@ -79,8 +79,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_option("--scene-file", o.sceneFile,
                    "Start with this scene file instead (e.g. the engine demo)")
         ->check(CLI::ExistingFile);
-    app.add_option("--seed", o.seed, "Seed of the random numbers")
-        ->check(wholeNumber(0, std::numeric_limits<uint32_t>::max()));
+    uint32_t seed = 0;
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)")
+            ->check(wholeNumber(0, std::numeric_limits<uint32_t>::max()));
     app.add_option("--prefs", o.prefsDir, "Folder the preferences live in");
     app.add_flag("--offline", o.offline, "The device reports no network");
     app.add_option("--validate", o.validate,
@@ -114,6 +116,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    if (seedOption->count() > 0) o.seed = seed;
     if (!o.screenshotFile.empty() && o.screenshotFrame < 0) o.screenshotFrame = 0;
     return std::nullopt;
 }

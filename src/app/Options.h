@@ -16,9 +16,9 @@ struct Options {
     int hz = 0;
     int frames = -1;  // -1: until the window closes (a headless run then needs --frames)
     int scene = 0;
-    std::string sceneFile;  // a scene file outside the game's build indices (the demo)
-    uint32_t seed = 1;
-    std::string prefsDir;  // empty: the per-user save folder
+    std::string sceneFile;         // a scene file outside the game's build indices (the demo)
+    std::optional<uint32_t> seed;  // none given: one from the clock
+    std::string prefsDir;          // empty: the per-user save folder
     bool offline = false;
     std::vector<std::string> validate;
     std::string traceFile;

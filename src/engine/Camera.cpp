@@ -10,8 +10,15 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.setting("orthographicSize", &Camera::orthoSize_).setting("background", &Camera::background_);
 }
 
+float Camera::orthographicSize() const {
+    const Engine& e = Engine::current();
+    const float w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
+    if (w <= 0 || h <= 0 || w >= h * kLayoutAspect) return orthoSize_;
+    return orthoSize_ * kLayoutAspect * h / w;
+}
+
 float Camera::pixelsPerUnit() const {
-    return static_cast<float>(Engine::current().screenHeight()) / (2.0f * orthoSize_);
+    return static_cast<float>(Engine::current().screenHeight()) / (2.0f * orthographicSize());
 }
 
 Vec3 Camera::screenToWorld(Vec3 screen) const {

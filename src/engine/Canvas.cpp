@@ -1,6 +1,10 @@
-// The canvas scales the reference layout by screen height, so a layout made for 1920 x 1080
-// keeps its proportions on every screen of the game's aspect.
+// The canvas scales the reference layout so that all of it fits the screen: by height on a
+// screen as wide as the reference or wider (a phone), by width on a narrower one (a tablet).
+// The canvas's rectangle then reaches the screen's edges, so what is anchored to an edge or a
+// corner stays there, and what is anchored to the middle keeps its place around it.
 #include "platform/Canvas.h"
+
+#include <algorithm>
 
 #include "engine/Engine.h"
 
@@ -14,8 +18,10 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
 }
 
 float Canvas::scaleFactor() const {
-    if (reference_.y <= 0) return 1;
-    return static_cast<float>(Engine::current().screenHeight()) / reference_.y;
+    if (reference_.x <= 0 || reference_.y <= 0) return 1;
+    const Engine& e = Engine::current();
+    return std::min(static_cast<float>(e.screenHeight()) / reference_.y,
+                    static_cast<float>(e.screenWidth()) / reference_.x);
 }
 
 Rect Canvas::rect() const {

@@ -23,9 +23,15 @@ void CameraController::onCreate() {
 void CameraController::onStart() {
     myCamera = pw::mainCamera();
     SetCameraRelatedSettings();
+    keepViewInside();
 }
 
 void CameraController::onUpdate() {
+    // Bounds computed for another screen shape would let the view past the background.
+    if (pw::Screen::width() != boundsWidth_ || pw::Screen::height() != boundsHeight_) {
+        SetCameraRelatedSettings();
+        keepViewInside();
+    }
     if (pw::Input::pressed()) {
         // The press frame only records where the drag starts; the camera moves from the next.
         OnTouchBegin(pw::Input::pointerPosition());
@@ -39,6 +45,8 @@ void CameraController::onUpdate() {
 }
 
 void CameraController::SetCameraRelatedSettings() {
+    boundsWidth_ = pw::Screen::width();
+    boundsHeight_ = pw::Screen::height();
     float halfViewWidth = myCamera->orthographicSize() * static_cast<float>(pw::Screen::width()) /
                           static_cast<float>(pw::Screen::height());
     float bgX = bgTransform->position().x;
@@ -69,6 +77,15 @@ void CameraController::OnTouchMoved() {
 }
 
 void CameraController::OnTouchEnded() { onTouchMove = false; }
+
+void CameraController::keepViewInside() {
+    // The scene puts the camera where a 16:9 screen sees the start of the shop; a wider screen
+    // would see past the background there, and the first swipe would make the shop jump.
+    pw::Transform& camera = myCamera->transform();
+    const pw::Vec3 at = camera.position();
+    const float x = clampX(at.x);
+    if (x != at.x) camera.setPosition({x, at.y, at.z});
+}
 
 float CameraController::clampX(float x) const {
     // The minimum is checked first: with a background narrower than the view (minimum above

@@ -1,7 +1,9 @@
 // Lets the player pan the level camera sideways over the kitchen background by dragging on
 // empty background, never showing past the background's left or right edge. Used in the
 // shopping stage; the stage sequencer switches it off with the first next press, and the shop
-// switches it off while an item is held.
+// switches it off while an item is held. The bounds follow the screen's shape: a phone sees
+// more of the shop at once and pans less far, and a window resized or a device turned gets its
+// bounds anew.
 #pragma once
 
 #include "platform/engine.h"
@@ -34,4 +36,8 @@ public:
 
 private:
     float clampX(float x) const;
+    // Brings the camera inside its bounds, should the screen's shape have left it outside.
+    void keepViewInside();
+
+    int boundsWidth_ = 0, boundsHeight_ = 0;  // the screen the bounds were computed for
 };

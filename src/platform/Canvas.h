@@ -1,6 +1,7 @@
 // The root of a UI layer. Its children are laid out on a reference canvas (1920 x 1080 by
-// default) scaled to the screen by height: the window backends letterbox to the game's aspect,
-// so width and height scale alike. Canvases are drawn after the world, lowest sortingOrder
+// default) scaled so that all of it fits the screen; on a screen of another shape the canvas's
+// rectangle is wider (a phone) or taller (a tablet) than the reference, and anchors place the
+// children in it. Canvases are drawn after the world, lowest sortingOrder
 // first; a canvas inside another canvas is laid out and drawn as part of the outer one.
 #pragma once
 

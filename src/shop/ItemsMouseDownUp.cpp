@@ -88,7 +88,10 @@ void ItemsMouseDownUp::shakeNo() {
 }
 
 void ItemsMouseDownUp::onPointerUp() {
-    bg1->setEnabled(true);
+    // Once the twelfth good is in, the camera has gone (or is going) to the till and must
+    // stay there: a swipe after tapping a shelf good there would pan away mid-packing, and
+    // the bags would then jump back to a basket that is no longer where they left it.
+    if (counter < kGoods) bg1->setEnabled(true);
     foronce = true;
     if (auto* pulse = basket->getComponent<ScaleBtnEffect>()) {
         pulse->stopItween();

@@ -1,8 +1,9 @@
 // One good on the shop shelf. Pressing a good that is still to be bought picks it up (it
 // follows the finger through a one-shot Item_drag) and makes the basket pulse; dropping it on
 // the basket puts it in its own slot there, anywhere else it goes back to the shelf. When the
-// twelfth good has landed the camera slides to the till and the buy button shows. A good that
-// is not on the list answers a press too: it shakes on its spot and says so softly.
+// twelfth good has landed the camera slides to the till and the buy button shows; from then
+// on the camera no longer pans. A good that is not on the list answers a press too: it shakes
+// on its spot and says so softly.
 //
 // The same component packs the basket at the till: the buy button is bound to one good's
 // OnclickBuy, and that good's settings (till spot, bags, light, price, receipt, next button)

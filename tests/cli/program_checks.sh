@@ -380,11 +380,11 @@ a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer() {
 # folder both times, as the log names it.
 a_window_gives_the_headless_trace() {
     local prefs="$work/pwindow"
-    "$game" --headless --autoplay --dish 1 --until level --prefs "$prefs" \
+    "$game" --headless --autoplay --dish 1 --until level --seed 5 --prefs "$prefs" \
         --trace "$work/headless.txt" 2>/dev/null || return 1
     rm -rf "$prefs"
-    SDL_VIDEODRIVER=offscreen "$game" --hz 60 --autoplay --dish 1 --until level --prefs "$prefs" \
-        --trace "$work/window.txt" 2>/dev/null || { echo "the window's autoplay failed"; return 1; }
+    SDL_VIDEODRIVER=offscreen "$game" --hz 60 --autoplay --dish 1 --until level --seed 5 \
+        --prefs "$prefs" --trace "$work/window.txt" 2>/dev/null || { echo "the window's autoplay failed"; return 1; }
     diff "$work/headless.txt" "$work/window.txt" | head -n 6
     cmp -s "$work/headless.txt" "$work/window.txt"
 }

@@ -1,6 +1,7 @@
-# The expected traces of tests/expected/: what `--headless --autoplay --dish D --until stage1`
-# writes from fresh preferences, one file per dish, with the one part that differs between
-# machines (the preferences folder the log names) replaced by "<prefs>". Sourced by the
+# The expected traces of tests/expected/: what `--headless --autoplay --dish D --until stage1
+# --seed 1` writes from fresh preferences (without a seed every run draws its own), one file
+# per dish, with the one part that differs between machines (the preferences folder the log
+# names) replaced by "<prefs>". Sourced by the
 # program checks, which compare, and by scripts/refresh-traces, which writes them anew.
 
 expected_trace_dishes=(0 1 2)
@@ -24,7 +25,7 @@ record_trace() {
     local game=$1 dish=$2 work=$3 out=$4 status=0
     local prefs="$work/prefs-dish$dish"
     rm -rf "$prefs"
-    "$game" --headless --autoplay --dish "$dish" --until stage1 --prefs "$prefs" \
+    "$game" --headless --autoplay --dish "$dish" --until stage1 --seed 1 --prefs "$prefs" \
         --trace "$work/raw-dish$dish.trace" >/dev/null 2>&1 || status=$?
     normalize_trace "$work/raw-dish$dish.trace" "$prefs" >"$out"
     return $status

@@ -2,9 +2,9 @@
 // triggers, pointer routing, routines and delayed calls, by-name messages.
 #include <gtest/gtest.h>
 
-#include "platform/tween.h"
 #include "engine/AnimationClip.h"
 #include "engine/Assets.h"
+#include "platform/tween.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -196,8 +196,10 @@ TEST_F(EngineCore, PressGoesToTopColliderAndDragAndReleaseStayWithIt) {
     world.release();
     std::vector<std::string> pointer;
     for (auto& e : g_events)
-        if (e.ends_with(" down") || e.ends_with(" drag") || e.ends_with(" up")) pointer.push_back(e);
-    EXPECT_EQ(pointer, (std::vector<std::string>{"high down", "high drag", "high drag", "high up"}));
+        if (e.ends_with(" down") || e.ends_with(" drag") || e.ends_with(" up"))
+            pointer.push_back(e);
+    EXPECT_EQ(pointer,
+              (std::vector<std::string>{"high down", "high drag", "high drag", "high up"}));
 }
 
 TEST_F(EngineCore, TapInOneFrameStillGivesPressThenRelease) {
@@ -236,7 +238,8 @@ TEST_F(EngineCore, RoutinesFollowScaledTimeUnlessAskedForRealTime) {
     p->quiet = true;
     g_events.clear();
     p->startRoutine(0.5f, [] { g_events.push_back("scaled"); });
-    p->startRoutine(0.5f, [] { g_events.push_back("real"); }, true);
+    p->startRoutine(
+        0.5f, [] { g_events.push_back("real"); }, true);
     Time::setTimeScale(0);
     world.stepSeconds(1);
     EXPECT_EQ(g_events, (std::vector<std::string>{"real"}));
@@ -331,12 +334,36 @@ TEST_F(EngineCore, CameraConvertsBetweenScreenAndWorld) {
     EXPECT_NEAR(s.y, 216, 1e-3);
 }
 
+TEST_F(EngineCore, TheCameraShowsTheLayoutsWidthOrMoreOnEveryScreenShape) {
+    Camera* cam = world.engine().mainCamera();
+    ASSERT_NE(cam, nullptr);
+    // The camera's size is 5: a 16:9 screen shows 10 units high and 17.8 wide.
+    const struct {
+        int w, h;
+        float halfHeight, halfWidth;
+    } cases[] = {
+        {1280, 720, 5, 5 * 16.0f / 9},
+        {1560, 720, 5, 5 * 19.5f / 9},  // a phone sees more at the sides
+        {1584, 720, 5, 5 * 2.2f},
+        {1024, 768, 5 * 16.0f / 9 * 3 / 4, 5 * 16.0f / 9},  // a tablet: the same width, taller
+    };
+    for (auto& c : cases) {
+        world.engine().setScreenSize(c.w, c.h);
+        EXPECT_NEAR(cam->orthographicSize(), c.halfHeight, 1e-4) << c.w << "x" << c.h;
+        EXPECT_NEAR(cam->layoutOrthographicSize(), 5, 1e-6) << c.w << "x" << c.h;
+        const Vec3 corner = cam->screenToWorld({float(c.w), float(c.h), 0});
+        EXPECT_NEAR(corner.x, c.halfWidth, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(corner.y, c.halfHeight, 1e-3) << c.w << "x" << c.h;
+    }
+}
+
 TEST(AngleHelpers, ShortestDifferenceLiesInMinus180To180) {
     struct Case {
         float from, to, want;
-    } cases[] = {{0, 90, 90}, {90, 0, -90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
-                 {0, 181, -179}, {720, 0, 0}};
-    for (auto c : cases) EXPECT_NEAR(deltaAngle(c.from, c.to), c.want, 1e-4) << c.from << "->" << c.to;
+    } cases[] = {{0, 90, 90},   {90, 0, -90},   {350, 10, 20}, {10, 350, -20},
+                 {0, 180, 180}, {0, 181, -179}, {720, 0, 0}};
+    for (auto c : cases)
+        EXPECT_NEAR(deltaAngle(c.from, c.to), c.want, 1e-4) << c.from << "->" << c.to;
     EXPECT_NEAR(atan2Deg(1, 0), 90, 1e-4);
     EXPECT_NEAR(atan2Deg(0, -1), 180, 1e-4);
 }

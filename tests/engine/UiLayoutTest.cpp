@@ -80,27 +80,27 @@ const LayoutCase kLayoutCases[] = {
      720,
      {{.25f, .75f}, {.25f, .75f}, {1, 0}, {50, -50}, {200, 100}},
      {220, 506.667f, 133.333f, 66.667f}},
-    // A 4:3 screen: the same height, a narrower canvas.
+    // A 4:3 screen: scaled by width (three quarters), the canvas taller than the reference.
     {"centred 4:3",
      1440,
      1080,
      {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
-     {620, 490, 200, 100}},
+     {645, 502.5f, 150, 75}},
     {"top right 4:3",
      1440,
      1080,
      {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}},
-     {1330, 1010, 100, 50}},
+     {1357.5f, 1027.5f, 75, 37.5f}},
     {"stretched 4:3",
      1440,
      1080,
      {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}},
-     {20, 10, 1400, 1060}},
+     {15, 7.5f, 1410, 1065}},
     {"off-centre pivot 4:3",
      1440,
      1080,
      {{.25f, .75f}, {.25f, .75f}, {1, 0}, {50, -50}, {200, 100}},
-     {210, 760, 200, 100}},
+     {247.5f, 772.5f, 150, 75}},
 };
 
 TEST(UiLayout, AnchorsPivotAndSizeOnEachScreen) {
@@ -193,17 +193,43 @@ TEST(UiLayout, AMoveThroughTheTransformSticks) {
     expectRect({950, 395, 100, 100}, rt->screenRect(), "after the move");
 }
 
-TEST(UiLayout, CanvasScalesByScreenHeight) {
+TEST(UiLayout, TheCanvasFitsTheReferenceInsideAnyScreenShape) {
+    // By height on a screen as wide as 16:9 or wider, by width on a narrower one; the canvas's
+    // rectangle (in reference pixels) then reaches the screen's edges.
     const struct {
         int w, h;
-        float scale;
-    } cases[] = {{1920, 1080, 1}, {1280, 720, 2.0f / 3}, {2560, 1440, 4.0f / 3}, {1440, 1080, 1}};
+        float scale, rectW, rectH;
+    } cases[] = {
+        {1920, 1080, 1, 1920, 1080},
+        {1280, 720, 2.0f / 3, 1920, 1080},
+        {2560, 1440, 4.0f / 3, 1920, 1080},
+        {2340, 1080, 1, 2340, 1080},        // 19.5:9
+        {1584, 720, 2.0f / 3, 2376, 1080},  // 2.2:1
+        {1440, 1080, 0.75f, 1920, 1440},    // 4:3
+        {1024, 768, 1024.0f / 1920, 1920, 1440},
+    };
     for (auto& c : cases) {
         UiWorld w(c.w, c.h);
         auto* canvas = w.canvas("canvas")->getComponent<Canvas>();
         EXPECT_FLOAT_EQ(c.scale, canvas->scaleFactor()) << c.w << "x" << c.h;
-        EXPECT_NEAR(c.w / c.scale, canvas->rect().w, 0.01f) << c.w << "x" << c.h;
-        EXPECT_NEAR(1080, canvas->rect().h, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(c.rectW, canvas->rect().w, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(c.rectH, canvas->rect().h, 0.01f) << c.w << "x" << c.h;
+    }
+}
+
+TEST(UiLayout, WhatIsAnchoredToACornerStaysInThatCornerOnEveryShape) {
+    const struct { int w, h; } shapes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}, {1584, 720}};
+    for (auto& s : shapes) {
+        UiWorld w(s.w, s.h);
+        GameObject* root = w.canvas("canvas");
+        // 150 x 150 reference pixels, 40 in from the top right corner.
+        GameObject* e = w.element("e", root, {{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {150, 150}});
+        w.step();
+        const float scale = root->getComponent<Canvas>()->scaleFactor();
+        const Rect r = e->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.x + r.w, s.w - 40 * scale, 0.01f) << s.w << "x" << s.h;
+        EXPECT_NEAR(r.y + r.h, s.h - 40 * scale, 0.01f) << s.w << "x" << s.h;
+        EXPECT_NEAR(r.w, 150 * scale, 0.01f) << s.w << "x" << s.h;
     }
 }
 

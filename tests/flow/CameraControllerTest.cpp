@@ -52,10 +52,33 @@ TEST_F(CameraPan, BoundsKeepTheViewInsideTheScaledBackground) {
     EXPECT_NEAR(controller->maximum_CameraX, (2 + 15) - kHalfView, 1e-4);
 }
 
+TEST_F(CameraPan, TheBoundsFollowTheScreensShapeWhenItChanges) {
+    // A phone held sideways at 19.5:9 sees 5 x 19.5 / 9 either side of the camera; a tablet at
+    // 4:3 the width of 16:9 (and more above and below).
+    const struct {
+        int w, h;
+        float halfView;
+    } shapes[] = {{1560, 720, 5.0f * 19.5f / 9}, {1024, 768, kHalfView}, {1280, 720, kHalfView}};
+    for (auto& s : shapes) {
+        world.engine().setScreenSize(s.w, s.h);
+        world.step();
+        EXPECT_NEAR(controller->minimum_CameraX, s.halfView + (2 - 15), 1e-4) << s.w << "x" << s.h;
+        EXPECT_NEAR(controller->maximum_CameraX, (2 + 15) - s.halfView, 1e-4) << s.w << "x" << s.h;
+    }
+    // A camera the new bounds leave outside is brought in at once.
+    camera->setPosition({-6, 0, -10});
+    world.engine().setScreenSize(1560, 720);
+    world.step();
+    EXPECT_NEAR(camera->position().x, 5.0f * 19.5f / 9 - 13, 1e-4);
+    // A drag far to the left stops where the wide view meets the background's right edge.
+    drag({1400, 360}, -1300);
+    EXPECT_NEAR(camera->position().x, 17 - 5.0f * 19.5f / 9, 1e-3);
+}
+
 struct DragCase {
     const char* name;
-    float dx;        // pixels to the right
-    float cameraX;   // where the camera ends
+    float dx;       // pixels to the right
+    float cameraX;  // where the camera ends
     // Named in test listings by its own text, not by its bytes.
     friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };

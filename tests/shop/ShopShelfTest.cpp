@@ -223,6 +223,30 @@ TEST_F(ShopShelf, OnlyTheTwelfthLandingTakesTheCameraToTheTill) {
     EXPECT_FLOAT_EQ(camera().position().x, 0);
 }
 
+TEST_F(ShopShelf, AtTheTillLettingGoOfAGoodLeavesThePanningOff) {
+    pw::test::fillAndGoToTill(world);
+    const float till = pan().maximum_CameraX;
+    ASSERT_NEAR(camera().position().x, till, 1e-3f);
+    // Mid-packing (the three goods of kind a hop one by one; the last is on its way), a tap on
+    // a shelf good in sight of the till, then a swipe over the floor.
+    pw::test::tapBuy(world);
+    world.stepSeconds(ItemsMouseDownUp::kTillSeconds * 2.5f);
+    object("Decoy").transform().setPosition({till - 3, 2, 0});
+    world.pressOn("Decoy");
+    world.release();
+    EXPECT_FALSE(pan().enabled());
+    world.pressScreen({300, 150});
+    world.dragScreen({900, 150}, 6);
+    world.releaseScreen();
+    EXPECT_FLOAT_EQ(camera().position().x, till);
+    // The bag comes back into the basket, which is still where the packing started.
+    ASSERT_TRUE(pw::test::awaitBuyButton(world));
+    const Vec3 bag = object("Bag0").transform().position();
+    const Vec3 basket = object("Basket").transform().position();
+    EXPECT_NEAR(bag.x, basket.x, 2.0f);
+    EXPECT_NEAR(bag.y, basket.y, 1.0f);
+}
+
 TEST_F(ShopShelf, TheBasketTakesGoodsWhereverTheCameraHasPannedTo) {
     // Pan the shop by dragging on empty floor, then drop a good: the basket rode along.
     world.pressScreen({1000, 150});

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/RunSeed.h"
 #include "shop/ShopWorld.h"
 
 using namespace pw;
@@ -264,6 +265,17 @@ TEST(ShopPrice, EachBagAddsOneToNineAndEveryStepOfThatRangeComesUp) {
     // Both ends of the range are drawn, so neither 1 nor 9 is left out.
     EXPECT_EQ(*std::min_element(all.begin(), all.end()), 1);
     EXPECT_EQ(*std::max_element(all.begin(), all.end()), 9);
+}
+
+// The seed the program takes when none is asked for comes from the clock: two games in a row
+// add up their bags differently. A seed given (--seed, ?seed=) replays the same prices.
+TEST(ShopPrice, WithoutASeedEachGameHasFreshPricesAndAGivenSeedTheSameOnes) {
+    const std::vector<int> first = priceSteps(pw::runSeed(std::nullopt));
+    const std::vector<int> second = priceSteps(pw::runSeed(std::nullopt));
+    ASSERT_EQ(first.size(), 9u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pw::runSeed(7u), 7u);
+    EXPECT_EQ(priceSteps(pw::runSeed(7u)), priceSteps(7));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The web build in a real browser: a phone-sized landscape page in headless Chromium, touched
 // through CDP touch events as a finger would. It accepts the consent panel (answering the
 // parental gate as a grown-up), presses play and reaches the dish selection, turns a page with
-// a swipe and opens a dish with a wobbling tap, looks at a screenshot of the menu, comes back
+// a swipe and opens a dish with a wobbling tap, looks at screenshots of the menu (at four screen
+// shapes, from a tablet's 4:3 to a wide phone's 2.2:1, none with bars or bare edges), comes back
 // to find the consent remembered, lets the autoplay player reach the selection by itself, at ?hz=60 with the
 // desktop's trace, and lets it play a whole level back to the selection.
 //   node browser_test.js <site folder> [folder for the screenshot]
@@ -110,8 +111,8 @@ async function open(browser, query) {
     return {context, page, faults, session: await context.newCDPSession(page)};
 }
 
-// Shares of the screenshot: how many colours it has, and whether the letterbox bars beside
-// the 16:9 picture are black while the picture is not.
+// Shares of the screenshot: how many colours it has, and the pixels at the middle of each edge,
+// at the corners and in the middle (black where a bar or a bare edge would be).
 function lookAt(png) {
     const {width, height, channels, pixels} = decodePng(png);
     const colours = new Map();
@@ -124,7 +125,9 @@ function lookAt(png) {
     return {
         colours: colours.size,
         largestShare: Math.max(...colours.values()) / samples,
-        edge: at(1, height >> 1),
+        edges: [at(1, height >> 1), at(width - 2, height >> 1), at(width >> 1, 1),
+                at(width >> 1, height - 2), at(1, 1), at(width - 2, 1), at(1, height - 2),
+                at(width - 2, height - 2)],
         middle: at(width >> 1, height >> 1),
     };
 }
@@ -154,7 +157,7 @@ check('the canvas draws at the device pixel ratio', async () => {
            `backing store ${size.join(' x ')}, wanted ${v.width * dpr} x ${v.height * dpr}`);
 });
 
-check('a screenshot of the menu is not blank, and letterboxed', async () => {
+check('a screenshot of the menu is not blank, and fills the screen', async () => {
     await state.page.waitForTimeout(500);  // past the buttons' first pulse
     const png = await state.page.screenshot();
     if (outDir) {
@@ -164,8 +167,40 @@ check('a screenshot of the menu is not blank, and letterboxed', async () => {
     const look = lookAt(png);
     expect(look.colours >= 24, `only ${look.colours} colours on screen`);
     expect(look.largestShare < 0.6, `one colour covers ${Math.round(look.largestShare * 100)} %`);
-    expect(look.edge.every((c) => c === 0), `the bar beside the picture is ${look.edge}`);
+    expect(look.edges.every((p) => p.some((c) => c > 0)), `black at the edges: ${look.edges}`);
     expect(look.middle.some((c) => c > 0), 'the middle of the picture is black');
+});
+
+// Tablets, a 16:9 screen, phones and the widest phones, held sideways: the picture reaches every
+// edge and corner, and the consent panel's button is on screen.
+const SHAPES = [['4:3', 1024, 768], ['16:9', 844, 475], ['19.5:9', 844, 390], ['2.2:1', 858, 390]];
+
+check('the menu fills every screen shape from 4:3 to 2.2:1', async () => {
+    for (const [name, width, height] of SHAPES) {
+        const context = await state.browser.newContext(
+            Object.assign({}, PHONE_LANDSCAPE, {viewport: {width, height}}));
+        try {
+            const page = await context.newPage();
+            await page.goto(state.url + '?seed=1');
+            await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                       null, {timeout: START_TIMEOUT});
+            await page.waitForTimeout(500);
+            const png = await page.screenshot();
+            if (outDir) {
+                fs.mkdirSync(outDir, {recursive: true});
+                fs.writeFileSync(path.join(outDir, `menu-${name.replace(':', 'x')}.png`), png);
+            }
+            const look = lookAt(png);
+            expect(look.edges.every((p) => p.some((c) => c > 0)),
+                   `${name}: black at the edges: ${look.edges}`);
+            const accept = await page.evaluate(() => window.pizzaLocate('AcceptButton'));
+            expect(accept && accept.x >= 0 && accept.x + accept.width <= width &&
+                   accept.y >= 0 && accept.y + accept.height <= height,
+                   `${name}: the consent button is not on screen: ${JSON.stringify(accept)}`);
+        } finally {
+            await context.close();
+        }
+    }
 });
 
 check('touching "I agree" asks a grown-up, whose answer records the consent', async () => {
@@ -293,14 +328,15 @@ check('the autoplay player bakes a whole pizza in the page and comes back to the
     }
 });
 
-// With ?hz=60 the page runs the frames the desktop runs: its autoplay trace up to the dish
+// With ?hz=60 and a seed the page runs the frames the desktop runs: its autoplay trace up to the dish
 // selection is the desktop's expected one, line for line, but for the one line that names
 // where the preferences live.
 check('at ?hz=60 the autoplay writes the desktop trace up to the selection', async () => {
     const expectedFile = path.join(__dirname, '../expected/autoplay-dish1-stage1.trace');
     const want = fs.readFileSync(expectedFile, 'utf8').split('\n');
     const end = want.findIndex((l) => / scene 1$/.test(l));
-    const run = await open(state.browser, '?trace=1&hz=60&autoplay=1&dish=1&until=selection');
+    const run =
+        await open(state.browser, '?trace=1&hz=60&seed=1&autoplay=1&dish=1&until=selection');
     try {
         await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 60000});
         const got = await run.page.evaluate(() => window.pizzaTrace);

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/FrameDriver.h"
+#include "app/RunSeed.h"
 #include "app/autoplay/Autoplay.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/core/ObjectLocator.h"
@@ -27,7 +28,7 @@ bool WebApp::start() {
     registerGameTypes();
     EngineConfig c;
     c.assetsDir = kAssetsDir;
-    c.seed = options_.seed;
+    c.seed = runSeed(options_.seed);
     c.platform = PlatformKind::Web;
     c.reachability = page_.reachability();
     c.audio = &audio_;

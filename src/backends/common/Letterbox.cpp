@@ -6,18 +6,12 @@ namespace pw {
 
 Letterbox::Letterbox(int outputW, int outputH) : outW_(outputW), outH_(outputH) {
     if (outputW <= 0 || outputH <= 0) return;
-    const long wide = long(outputW) * kAspectH, tall = long(outputH) * kAspectW;
-    if (wide > tall) {
-        view_.h = outputH;
-        view_.w = int(std::lround(double(outputH) * kAspectW / kAspectH));
-    } else {
-        view_.w = outputW;
-        view_.h = int(std::lround(double(outputW) * kAspectH / kAspectW));
-    }
-    // A window a pixel off 16:9 (1366 x 768) is stretched by that pixel rather than given a
-    // one-pixel bar.
-    if (outputW - view_.w <= 1) view_.w = outputW;
-    if (outputH - view_.h <= 1) view_.h = outputH;
+    view_ = {0, 0, outputW, outputH};
+    // Compared in whole numbers: w / h > W / H exactly when w * H > h * W.
+    if (long(outputW) * kWideH > long(outputH) * kWideW)
+        view_.w = int(std::lround(double(outputH) * kWideW / kWideH));
+    else if (long(outputW) * kNarrowH < long(outputH) * kNarrowW)
+        view_.h = int(std::lround(double(outputW) * kNarrowH / kNarrowW));
     view_.x = (outputW - view_.w) / 2;
     view_.y = (outputH - view_.h) / 2;
 }

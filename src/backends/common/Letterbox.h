@@ -1,5 +1,10 @@
-// Where the game's 16:9 picture sits inside the renderer's output, and how a point on the
-// window maps to the game's screen pixels. Pure arithmetic, so it is tested without a window.
+// Where the game's picture sits inside the renderer's output, and how a point on the window
+// maps to the game's screen pixels. Pure arithmetic, so it is tested without a window.
+//
+// The picture takes the whole output whatever its shape from a 4:3 tablet to a 7:3 phone held
+// sideways (the world's view and the UI widen or heighten to it); only a shape beyond those
+// (a window dragged very wide, or a phone held upright) gets bars, around the largest centred
+// picture of the nearest allowed shape.
 #pragma once
 
 #include <optional>
@@ -17,8 +22,9 @@ struct PixelRect {
 
 class Letterbox {
 public:
-    static constexpr int kAspectW = 16;
-    static constexpr int kAspectH = 9;
+    // The narrowest and the widest shape the picture takes, as width : height.
+    static constexpr int kNarrowW = 4, kNarrowH = 3;
+    static constexpr int kWideW = 7, kWideH = 3;
 
     Letterbox() = default;
     // `outputW` x `outputH`: the renderer's output size in pixels (high-DPI aware).
@@ -26,7 +32,8 @@ public:
 
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
-    // The largest centred 16:9 rectangle of the output; the bars around it stay black.
+    // The whole output, or the largest centred rectangle of the allowed shape nearest to it;
+    // the bars around it stay black.
     const PixelRect& view() const { return view_; }
 
     // A point given as a fraction of the window (0 to 1, y down, as finger events carry it)

@@ -50,7 +50,8 @@ public:
     const std::string& error() const { return error_; }
     // nullptr when there is no audio device: the game runs silent.
     AudioOut* audio();
-    // The game's screen in pixels: the letterboxed 16:9 part of the renderer's output.
+    // The game's screen in pixels: the renderer's output, or the part of it the letterbox
+    // leaves (only outside the shapes from 4:3 to 7:3).
     int viewWidth() const { return box_.view().w; }
     int viewHeight() const { return box_.view().h; }
     const char* rendererName() const;

@@ -30,7 +30,7 @@ public:
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
-    // The game's screen in canvas pixels: the letterboxed 16:9 part of the canvas.
+    // The game's screen in canvas pixels: the canvas, or the part of it the letterbox leaves.
     int viewWidth() const { return box_.view().w; }
     int viewHeight() const { return box_.view().h; }
 

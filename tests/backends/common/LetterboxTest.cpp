@@ -5,19 +5,22 @@
 namespace pw {
 namespace {
 
-TEST(Letterbox, ViewIsTheLargestCentredSixteenByNine) {
+TEST(Letterbox, TheViewIsTheWholeOutputFromFourByThreeToSevenByThree) {
     struct Case {
         int w, h;
         PixelRect view;
     };
     const Case cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},
+        {1280, 720, {0, 0, 1280, 720}},    // 16:9
         {2560, 1440, {0, 0, 2560, 1440}},  // the same window on a high-DPI screen
-        {1920, 1080, {0, 0, 1920, 1080}},
-        {2560, 1080, {320, 0, 1920, 1080}},  // wide: bars left and right
-        {800, 600, {0, 75, 800, 450}},       // tall: bars above and below
-        {1000, 1000, {0, 218, 1000, 563}},
-        {1366, 768, {0, 0, 1366, 768}},  // 16:9 up to rounding: no one-pixel bar
+        {1024, 768, {0, 0, 1024, 768}},    // 4:3, a tablet
+        {2532, 1170, {0, 0, 2532, 1170}},  // 19.5:9, a phone held sideways
+        {1584, 720, {0, 0, 1584, 720}},    // 2.2:1
+        {2520, 1080, {0, 0, 2520, 1080}},  // 7:3, the widest without bars
+        {1366, 768, {0, 0, 1366, 768}},
+        {2560, 1000, {113, 0, 2333, 1000}},  // wider than 7:3: bars left and right
+        {1000, 1000, {0, 125, 1000, 750}},   // narrower than 4:3: bars above and below
+        {390, 844, {0, 275, 390, 293}},      // a phone held upright
         {0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -39,9 +42,10 @@ TEST(Letterbox, WindowPointsBecomeScreenPixelsWithYUp) {
         {1280, 720, 0, 0, {0, 720}},  // top left
         {1280, 720, 0.25f, 0.75f, {320, 180}},
         {2560, 1440, 0.25f, 0.75f, {640, 360}},  // high DPI: pixels, not window points
-        {2560, 1080, 0.5f, 0.5f, {960, 540}},    // wide: the view starts 320 px in
-        {2560, 1080, 0.125f, 1, {0, 0}},
-        {800, 600, 0.5f, 0.875f, {400, 0}},  // tall: the view ends 75 px above the bottom
+        {1584, 720, 0.25f, 0.75f, {396, 180}},   // 2.2:1, all of it the view
+        {2560, 1000, 0.5f, 0.5f, {1167, 500}},   // very wide: the view starts 113 px in
+        {2560, 1000, 113.0f / 2560, 1, {0, 0}},
+        {1000, 1000, 0.5f, 0.875f, {500, 0}},  // tall: the view ends 125 px above the bottom
     };
     for (const Case& c : cases) {
         const std::optional<Vec2> p = Letterbox(c.w, c.h).screenPoint(c.nx, c.ny);
@@ -58,10 +62,10 @@ TEST(Letterbox, PointsOnTheBarsAreNotOnTheScreen) {
         Vec2 clamped;  // where a drag over that point is held
     };
     const Case cases[] = {
-        {2560, 1080, 0.05f, 0.5f, {0, 540}},     // left bar
-        {2560, 1080, 0.95f, 0.5f, {1920, 540}},  // right bar
-        {800, 600, 0.5f, 0.05f, {400, 450}},     // top bar
-        {800, 600, 0.25f, 0.99f, {200, 0}},      // bottom bar
+        {2560, 1000, 0.02f, 0.5f, {0, 500}},     // left bar
+        {2560, 1000, 0.98f, 0.5f, {2333, 500}},  // right bar
+        {1000, 1000, 0.5f, 0.05f, {500, 750}},   // top bar
+        {1000, 1000, 0.25f, 0.99f, {250, 0}},    // bottom bar
         {1280, 720, 1.2f, -0.1f, {1280, 720}},   // outside the window (a drag leaving it)
     };
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@ protected:
     Recorder rec;
     PointerTracker tracker{rec};
     Letterbox window{1280, 720};  // no bars
-    Letterbox tall{800, 600};     // view 800 x 450, 75 px bars above and below
+    Letterbox tall{1000, 1000};   // view 1000 x 750, 125 px bars above and below
     const FingerId mouse{-1, 0}, first{7, 1}, second{7, 2};
 };
 
@@ -50,14 +50,14 @@ TEST_F(PointerTrackerTest, PressOnABarIsIgnoredWithItsMovesAndRelease) {
     EXPECT_TRUE(rec.calls.empty());
     // The next press inside the picture counts.
     tracker.fingerDown(mouse, 0.5f, 0.5f, tall, false);
-    EXPECT_EQ(rec.calls, (Calls{"down 400 225"}));
+    EXPECT_EQ(rec.calls, (Calls{"down 500 375"}));
 }
 
 TEST_F(PointerTrackerTest, DragOntoABarStaysOnTheEdge) {
     tracker.fingerDown(mouse, 0.5f, 0.5f, tall, false);
     tracker.fingerMotion(mouse, 0.5f, 0.01f, tall);
     tracker.fingerUp(mouse, 1.5f, 0.99f, tall);
-    EXPECT_EQ(rec.calls, (Calls{"down 400 225", "move 400 450", "up 800 0"}));
+    EXPECT_EQ(rec.calls, (Calls{"down 500 375", "move 500 750", "up 1000 0"}));
 }
 
 TEST_F(PointerTrackerTest, WithoutMultiTouchOnlyTheFirstFingerCounts) {

@@ -90,13 +90,23 @@ TEST_F(SdlBackendTest, OpensAViewTheSizeOfTheWindow) {
     EXPECT_NE(backend.audio(), nullptr);  // the dummy driver counts as a device
 }
 
-TEST_F(SdlBackendTest, AWindowOfAnotherShapeIsLetterboxed) {
-    SdlOptions o;
-    o.width = 800, o.height = 600;
-    SdlBackend backend(o);
-    ASSERT_TRUE(backend.ok()) << backend.error();
-    EXPECT_EQ(backend.viewWidth(), 800);
-    EXPECT_EQ(backend.viewHeight(), 450);
+TEST_F(SdlBackendTest, TheViewFillsWindowsOfPhoneAndTabletShapesAndOnlyOthersAreLetterboxed) {
+    struct Case {
+        int w, h, viewW, viewH;
+    };
+    const Case cases[] = {
+        {800, 600, 800, 600},    // 4:3
+        {1560, 720, 1560, 720},  // 19.5:9
+        {800, 800, 800, 600},    // square: bars above and below
+    };
+    for (const Case& c : cases) {
+        SdlOptions o;
+        o.width = c.w, o.height = c.h;
+        SdlBackend backend(o);
+        ASSERT_TRUE(backend.ok()) << backend.error();
+        EXPECT_EQ(backend.viewWidth(), c.viewW) << c.w << "x" << c.h;
+        EXPECT_EQ(backend.viewHeight(), c.viewH) << c.w << "x" << c.h;
+    }
 }
 
 TEST_F(SdlBackendTest, RunsTheGivenFramesAndSavesTheAskedOne) {
@@ -149,7 +159,7 @@ TEST_F(SdlBackendTest, ClosingOrEscapeEndsTheRunWithZero) {
 
 TEST_F(SdlBackendTest, FingersReachTheEngineInScreenPixelsAndBarsAreIgnored) {
     SdlOptions o;
-    o.width = 800, o.height = 600;  // a 800 x 450 view between 75 px bars
+    o.width = 800, o.height = 800;  // a 800 x 600 view between 100 px bars
     SdlBackend backend(o);
     ASSERT_TRUE(backend.ok()) << backend.error();
     auto engine = engineFor(backend);
@@ -165,7 +175,7 @@ TEST_F(SdlBackendTest, FingersReachTheEngineInScreenPixelsAndBarsAreIgnored) {
     EXPECT_FALSE(seen[0].pressed || seen[0].held);
     EXPECT_TRUE(seen[1].pressed);
     EXPECT_FLOAT_EQ(seen[1].position.x, 200);
-    EXPECT_FLOAT_EQ(seen[1].position.y, 225);
+    EXPECT_FLOAT_EQ(seen[1].position.y, 300);
     EXPECT_TRUE(seen[2].released);
     EXPECT_FLOAT_EQ(seen[2].position.x, 600);
 }

@@ -11,7 +11,7 @@ TEST(WebOptions, AnEmptyAddressPlaysTheGameAsUsual) {
         const WebOptions o = parseWebQuery(query);
         EXPECT_FALSE(o.trace);
         EXPECT_FALSE(o.autoplay);
-        EXPECT_EQ(o.seed, 1u);
+        EXPECT_EQ(o.seed, std::nullopt);  // the clock gives one
         EXPECT_EQ(o.dish, 0);
         EXPECT_EQ(o.shape, 0);
         EXPECT_EQ(o.until, "done");
@@ -52,7 +52,12 @@ TEST(WebOptions, NumbersOutOfRangeOrMistypedKeepTheirDefaults) {
         EXPECT_EQ(parseWebQuery(query).dish, 0);
     }
     EXPECT_EQ(parseWebQuery("?shape=7").shape, 0);
-    EXPECT_EQ(parseWebQuery("?seed=-5").seed, 1u);
+    for (const char* query : {"?seed=-5", "?seed=4294967296", "?seed=7x", "?seed="}) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(parseWebQuery(query).seed, std::nullopt);
+    }
+    EXPECT_EQ(parseWebQuery("?seed=0").seed, 0u);
+    EXPECT_EQ(parseWebQuery("?seed=4294967295").seed, 4294967295u);
     EXPECT_EQ(parseWebQuery("?until=").until, "done");
     for (const char* query : {"?hz=0", "?hz=-60", "?hz=1001", "?hz=60.5", "?hz=fast", "?hz="}) {
         SCOPED_TRACE(query);

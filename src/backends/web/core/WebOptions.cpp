@@ -33,16 +33,23 @@ std::string decode(std::string_view s) {
 
 bool isOn(const std::string& v) { return v.empty() || v == "1" || v == "true" || v == "yes"; }
 
-// A whole number in [lo, hi]; anything else keeps `value` as it was.
+// A whole number in [lo, hi], or nothing when the name is missing or its value is not one.
 template <class T>
-void readNumber(std::string_view query, std::string_view name, T lo, T hi, T& value) {
+std::optional<T> number(std::string_view query, std::string_view name, T lo, T hi) {
     bool found = false;
     const std::string text = queryValue(query, name, found);
     T n{};
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (found && ec == std::errc() && ptr == text.data() + text.size() && !text.empty() &&
         n >= lo && n <= hi)
-        value = n;
+        return n;
+    return std::nullopt;
+}
+
+// The same, kept in `value`; anything else keeps `value` as it was.
+template <class T>
+void readNumber(std::string_view query, std::string_view name, T lo, T hi, T& value) {
+    if (auto n = number(query, name, lo, hi)) value = *n;
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ WebOptions parseWebQuery(std::string_view query) {
     o.trace = found && isOn(v);
     v = queryValue(query, "autoplay", found);
     o.autoplay = found && isOn(v);
-    readNumber<uint32_t>(query, "seed", 0, UINT32_MAX, o.seed);
+    o.seed = number<uint32_t>(query, "seed", 0, UINT32_MAX);
     readNumber(query, "dish", 0, 2, o.dish);
     readNumber(query, "shape", 0, 2, o.shape);
     v = queryValue(query, "until", found);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace pw::web {
 
 struct WebOptions {
     bool trace = false;
-    uint32_t seed = 1;
+    std::optional<uint32_t> seed;  // none given: one from the clock
     bool autoplay = false;
     int dish = 0;   // 0 to 2
     int shape = 0;  // 0 to 2
