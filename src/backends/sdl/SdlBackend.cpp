@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "backends/common/PointerTracker.h"
+#include "backends/sdl/AsyncAudio.h"
+#include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -21,6 +24,15 @@ constexpr double kMinFrameSeconds = 1.0 / 62;
 
 void logLine(const std::string& line) {
     std::fprintf(stderr, "pizza-workshop: %s\n", line.c_str());
+}
+
+// bench/window_startup sets this to learn when the first frame is on screen: the line gives
+// the system's monotonic clock, which the benchmark compares with the moment it started us.
+void reportFirstFrame() {
+    if (!SDL_getenv("PW_REPORT_FIRST_FRAME")) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "pizza-workshop: first frame presented at %.6f s\n",
+                 std::chrono::duration<double>(now).count());
 }
 
 double nowSeconds() {
@@ -74,6 +86,8 @@ SdlBackend::~SdlBackend() {
 
 AudioOut* SdlBackend::audio() { return audio_.get(); }
 
+SdlAudio* SdlBackend::audioDevice() { return audio_ ? audio_->waitForDevice() : nullptr; }
+
 const char* SdlBackend::rendererName() const {
     SDL_RendererInfo info;
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
@@ -89,34 +103,58 @@ bool SdlBackend::openWindow() {
     return window_ != nullptr;
 }
 
-// OpenGL draws rotated, translucent sprites many times faster than the software renderer,
-// which stays the fallback. A renderer named in SDL_RENDER_DRIVER wins over both.
+// OpenGL where there is a GPU; SDL's software renderer, drawing straight into the window
+// without an OpenGL framebuffer, where OpenGL would run on a software rasteriser (see
+// RendererChoice.h). A renderer named in SDL_RENDER_DRIVER wins over both.
 bool SdlBackend::openRenderer() {
-    if (SDL_getenv("SDL_RENDER_DRIVER")) {
+    if (const char* forced = SDL_getenv("SDL_RENDER_DRIVER")) {
+        if (SDL_strcasecmp(forced, "software") == 0) return openSoftwareRenderer();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    } else if (int gl = driverIndex("opengl"); gl >= 0) {
-        renderer_ =
-            SDL_CreateRenderer(window_, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) logLine(std::string("renderer: ") + SDL_GetError());
+    } else if (!glIsSoftwareOnly(GlEnvironment::current())) {
+        openGpuRenderer();
     }
-    if (!renderer_) {
-        if (SDL_getenv("SDL_RENDER_DRIVER")) logLine(std::string("renderer: ") + SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
-    }
+    return renderer_ || openSoftwareRenderer();
+}
+
+void SdlBackend::openGpuRenderer() {
+    const int gl = driverIndex("opengl");
+    if (gl < 0) return;
+    renderer_ =
+        SDL_CreateRenderer(window_, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) return;
+    // The context is current now: its renderer string tells a GPU from a software rasteriser
+    // that the device nodes did not give away.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name && !isSoftwareRasteriser(reinterpret_cast<const char*>(name))) return;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+bool SdlBackend::openSoftwareRenderer() {
+    // Must be set before the window's surface is first made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     if (!renderer_) error_ = std::string("cannot make a renderer: ") + SDL_GetError();
     return renderer_ != nullptr;
 }
 
 void SdlBackend::openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logLine(std::string("no audio, the game runs silent: ") + SDL_GetError());
-        return;
-    }
-    std::string why;
-    audio_ = SdlAudio::open(options_.assetsDir, logLine, why);
-    if (!audio_) {
-        logLine(why + "; the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    audio_ = std::make_unique<AsyncAudio>(
+        [dir = options_.assetsDir](std::string& whyNot) -> std::unique_ptr<SdlAudio> {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                whyNot = std::string("no audio: ") + SDL_GetError();
+                return nullptr;
+            }
+            auto audio = SdlAudio::open(dir, logLine, whyNot);
+            // On this thread the wait for SDL's driver thread to end holds nobody up.
+            if (!audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return audio;
+        },
+        logLine);
 }
 
 void SdlBackend::syncView() {
@@ -173,6 +211,7 @@ void SdlBackend::present() {
         if (!takeScreenshot()) code_ = 1;
     }
     SDL_RenderPresent(renderer_);
+    if (frame_ == 0) reportFirstFrame();
     ++frame_;
 }
 

@@ -21,6 +21,7 @@ struct SDL_WindowEvent;
 namespace pw {
 
 class Engine;
+class AsyncAudio;
 class SdlAudio;
 class PointerSink;
 class PointerTracker;
@@ -48,8 +49,10 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
-    // nullptr when there is no audio device: the game runs silent.
+    // Opened on a thread of its own (see AsyncAudio); silent when there is no device.
     AudioOut* audio();
+    // The sound once the device has opened (waits for that); nullptr without one.
+    SdlAudio* audioDevice();
     // The game's screen in pixels: the letterboxed 16:9 part of the renderer's output.
     int viewWidth() const { return box_.view().w; }
     int viewHeight() const { return box_.view().h; }
@@ -69,6 +72,8 @@ public:
 private:
     bool openWindow();
     bool openRenderer();
+    void openGpuRenderer();
+    bool openSoftwareRenderer();
     void openAudio();
     void pollEvents();
     void handle(const SDL_Event& event);
@@ -86,7 +91,7 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<AsyncAudio> audio_;
     Letterbox box_;
     FrameClock clock_;
 
