@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+
+#include "backends/common/ParallelFor.h"
 
 namespace pw {
 
@@ -16,12 +19,19 @@ std::string joinPath(const std::string& dir, const std::string& rel) {
     return dir.back() == '/' ? dir + rel : dir + "/" + rel;
 }
 
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = bool(in);
-    return text.str();
+bool readFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    bytes.resize(size_t(in.tellg()));
+    in.seekg(0);
+    return bool(in.read(bytes.data(), std::streamsize(bytes.size())));
+}
+
+SDL_Surface* rasteriseSvg(const std::string& bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* surface = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    return surface;
 }
 
 }  // namespace
@@ -30,6 +40,10 @@ SvgCache::SvgCache(SDL_Renderer* renderer, std::string assetsDir, Logger log)
     : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(std::move(log)) {}
 
 SvgCache::~SvgCache() {
+    for (Pending& p : pending_) {
+        Job job = p.done.get();
+        if (job.surface) SDL_FreeSurface(job.surface);
+    }
     for (auto& [path, rasters] : rasters_)
         for (Raster& r : rasters) SDL_DestroyTexture(r.texture);
 }
@@ -51,21 +65,184 @@ SvgCache::Raster* SvgCache::closest(std::vector<Raster>& rasters, float scale) {
     return best && mismatch(best->scale, scale) <= kReuseRatio ? best : nullptr;
 }
 
+// Stretched pictures are rasterised for the direction that needs more pixels.
+float SvgCache::scaleFor(const Source& src, float drawnW, float drawnH) const {
+    return std::min(std::max(drawnW / src.w, drawnH / src.h),
+                    float(kMaxSide) / std::max(src.w, src.h));
+}
+
+void SvgCache::load(const std::vector<const SpriteAsset*>& assets) {
+    fresh_.clear();
+    for (const SpriteAsset* asset : assets) {
+        if (!asset || sources_.count(asset->path)) continue;
+        fresh_.emplace_back(asset, &sources_[asset->path]);
+    }
+    if (fresh_.empty()) return;
+    // Each thread fills a source of its own; the map's entries stay where they are.
+    parallelFor(fresh_.size(), [this](size_t i) {
+        read(joinPath(assetsDir_, fresh_[i].first->path), *fresh_[i].first, *fresh_[i].second);
+    });
+    for (auto& [asset, src] : fresh_)
+        if (!src->problem.empty()) log_(src->problem);
+}
+
+SvgCache::Source& SvgCache::source(const SpriteAsset& asset) {
+    auto found = sources_.find(asset.path);
+    if (found != sources_.end()) return found->second;
+    Source& src = sources_[asset.path];
+    read(joinPath(assetsDir_, asset.path), asset, src);
+    if (!src.problem.empty()) log_(src.problem);
+    return src;
+}
+
+void SvgCache::read(const std::string& file, const SpriteAsset& asset, Source& src) {
+    if (!asset.loaded) return;  // the engine has already logged the missing file
+    if (!readFile(file, src.bytes)) {
+        src.problem = "cannot read sprite " + file;
+        return;
+    }
+    src.w = asset.width, src.h = asset.height;
+    if (src.w <= 0 || src.h <= 0) {
+        SDL_Surface* own = rasteriseSvg(src.bytes, 0, 0);
+        if (!own) {
+            src.problem = "cannot load sprite " + file + ": " + IMG_GetError();
+            return;
+        }
+        src.w = float(own->w), src.h = float(own->h);
+        SDL_FreeSurface(own);
+        if (!(src.w > 0 && src.h > 0)) return;
+    }
+    src.ok = true;
+    lookAt(src);
+}
+
+// A small raster tells whether every pixel is opaque, and whether all are the same colour.
+void SvgCache::lookAt(Source& src) {
+    const float s = float(kProbeSide) / std::max(src.w, src.h);
+    const int w = std::max(1, int(std::lround(src.w * s)));
+    const int h = std::max(1, int(std::lround(src.h * s)));
+    SDL_Surface* probe = rasteriseSvg(src.bytes, w, h);
+    SDL_Surface* rgba = probe ? SDL_ConvertSurfaceFormat(probe, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (probe) SDL_FreeSurface(probe);
+    if (!rgba) return;  // rasterising for real will say what is wrong
+    bool opaque = true, plain = true;
+    const auto* first = static_cast<const Uint8*>(rgba->pixels);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w && opaque; ++x) {
+            const Uint8* p = row + 4 * x;
+            opaque = p[3] == 255;
+            plain = plain && std::equal(p, p + 4, first);
+        }
+    }
+    if (opaque) src.look = plain ? Look::Plain : Look::Opaque;
+    if (src.look == Look::Plain)
+        src.colour = {float(first[0]) / 255, float(first[1]) / 255, float(first[2]) / 255, 1};
+    SDL_FreeSurface(rgba);
+}
+
+bool SvgCache::opaque(const SpriteAsset& asset) {
+    const Source& src = source(asset);
+    return src.ok && src.look != Look::Picture;
+}
+
+const Color* SvgCache::plainColour(const SpriteAsset& asset) {
+    const Source& src = source(asset);
+    return src.ok && src.look == Look::Plain ? &src.colour : nullptr;
+}
+
+bool SvgCache::queued(const std::vector<Job>& jobs, const std::string& path, float scale) const {
+    return std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+        return j.path == path && mismatch(j.scale, scale) <= kReuseRatio;
+    });
+}
+
+SvgCache::Pending* SvgCache::pendingFor(const std::string& path, float scale) {
+    for (Pending& p : pending_)
+        if (p.path == path && mismatch(p.scale, scale) <= kReuseRatio) return &p;
+    return nullptr;
+}
+
+void SvgCache::prepare(const std::vector<Want>& wants) {
+    jobs_.clear();
+    for (const Want& want : wants) {
+        if (!want.asset || !(want.w > 0) || !(want.h > 0)) continue;
+        Source& src = source(*want.asset);
+        if (!src.ok || src.look == Look::Plain) continue;
+        const float scale = scaleFor(src, want.w, want.h);
+        const std::string& path = want.asset->path;
+        if (Raster* have = closest(rasters_[path], scale)) {
+            have->lastUsed = frame_;  // a picture kept hidden stays ready for when it shows
+            continue;
+        }
+        if (queued(jobs_, path, scale)) continue;
+        Pending* pending = pendingFor(path, scale);
+        if (!want.now) {
+            if (!pending)
+                pending_.push_back(
+                    {path, scale, std::async(std::launch::async, rasterise, Job{path, &src, scale})});
+            continue;
+        }
+        // Needed now and already on its way: wait for it rather than make it twice.
+        if (pending) pending->done.wait();
+        if (!pending) jobs_.push_back(Job{path, &src, scale});
+    }
+    takeFinished(false);
+    parallelFor(jobs_.size(), [this](size_t i) { jobs_[i] = rasterise(std::move(jobs_[i])); });
+    for (Job& job : jobs_) adopt(job);
+}
+
+SvgCache::Job SvgCache::rasterise(Job job) {
+    const int w = std::max(1, int(std::lround(job.src->w * job.scale)));
+    const int h = std::max(1, int(std::lround(job.src->h * job.scale)));
+    job.surface = rasteriseSvg(job.src->bytes, w, h);
+    if (!job.surface) job.problem = "cannot rasterise sprite " + job.path + ": " + IMG_GetError();
+    return job;
+}
+
+// Makes the texture of a finished raster and keeps it; nullptr when that failed (logged, and
+// the sprite is not drawn from now on).
+SDL_Texture* SvgCache::adopt(Job& job) {
+    SDL_Texture* texture = nullptr;
+    if (job.surface) {
+        texture = SDL_CreateTextureFromSurface(renderer_, job.surface);
+        SDL_FreeSurface(job.surface);
+        job.surface = nullptr;
+        if (!texture)
+            job.problem = "cannot make a texture for sprite " + job.path + ": " + SDL_GetError();
+    }
+    if (!texture) {
+        log_(job.problem);
+        job.src->ok = false;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    rasters_[job.path].push_back(Raster{texture, job.scale, frame_});
+    return texture;
+}
+
+void SvgCache::takeFinished(bool wait) {
+    std::erase_if(pending_, [&](Pending& p) {
+        if (!wait && p.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        Job job = p.done.get();
+        adopt(job);
+        return true;
+    });
+}
+
+void SvgCache::finishBackground() { takeFinished(true); }
+
 SDL_Texture* SvgCache::texture(const SpriteAsset& asset, float drawnW, float drawnH) {
     Source& src = source(asset);
     if (!src.ok || !(drawnW > 0) || !(drawnH > 0)) return nullptr;
-    // Stretched pictures are rasterised for the direction that needs more pixels.
-    const float scale = std::min(std::max(drawnW / src.w, drawnH / src.h),
-                                 float(kMaxSide) / std::max(src.w, src.h));
-    std::vector<Raster>& rasters = rasters_[asset.path];
-    Raster* raster = closest(rasters, scale);
+    const float scale = scaleFor(src, drawnW, drawnH);
+    Raster* raster = closest(rasters_[asset.path], scale);
     if (!raster) {
-        SDL_Texture* made = rasterise(asset.path, src, scale);
-        if (!made) {
-            src.ok = false;  // logged once; the sprite is not drawn from now on
-            return nullptr;
-        }
-        raster = &rasters.emplace_back(Raster{made, scale, 0});
+        Job job = rasterise(Job{asset.path, &src, scale});
+        if (!adopt(job)) return nullptr;
+        raster = &rasters_[asset.path].back();
     }
     raster->lastUsed = frame_;
     return raster->texture;
@@ -73,6 +250,7 @@ SDL_Texture* SvgCache::texture(const SpriteAsset& asset, float drawnW, float dra
 
 void SvgCache::endFrame() {
     ++frame_;
+    takeFinished(false);
     for (auto& [path, rasters] : rasters_) {
         std::erase_if(rasters, [&](const Raster& r) {
             if (frame_ - r.lastUsed <= kKeepFrames) return false;
@@ -80,59 +258,6 @@ void SvgCache::endFrame() {
             return true;
         });
     }
-}
-
-SvgCache::Source& SvgCache::source(const SpriteAsset& asset) {
-    auto found = sources_.find(asset.path);
-    if (found != sources_.end()) return found->second;
-    Source& src = sources_[asset.path];
-    if (!asset.loaded) return src;  // the engine has already logged the missing file
-    const std::string file = joinPath(assetsDir_, asset.path);
-    bool read = false;
-    src.bytes = readFile(file, read);
-    src.w = asset.width, src.h = asset.height;
-    if (!read) {
-        log_("cannot read sprite " + file);
-    } else if (src.w <= 0 || src.h <= 0) {
-        src.ok = readSize(file, src);
-    } else {
-        src.ok = true;
-    }
-    return src;
-}
-
-bool SvgCache::readSize(const std::string& file, Source& src) {
-    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
-    SDL_Surface* surface = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    if (!surface) {
-        log_("cannot load sprite " + file + ": " + IMG_GetError());
-        return false;
-    }
-    src.w = float(surface->w), src.h = float(surface->h);
-    SDL_FreeSurface(surface);
-    return src.w > 0 && src.h > 0;
-}
-
-SDL_Texture* SvgCache::rasterise(const std::string& path, const Source& src, float scale) {
-    const int w = std::max(1, int(std::lround(src.w * scale)));
-    const int h = std::max(1, int(std::lround(src.h * scale)));
-    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!surface) {
-        log_("cannot rasterise sprite " + path + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        log_("cannot make a texture for sprite " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
 }
 
 }  // namespace pw
