@@ -21,13 +21,17 @@ bool covers(const DrawItem& item, const OpaquePicture& opaque) {
            opaque(*item.sprite);
 }
 
-// The whole pixels an unturned quad paints fully, one pixel in from each edge, where smoothing
-// may let what is under it show through.
-PixelRect solidPixels(const Quad& q, int viewH) {
+// The pixels of the view an unturned quad paints fully: one pixel in from each edge inside
+// the view, where smoothing may let what is under it show through.
+PixelRect solidPixels(const Quad& q, int viewW, int viewH) {
     const float hw = std::fabs(q.size.x) / 2, hh = std::fabs(q.size.y) / 2;
     const float cy = float(viewH) - q.center.y;
-    const int x0 = int(std::ceil(q.center.x - hw)) + 1, x1 = int(std::floor(q.center.x + hw)) - 1;
-    const int y0 = int(std::ceil(cy - hh)) + 1, y1 = int(std::floor(cy + hh)) - 1;
+    const float left = q.center.x - hw, right = q.center.x + hw;
+    const float top = cy - hh, bottom = cy + hh;
+    const int x0 = left <= 0 ? 0 : int(std::ceil(left)) + 1;
+    const int x1 = right >= float(viewW) ? viewW : int(std::floor(right)) - 1;
+    const int y0 = top <= 0 ? 0 : int(std::ceil(top)) + 1;
+    const int y1 = bottom >= float(viewH) ? viewH : int(std::floor(bottom)) - 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -46,7 +50,7 @@ void Occlusion::find(const DrawList& list, int viewW, int viewH, const OpaquePic
             if (seen && contains(c, bounds)) seen = false;
         hidden_[i] = !seen;
         if (seen && covers(item, opaque)) {
-            const PixelRect solid = solidPixels(item.quad, viewH);
+            const PixelRect solid = solidPixels(item.quad, viewW, viewH);
             if (!solid.empty()) cover_.push_back(solid);
         }
     }

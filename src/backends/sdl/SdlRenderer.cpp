@@ -65,7 +65,8 @@ void SdlRenderer::prepareSprites(const DrawList& list, const PixelRect& view) {
         const DrawItem& item = list.items[i];
         if (item.kind != DrawItem::Kind::Sprite || item.color.a <= 0) continue;
         const bool now = !occlusion_.hidden(i);
-        wants_.push_back({item.sprite, std::fabs(item.quad.size.x), std::fabs(item.quad.size.y), now});
+        wants_.push_back(
+            {item.sprite, std::fabs(item.quad.size.x), std::fabs(item.quad.size.y), now});
         if (item.mask != MaskMode::None)
             wants_.push_back({item.maskSprite, std::fabs(item.maskQuad.size.x),
                               std::fabs(item.maskQuad.size.y), now});
@@ -91,7 +92,8 @@ void SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first, size_t end
 void SdlRenderer::drawSprite(const DrawItem& item) {
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
     if (!item.sprite || fill <= 0) return;
-    if (list_ && &item >= list_->items.data() && &item < list_->items.data() + list_->items.size() &&
+    if (list_ && &item >= list_->items.data() &&
+        &item < list_->items.data() + list_->items.size() &&
         occlusion_.hidden(size_t(&item - list_->items.data())))
         return;
     if (const Color* plain = sprites_.plainColour(*item.sprite)) {

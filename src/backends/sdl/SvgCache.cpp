@@ -116,26 +116,35 @@ void SvgCache::read(const std::string& file, const SpriteAsset& asset, Source& s
     lookAt(src);
 }
 
-// A small raster tells whether every pixel is opaque, and whether all are the same colour.
+// A small raster tells whether the picture is opaque and whether it is one colour. Where two
+// shapes meet inside a pixel the rasteriser lets a little show through (at worst a quarter):
+// such seams do not make a picture see-through, a picture that is see-through all over does.
 void SvgCache::lookAt(Source& src) {
     const float s = float(kProbeSide) / std::max(src.w, src.h);
     const int w = std::max(1, int(std::lround(src.w * s)));
     const int h = std::max(1, int(std::lround(src.h * s)));
     SDL_Surface* probe = rasteriseSvg(src.bytes, w, h);
-    SDL_Surface* rgba = probe ? SDL_ConvertSurfaceFormat(probe, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* rgba =
+        probe ? SDL_ConvertSurfaceFormat(probe, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (probe) SDL_FreeSurface(probe);
     if (!rgba) return;  // rasterising for real will say what is wrong
-    bool opaque = true, plain = true;
+    // A last row or column the picture covers only in part is not looked at.
+    const int fullW = std::min(rgba->w, std::max(1, int(src.w * s)));
+    const int fullH = std::min(rgba->h, std::max(1, int(src.h * s)));
     const auto* first = static_cast<const Uint8*>(rgba->pixels);
-    for (int y = 0; y < rgba->h && opaque; ++y) {
+    bool seamsOnly = true, plain = true;
+    int solid = 0;
+    for (int y = 0; y < fullH && seamsOnly; ++y) {
         const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w && opaque; ++x) {
+        for (int x = 0; x < fullW && seamsOnly; ++x) {
             const Uint8* p = row + 4 * x;
-            opaque = p[3] == 255;
+            seamsOnly = p[3] >= kSeamAlpha;
+            solid += p[3] == 255;
             plain = plain && std::equal(p, p + 4, first);
         }
     }
-    if (opaque) src.look = plain ? Look::Plain : Look::Opaque;
+    const bool opaque = seamsOnly && solid * 10 >= fullW * fullH * 9;
+    if (opaque) src.look = plain && first[3] == 255 ? Look::Plain : Look::Opaque;
     if (src.look == Look::Plain)
         src.colour = {float(first[0]) / 255, float(first[1]) / 255, float(first[2]) / 255, 1};
     SDL_FreeSurface(rgba);
@@ -180,7 +189,8 @@ void SvgCache::prepare(const std::vector<Want>& wants) {
         if (!want.now) {
             if (!pending)
                 pending_.push_back(
-                    {path, scale, std::async(std::launch::async, rasterise, Job{path, &src, scale})});
+                    {path, scale,
+                     std::async(std::launch::async, rasterise, Job{path, &src, scale})});
             continue;
         }
         // Needed now and already on its way: wait for it rather than make it twice.
@@ -212,7 +222,7 @@ SDL_Texture* SvgCache::adopt(Job& job) {
             job.problem = "cannot make a texture for sprite " + job.path + ": " + SDL_GetError();
     }
     if (!texture) {
-        log_(job.problem);
+        if (job.src->ok) log_(job.problem);  // once, though a frame may have asked for two sizes
         job.src->ok = false;
         return nullptr;
     }

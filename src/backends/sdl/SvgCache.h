@@ -35,7 +35,9 @@ public:
     static constexpr float kReuseRatio = 1.15f;
     static constexpr int kMaxSide = 4096;  // larger textures fail on many GPUs
     static constexpr uint64_t kKeepFrames = 180;
-    static constexpr int kProbeSide = 48;  // the size a picture is first looked at
+    static constexpr int kProbeSide = 96;  // the size a picture is first looked at
+    // An opaque picture's least alpha: where shapes meet, pixels may be a little see-through.
+    static constexpr int kSeamAlpha = 184;
 
     // A picture a frame draws at `w` x `h` screen pixels; `now`: it shows in this frame.
     struct Want {
@@ -81,7 +83,7 @@ private:
         float w = 0, h = 0;  // the picture's own size in pixels
         bool ok = false;
         Look look = Look::Picture;
-        Color colour;  // of a plain picture
+        Color colour;         // of a plain picture
         std::string problem;  // what went wrong reading it, logged by the main thread
     };
     struct Raster {
