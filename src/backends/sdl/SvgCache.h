@@ -38,6 +38,9 @@ public:
     static constexpr int kProbeSide = 96;  // the size a picture is first looked at
     // An opaque picture's least alpha: where shapes meet, pixels may be a little see-through.
     static constexpr int kSeamAlpha = 184;
+    // Pictures shown now that are bigger than this many pixels are rasterised in strips of
+    // about this size on parallel threads.
+    static constexpr int kPartPixels = 256 * 1024;
 
     // A picture a frame draws at `w` x `h` screen pixels; `now`: it shows in this frame.
     struct Want {
@@ -97,6 +100,7 @@ private:
         std::string path;
         Source* src = nullptr;
         float scale = 0;
+        bool inParts = false;  // a big picture is cut into strips rasterised side by side
         SDL_Surface* surface = nullptr;
         std::string problem;
     };
