@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "backends/common/PointerTracker.h"
 #include "backends/sdl/AsyncAudio.h"
@@ -67,6 +70,11 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __GLIBC__
+    // The pictures are rasterised on many threads at once; with an arena of its own each
+    // would keep the memory it freed (~8 MB more at the peak of a level's first frame).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
