@@ -1,7 +1,8 @@
 // How soon the game is on screen in a window, and how much memory the window build takes: the
 // game is started as a process of its own (as a player starts it), and each run's time is from
 // just before it is started to its first presented frame, which the game reports on stderr when
-// PW_REPORT_FIRST_FRAME is set. Peak memory is the process's own maximum resident size.
+// PW_REPORT_FRAMES is set, with the longest time between two frames at the end. Peak memory is
+// the process's own maximum resident size.
 // Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"` (scripts/bench does).
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +26,11 @@ extern char** environ;
 namespace {
 
 constexpr const char* kReadyLine = "pizza-workshop: first frame presented at ";
+constexpr const char* kGapLine = "pizza-workshop: longest time between frames ";
 
 struct Run {
     std::optional<double> firstFrame;  // seconds after the start
+    std::optional<double> longestGapMs;
     double peakMiB = 0;
 };
 
@@ -35,31 +39,29 @@ double monotonicNow() {
         .count();
 }
 
-// Reads the child's stderr until the first-frame line; nullopt if it ended without one.
-std::optional<double> readFirstFrame(int fd) {
+// Reads the child's stderr to its end for the first-frame and the longest-gap lines.
+void readReport(int fd, double start, Run& run) {
     FILE* in = fdopen(fd, "r");
-    if (!in) return std::nullopt;
-    std::optional<double> at;
+    if (!in) return;
     char line[512];
-    while (!at && std::fgets(line, sizeof line, in)) {
+    while (std::fgets(line, sizeof line, in)) {
         const std::string text = line;
         if (text.rfind(kReadyLine, 0) == 0)
-            at = std::strtod(text.c_str() + strlen(kReadyLine), nullptr);
+            run.firstFrame = std::strtod(text.c_str() + strlen(kReadyLine), nullptr) - start;
+        if (text.rfind(kGapLine, 0) == 0)
+            run.longestGapMs = std::strtod(text.c_str() + strlen(kGapLine), nullptr);
     }
-    // The rest goes unread: closing the pipe is fine, the game writes little after this.
     std::fclose(in);
-    return at;
 }
 
-// Starts the game with `args`, waits for its first frame, lets it run `frames` frames in all
-// (--frames) and reaps it.
+// Starts the game with `args`, reads what it reports and reaps it.
 Run runGame(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {PW_GAME_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (std::string& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);
-    setenv("PW_REPORT_FIRST_FRAME", "1", 1);
+    setenv("PW_REPORT_FRAMES", "1", 1);
 
     int pipeFds[2];
     Run run;
@@ -77,8 +79,7 @@ Run runGame(const std::vector<std::string>& args) {
         close(pipeFds[0]);
         return run;
     }
-    const std::optional<double> at = readFirstFrame(pipeFds[0]);
-    if (at) run.firstFrame = *at - start;
+    readReport(pipeFds[0], start, run);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -135,5 +136,29 @@ BENCHMARK(BM_WindowPeakMemory)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The longest time between two frames while the autoplay goes from the main menu through the
+// dish selection and the loading screen into the first level: every scene opening on the way.
+void BM_WindowLongestFrameOpeningScenes(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    double longest = 0;
+    for (auto _ : state) {
+        // Fresh preferences each run, so each one asks for consent as a first start does.
+        char prefs[] = "/tmp/pw-bench-autoplay-XXXXXX";
+        if (!mkdtemp(prefs)) {
+            state.SkipWithError("cannot make a preferences folder");
+            return;
+        }
+        const Run run = runGame({"--autoplay", "--until", "level", "--hz", "60", "--prefs", prefs});
+        std::filesystem::remove_all(prefs);
+        if (!run.longestGapMs) {
+            state.SkipWithError("the game reported no frame times");
+            return;
+        }
+        longest = std::max(longest, *run.longestGapMs);
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_WindowLongestFrameOpeningScenes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

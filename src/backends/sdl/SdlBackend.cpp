@@ -29,10 +29,12 @@ void logLine(const std::string& line) {
     std::fprintf(stderr, "pizza-workshop: %s\n", line.c_str());
 }
 
-// bench/window_startup sets this to learn when the first frame is on screen: the line gives
-// the system's monotonic clock, which the benchmark compares with the moment it started us.
+// bench/window_startup sets PW_REPORT_FRAMES to learn when the first frame is on screen (by
+// the system's monotonic clock, which the benchmark compares with the moment it started us)
+// and how long the longest time between two frames was.
+bool reportFrames() { return SDL_getenv("PW_REPORT_FRAMES") != nullptr; }
+
 void reportFirstFrame() {
-    if (!SDL_getenv("PW_REPORT_FIRST_FRAME")) return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::fprintf(stderr, "pizza-workshop: first frame presented at %.6f s\n",
                  std::chrono::duration<double>(now).count());
@@ -184,6 +186,9 @@ int SdlBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     pointer_ = std::make_unique<PointerTracker>(*sink_);
     quit_ = shot_ = false;
     frame_ = code_ = 0;
+    reportFrames_ = reportFrames();
+    longestGap_ = 0;
+    longestGapFrame_ = -1;
     clock_.restart(nowSeconds());
     while (!quit_) {
         const double frameStart = nowSeconds();
@@ -219,11 +224,25 @@ void SdlBackend::present() {
         if (!takeScreenshot()) code_ = 1;
     }
     SDL_RenderPresent(renderer_);
-    if (frame_ == 0) reportFirstFrame();
+    if (reportFrames_) noteFrameTime();
     ++frame_;
 }
 
+void SdlBackend::noteFrameTime() {
+    const double now = nowSeconds();
+    if (frame_ == 0) reportFirstFrame();
+    if (frame_ > 0 && now - lastPresent_ > longestGap_) {
+        longestGap_ = now - lastPresent_;
+        longestGapFrame_ = frame_;
+    }
+    lastPresent_ = now;
+}
+
 void SdlBackend::finishRun() {
+    if (reportFrames_ && longestGapFrame_ > 0)
+        std::fprintf(stderr,
+                     "pizza-workshop: longest time between frames %.1f ms, before frame %d of %d\n",
+                     longestGap_ * 1000, longestGapFrame_, frame_);
     if (!shot_ && options_.screenshotFrame >= 0) {
         logLine("no screenshot: the run ended before frame " +
                 std::to_string(options_.screenshotFrame));

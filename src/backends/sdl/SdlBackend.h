@@ -83,6 +83,7 @@ private:
     void syncView();
     void applyEngineSettings();
     void finishRun();
+    void noteFrameTime();
     void throttle(double frameStart) const;
     bool takeScreenshot();
 
@@ -104,6 +105,11 @@ private:
     int frame_ = 0, code_ = 0;
     bool focused_ = true, minimized_ = false, paused_ = false;
     int cursorShown_ = -1, screenSaver_ = -1;
+    // With PW_REPORT_FRAMES: the longest time between two presented frames, and the frame
+    // that ended it.
+    bool reportFrames_ = false;
+    double lastPresent_ = 0, longestGap_ = 0;
+    int longestGapFrame_ = -1;
 };
 
 // The per-user folder for saved preferences (created if missing); empty if there is none.

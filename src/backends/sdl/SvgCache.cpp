@@ -10,6 +10,12 @@
 #include <fstream>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "backends/common/ParallelFor.h"
 #include "backends/sdl/SvgPart.h"
 
@@ -214,6 +220,7 @@ SvgCache::Pending* SvgCache::pendingFor(const std::string& path, float scale) {
 
 void SvgCache::prepare(const std::vector<Want>& wants) {
     jobs_.clear();
+    later_.clear();
     for (const Want& want : wants) {
         if (!want.asset || !(want.w > 0) || !(want.h > 0)) continue;
         Source& src = source(*want.asset);
@@ -227,10 +234,7 @@ void SvgCache::prepare(const std::vector<Want>& wants) {
         if (queued(jobs_, path, scale)) continue;
         Pending* pending = pendingFor(path, scale);
         if (!want.now) {
-            if (!pending)
-                pending_.push_back(
-                    {path, scale,
-                     std::async(std::launch::async, rasterise, Job{path, &src, scale})});
+            if (!pending && !queued(later_, path, scale)) later_.push_back(Job{path, &src, scale});
             continue;
         }
         // Needed now and already on its way: wait for it rather than make it twice.
@@ -244,6 +248,19 @@ void SvgCache::prepare(const std::vector<Want>& wants) {
     takeFinished(false);
     parallelFor(jobs_.size(), [this](size_t i) { jobs_[i] = rasterise(std::move(jobs_[i])); });
     for (Job& job : jobs_) adopt(job);
+    // Only now, so that they do not take cores from the pictures this frame shows.
+    for (Job& job : later_)
+        if (!closest(rasters_[job.path], job.scale))
+            pending_.push_back({job.path, job.scale,
+                                std::async(std::launch::async, inBackground, std::move(job))});
+}
+
+// A picture for later, on a thread that gives way to the game's own.
+SvgCache::Job SvgCache::inBackground(Job job) {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
+    return rasterise(std::move(job));
 }
 
 SvgCache::Job SvgCache::rasterise(Job job) {

@@ -118,6 +118,7 @@ private:
     bool queued(const std::vector<Job>& jobs, const std::string& path, float scale) const;
     Pending* pendingFor(const std::string& path, float scale);
     static Job rasterise(Job job);
+    static Job inBackground(Job job);
     SDL_Texture* adopt(Job& job);
     void takeFinished(bool wait);
 
@@ -129,7 +130,7 @@ private:
     std::unordered_map<std::string, std::vector<Raster>> rasters_;
     std::vector<Pending> pending_;
     // Scratch, kept from frame to frame.
-    std::vector<Job> jobs_;
+    std::vector<Job> jobs_, later_;
     std::vector<std::pair<const SpriteAsset*, Source*>> fresh_;
 };
 
