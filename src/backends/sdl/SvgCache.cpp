@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <fstream>
-#include <thread>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -34,50 +32,6 @@ bool readFile(const std::string& path, std::string& bytes) {
     bytes.resize(size_t(in.tellg()));
     in.seekg(0);
     return bool(in.read(bytes.data(), std::streamsize(bytes.size())));
-}
-
-SDL_Surface* rasteriseSvg(const std::string& bytes, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* surface = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    return surface;
-}
-
-// A big picture in strips side by side (across its longer side), each on a thread of its own,
-// put together into one surface; nullptr when it is too small to be worth it or cannot be cut.
-SDL_Surface* rasteriseInParts(const std::string& bytes, int w, int h) {
-    const double area = double(w) * double(h);
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int parts = std::min(cores, int(std::ceil(area / SvgCache::kPartPixels)));
-    if (parts < 2) return nullptr;
-    const bool across = w >= h;
-    const int length = across ? w : h;
-    std::vector<SDL_Surface*> strips(size_t(parts), nullptr);
-    auto from = [&](int i) { return int(int64_t(length) * i / parts); };
-    parallelFor(strips.size(), [&](size_t i) {
-        const int a = from(int(i)), b = from(int(i) + 1);
-        const auto part =
-            across ? svgPart(bytes, w, h, a, 0, b - a, h) : svgPart(bytes, w, h, 0, a, w, b - a);
-        if (part) strips[i] = rasteriseSvg(*part, across ? b - a : w, across ? h : b - a);
-    });
-    SDL_Surface* whole = nullptr;
-    if (std::all_of(strips.begin(), strips.end(), [](SDL_Surface* s) { return s; }))
-        whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, strips[0]->format->format);
-    for (int i = 0; i < parts; ++i) {
-        SDL_Surface* strip = strips[size_t(i)];
-        if (whole) {
-            const int x = across ? from(i) : 0, y = across ? 0 : from(i);
-            const int rows = std::min(strip->h, h - y);
-            const size_t bytesPerRow = size_t(std::min(strip->w, w - x)) * 4;
-            for (int r = 0; r < rows; ++r)
-                std::memcpy(static_cast<Uint8*>(whole->pixels) + size_t(y + r) * whole->pitch +
-                                size_t(x) * 4,
-                            static_cast<const Uint8*>(strip->pixels) + size_t(r) * strip->pitch,
-                            bytesPerRow);
-        }
-        if (strip) SDL_FreeSurface(strip);
-    }
-    return whole;
 }
 
 }  // namespace
@@ -266,7 +220,7 @@ SvgCache::Job SvgCache::inBackground(Job job) {
 SvgCache::Job SvgCache::rasterise(Job job) {
     const int w = std::max(1, int(std::lround(job.src->w * job.scale)));
     const int h = std::max(1, int(std::lround(job.src->h * job.scale)));
-    if (job.inParts) job.surface = rasteriseInParts(job.src->bytes, w, h);
+    if (job.inParts) job.surface = rasteriseInParts(job.src->bytes, w, h, kPartPixels);
     if (!job.surface) job.surface = rasteriseSvg(job.src->bytes, w, h);
     if (!job.surface) job.problem = "cannot rasterise sprite " + job.path + ": " + IMG_GetError();
     return job;

@@ -1,8 +1,19 @@
 #include "backends/sdl/SvgPart.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <vector>
+
+#include "backends/common/ParallelFor.h"
 
 namespace pw {
 
@@ -72,6 +83,48 @@ std::optional<std::string> svgPart(const std::string& svg, int fullW, int fullH,
                             number(box.y + sy * float(y)) + " " + number(sx * float(w)) + " " +
                             number(sy * float(h)) + "\" preserveAspectRatio=\"none\">";
     return svg.substr(0, begin) + tag + svg.substr(end);
+}
+
+SDL_Surface* rasteriseSvg(const std::string& bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* surface = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+SDL_Surface* rasteriseInParts(const std::string& bytes, int w, int h, int partPixels) {
+    const double area = double(w) * double(h);
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int parts = std::min(cores, int(std::ceil(area / partPixels)));
+    if (parts < 2) return nullptr;
+    const bool across = w >= h;
+    const int length = across ? w : h;
+    std::vector<SDL_Surface*> strips(size_t(parts), nullptr);
+    auto from = [&](int i) { return int(int64_t(length) * i / parts); };
+    parallelFor(strips.size(), [&](size_t i) {
+        const int a = from(int(i)), b = from(int(i) + 1);
+        const auto part =
+            across ? svgPart(bytes, w, h, a, 0, b - a, h) : svgPart(bytes, w, h, 0, a, w, b - a);
+        if (part) strips[i] = rasteriseSvg(*part, across ? b - a : w, across ? h : b - a);
+    });
+    SDL_Surface* whole = nullptr;
+    if (std::all_of(strips.begin(), strips.end(), [](SDL_Surface* s) { return s; }))
+        whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, strips[0]->format->format);
+    for (int i = 0; i < parts; ++i) {
+        SDL_Surface* strip = strips[size_t(i)];
+        if (whole) {
+            const int x = across ? from(i) : 0, y = across ? 0 : from(i);
+            const int rows = std::min(strip->h, h - y);
+            const size_t bytesPerRow = size_t(std::min(strip->w, w - x)) * 4;
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(static_cast<Uint8*>(whole->pixels) + size_t(y + r) * whole->pitch +
+                                size_t(x) * 4,
+                            static_cast<const Uint8*>(strip->pixels) + size_t(r) * strip->pitch,
+                            bytesPerRow);
+        }
+        if (strip) SDL_FreeSurface(strip);
+    }
+    return whole;
 }
 
 }  // namespace pw
