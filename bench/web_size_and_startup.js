@@ -17,19 +17,22 @@ const median = (xs) => {
     return s.length % 2 ? s[s.length >> 1] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// One visit: the time to the first frame and the site files fetched before it.
-async function visit(browser, url) {
+// One visit: the time to the first frame and the site files fetched before it; with `settle`
+// also those fetched in the few seconds after it (the sounds).
+async function visit(browser, url, settle = false) {
     const context = await browser.newContext(PHONE_LANDSCAPE);
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
                                null, {timeout: 60000});
+    if (settle) await page.waitForTimeout(4000);
     const result = await page.evaluate(() => {
         const first = window.pizzaStartup.firstFrame;
-        const fetched = performance.getEntriesByType('resource')
-            .filter((r) => r.startTime < first && r.name.startsWith(location.origin))
-            .map((r) => new URL(r.name).pathname);
-        return {first, fetched: ['/', ...fetched]};
+        const ours = performance.getEntriesByType('resource')
+            .filter((r) => r.name.startsWith(location.origin));
+        const paths = (list) => list.map((r) => new URL(r.name).pathname);
+        return {first, fetched: ['/', ...paths(ours.filter((r) => r.startTime < first))],
+                later: paths(ours.filter((r) => r.startTime >= first))};
     });
     await context.close();
     return result;
@@ -52,7 +55,7 @@ async function main() {
     const browser = await launchChromium();
     const visits = [];
     try {
-        for (let i = 0; i < runs; i++) visits.push(await visit(browser, url));
+        for (let i = 0; i < runs; i++) visits.push(await visit(browser, url, i === 0));
     } finally {
         await browser.close();
         server.close();
@@ -62,6 +65,12 @@ async function main() {
     for (const f of files) console.log(`  ${f.pathname.padEnd(28)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped`);
     const raw = files.reduce((n, f) => n + f.raw, 0), gzipped = files.reduce((n, f) => n + f.gzipped, 0);
     console.log(`  ${'total'.padEnd(28)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped (${files.length} files)`);
+    const later = [...new Set(visits[0].later)].filter((p) => !files.some((f) => f.pathname === p))
+        .map((p) => sizeOf(site, p));
+    const laterGz = later.reduce((n, f) => n + f.gzipped, 0);
+    console.log(`Fetched in the 4 s after the first frame (the sounds): ${later.length} files, ` +
+                `${kb(later.reduce((n, f) => n + f.raw, 0))} raw, ${kb(laterGz)} gzipped; ` +
+                `whole download ${kb(gzipped + laterGz)} gzipped`);
     const times = visits.map((v) => v.first);
     console.log(`Navigation to first frame, headless Chromium, ${runs} runs: median ${median(times).toFixed(0)} ms ` +
                 `(min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})`);

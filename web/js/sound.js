@@ -2,7 +2,9 @@
 // WebAudio for the program's voices (one per audio source): a clip started on a voice cuts off
 // what that voice played. Clips are fetched by their address next to the page and decoded by
 // the browser, none before the game's first frame is on screen (they would only slow it), and
-// all of them soon after. Browsers allow sound only after a touch: the context is resumed on
+// all of them soon after. The program names each clip's WAV file; the page has it as an MP3
+// beside it (a sixth of the size), whose encoder delay is skipped, so a loop goes round
+// without a gap and a short clip starts at once. Browsers allow sound only after a touch: the context is resumed on
 // the first press, and a looping clip asked for before then (the music) starts at that moment.
 window.PizzaWeb = window.PizzaWeb || {};
 
@@ -24,19 +26,43 @@ PizzaWeb.sound = (function () {
     let stoppedAt = performance.now() / 1000, stoppedFor = 0, stopped = hidden;
     const now = () => (stopped ? stoppedAt : performance.now() / 1000) - stoppedFor;
 
+    // The silence an MP3 decoder puts before the sound, in seconds: the encoder's delay that
+    // LAME notes in its header frame, plus the decoder's own 529 samples.
+    function leadIn(bytes) {
+        const b = new Uint8Array(bytes);
+        let at = 0;
+        // An ID3v2 tag first.
+        if (b[0] === 0x49 && b[1] === 0x44 && b[2] === 0x33)
+            at = 10 + ((b[6] << 21) | (b[7] << 14) | (b[8] << 7) | b[9]);
+        if (b.length < at + 4 || b[at] !== 0xff || (b[at + 1] & 0xe0) !== 0xe0) return 0;
+        const version = (b[at + 1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+        const rates = {3: [44100, 48000, 32000], 2: [22050, 24000, 16000], 0: [11025, 12000, 8000]};
+        const rate = (rates[version] || [])[(b[at + 2] >> 2) & 3];
+        const text = String.fromCharCode(...b.subarray(at, Math.min(b.length, at + 400)));
+        const lame = text.indexOf('LAME');
+        if (!rate || lame < 0 || b.length < at + lame + 24) return 0;
+        const d = at + lame + 21;
+        return (((b[d] << 4) | (b[d + 1] >> 4)) + 529) / rate;
+    }
+
     function fetchClip(path) {
         let clip = clips.get(path);
         if (clip) return clip;
-        clip = {buffer: null, failed: false};
+        clip = {buffer: null, lead: 0, failed: false};
         clips.set(path, clip);
-        fetch('assets/' + path)
+        let lead = 0;
+        fetch('assets/' + path.replace(/\.wav$/, '.mp3'))
             .then((r) => {
                 if (!r.ok) throw new Error(`HTTP ${r.status}`);
                 return r.arrayBuffer();
             })
-            .then((bytes) => new Promise((ok, fail) => ctx.decodeAudioData(bytes, ok, fail)))
+            .then((bytes) => {
+                lead = leadIn(bytes);
+                return new Promise((ok, fail) => ctx.decodeAudioData(bytes, ok, fail));
+            })
             .then((buffer) => {
                 clip.buffer = buffer;
+                clip.lead = lead;
                 voices.forEach(begin);
             })
             .catch((e) => {
@@ -52,23 +78,33 @@ PizzaWeb.sound = (function () {
         if (!ctx || ctx.state !== 'running' || v.node || v.done || !started) return;
         const clip = fetchClip(v.path);
         if (!clip.buffer) return;
+        // Some decoders (Safari's) cut the lead-in themselves: then the sound is no longer
+        // than the clip.
+        const buffer = clip.buffer;
+        const skip = v.length > 0 && buffer.duration - v.length < clip.lead * 0.9 ? 0 : clip.lead;
+        const length = v.length > 0 ? Math.min(v.length, buffer.duration - skip) : buffer.duration - skip;
         let offset = 0;
         if (!v.loop) {
             offset = now() - v.since;
-            if (offset >= clip.buffer.duration) {
+            if (offset >= length) {
                 v.done = true;
                 return;
             }
             if (offset < 0.05) offset = 0;
         }
         const node = ctx.createBufferSource();
-        node.buffer = clip.buffer;
+        node.buffer = buffer;
         node.loop = v.loop;
+        if (v.loop) {
+            node.loopStart = skip;
+            node.loopEnd = skip + length;
+        }
         const gain = ctx.createGain();
         gain.gain.value = v.volume;
         node.connect(gain).connect(ctx.destination);
         node.onended = () => { v.done = !v.loop; };
-        node.start(0, offset);
+        if (v.loop) node.start(0, skip);
+        else node.start(0, skip + offset, length - offset);
         v.node = node;
     }
 

@@ -36,8 +36,11 @@ SdlAudio::SdlAudio(std::string assetsDir, Logger log)
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [path, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    for (auto& [path, m] : music_)
+        if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
 }
 
@@ -70,11 +73,40 @@ Mix_Chunk* SdlAudio::chunk(const ClipAsset& clip) {
     return chunks_[clip.path] = c;
 }
 
+Mix_Music* SdlAudio::music(const ClipAsset& clip) {
+    auto found = music_.find(clip.path);
+    if (found != music_.end()) return found->second;
+    const std::string file = joinPath(assetsDir_, clip.path);
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    if (!m) log_("cannot load sound " + file + ": " + Mix_GetError());
+    return music_[clip.path] = m;
+}
+
+// False when the clip is not one to stream, or the stream is another voice's.
+bool SdlAudio::stream(int voice, const ClipAsset& clip, bool loop, float volume) {
+    if (clip.length < kStreamSeconds || (streamVoice_ >= 0 && streamVoice_ != voice)) return false;
+    Mix_Music* m = music(clip);
+    if (!m) return true;  // logged; nothing plays
+    Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayMusic(m, loop ? -1 : 0) < 0) return true;
+    streamVoice_ = voice;
+    if (paused_) Mix_PauseMusic();
+    return true;
+}
+
+void SdlAudio::stopStream(int voice) {
+    if (voice != streamVoice_) return;
+    Mix_HaltMusic();
+    streamVoice_ = -1;
+}
+
 void SdlAudio::play(int voice, const ClipAsset& clip, bool loop, float volume) {
     const int c = channelFor(voice);
     if (c < 0) return;
     Mix_HaltChannel(c);
+    stopStream(voice);
     if (!clip.loaded) return;  // the engine has logged the missing file
+    if (stream(voice, clip, loop, volume)) return;
     Mix_Chunk* data = chunk(clip);
     if (!data) return;
     Mix_Volume(c, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
@@ -85,22 +117,28 @@ void SdlAudio::play(int voice, const ClipAsset& clip, bool loop, float volume) {
 
 void SdlAudio::stop(int voice) {
     if (int c = channelOf(voice); c >= 0) Mix_HaltChannel(c);
+    stopStream(voice);
 }
 
 bool SdlAudio::playing(int voice) const {
+    if (voice == streamVoice_ && Mix_PlayingMusic()) return true;
     const int c = channelOf(voice);
     return c >= 0 && Mix_Playing(c) != 0;
 }
 
 void SdlAudio::pauseAll(bool paused) {
     paused_ = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void SdlAudio::releaseVoice(int voice) {
+    stopStream(voice);
     const int c = channelOf(voice);
     if (c < 0) return;
     Mix_HaltChannel(c);

@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "backends/common/PointerTracker.h"
+#include "backends/sdl/AsyncAudio.h"
+#include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -21,6 +27,17 @@ constexpr double kMinFrameSeconds = 1.0 / 62;
 
 void logLine(const std::string& line) {
     std::fprintf(stderr, "pizza-workshop: %s\n", line.c_str());
+}
+
+// bench/window_startup sets PW_REPORT_FRAMES to learn when the first frame is on screen (by
+// the system's monotonic clock, which the benchmark compares with the moment it started us)
+// and how long the longest time between two frames was.
+bool reportFrames() { return SDL_getenv("PW_REPORT_FRAMES") != nullptr; }
+
+void reportFirstFrame() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "pizza-workshop: first frame presented at %.6f s\n",
+                 std::chrono::duration<double>(now).count());
 }
 
 double nowSeconds() {
@@ -55,6 +72,11 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __GLIBC__
+    // The pictures are rasterised on many threads at once; with an arena of its own each
+    // would keep the memory it freed (~8 MB more at the peak of a level's first frame).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
@@ -74,6 +96,8 @@ SdlBackend::~SdlBackend() {
 
 AudioOut* SdlBackend::audio() { return audio_.get(); }
 
+SdlAudio* SdlBackend::audioDevice() { return audio_ ? audio_->waitForDevice() : nullptr; }
+
 const char* SdlBackend::rendererName() const {
     SDL_RendererInfo info;
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
@@ -89,34 +113,58 @@ bool SdlBackend::openWindow() {
     return window_ != nullptr;
 }
 
-// OpenGL draws rotated, translucent sprites many times faster than the software renderer,
-// which stays the fallback. A renderer named in SDL_RENDER_DRIVER wins over both.
+// OpenGL where there is a GPU; SDL's software renderer, drawing straight into the window
+// without an OpenGL framebuffer, where OpenGL would run on a software rasteriser (see
+// RendererChoice.h). A renderer named in SDL_RENDER_DRIVER wins over both.
 bool SdlBackend::openRenderer() {
-    if (SDL_getenv("SDL_RENDER_DRIVER")) {
+    if (const char* forced = SDL_getenv("SDL_RENDER_DRIVER")) {
+        if (SDL_strcasecmp(forced, "software") == 0) return openSoftwareRenderer();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    } else if (int gl = driverIndex("opengl"); gl >= 0) {
-        renderer_ =
-            SDL_CreateRenderer(window_, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) logLine(std::string("renderer: ") + SDL_GetError());
+    } else if (!glIsSoftwareOnly(GlEnvironment::current())) {
+        openGpuRenderer();
     }
-    if (!renderer_) {
-        if (SDL_getenv("SDL_RENDER_DRIVER")) logLine(std::string("renderer: ") + SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
-    }
+    return renderer_ || openSoftwareRenderer();
+}
+
+void SdlBackend::openGpuRenderer() {
+    const int gl = driverIndex("opengl");
+    if (gl < 0) return;
+    renderer_ =
+        SDL_CreateRenderer(window_, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) return;
+    // The context is current now: its renderer string tells a GPU from a software rasteriser
+    // that the device nodes did not give away.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name && !isSoftwareRasteriser(reinterpret_cast<const char*>(name))) return;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+bool SdlBackend::openSoftwareRenderer() {
+    // Must be set before the window's surface is first made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     if (!renderer_) error_ = std::string("cannot make a renderer: ") + SDL_GetError();
     return renderer_ != nullptr;
 }
 
 void SdlBackend::openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logLine(std::string("no audio, the game runs silent: ") + SDL_GetError());
-        return;
-    }
-    std::string why;
-    audio_ = SdlAudio::open(options_.assetsDir, logLine, why);
-    if (!audio_) {
-        logLine(why + "; the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    audio_ = std::make_unique<AsyncAudio>(
+        [dir = options_.assetsDir](std::string& whyNot) -> std::unique_ptr<SdlAudio> {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                whyNot = std::string("no audio: ") + SDL_GetError();
+                return nullptr;
+            }
+            auto audio = SdlAudio::open(dir, logLine, whyNot);
+            // On this thread the wait for SDL's driver thread to end holds nobody up.
+            if (!audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return audio;
+        },
+        logLine);
 }
 
 void SdlBackend::syncView() {
@@ -138,6 +186,9 @@ int SdlBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     pointer_ = std::make_unique<PointerTracker>(*sink_);
     quit_ = shot_ = false;
     frame_ = code_ = 0;
+    reportFrames_ = reportFrames();
+    longestGap_ = 0;
+    longestGapFrame_ = -1;
     clock_.restart(nowSeconds());
     while (!quit_) {
         const double frameStart = nowSeconds();
@@ -173,10 +224,25 @@ void SdlBackend::present() {
         if (!takeScreenshot()) code_ = 1;
     }
     SDL_RenderPresent(renderer_);
+    if (reportFrames_) noteFrameTime();
     ++frame_;
 }
 
+void SdlBackend::noteFrameTime() {
+    const double now = nowSeconds();
+    if (frame_ == 0) reportFirstFrame();
+    if (frame_ > 0 && now - lastPresent_ > longestGap_) {
+        longestGap_ = now - lastPresent_;
+        longestGapFrame_ = frame_;
+    }
+    lastPresent_ = now;
+}
+
 void SdlBackend::finishRun() {
+    if (reportFrames_ && longestGapFrame_ > 0)
+        std::fprintf(stderr,
+                     "pizza-workshop: longest time between frames %.1f ms, before frame %d of %d\n",
+                     longestGap_ * 1000, longestGapFrame_, frame_);
     if (!shot_ && options_.screenshotFrame >= 0) {
         logLine("no screenshot: the run ended before frame " +
                 std::to_string(options_.screenshotFrame));

@@ -21,6 +21,7 @@ struct SDL_WindowEvent;
 namespace pw {
 
 class Engine;
+class AsyncAudio;
 class SdlAudio;
 class PointerSink;
 class PointerTracker;
@@ -48,8 +49,10 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
-    // nullptr when there is no audio device: the game runs silent.
+    // Opened on a thread of its own (see AsyncAudio); silent when there is no device.
     AudioOut* audio();
+    // The sound once the device has opened (waits for that); nullptr without one.
+    SdlAudio* audioDevice();
     // The game's screen in pixels: the renderer's output, or the part of it the letterbox
     // leaves (only outside the shapes from 4:3 to 7:3).
     int viewWidth() const { return box_.view().w; }
@@ -70,6 +73,8 @@ public:
 private:
     bool openWindow();
     bool openRenderer();
+    void openGpuRenderer();
+    bool openSoftwareRenderer();
     void openAudio();
     void pollEvents();
     void handle(const SDL_Event& event);
@@ -79,6 +84,7 @@ private:
     void syncView();
     void applyEngineSettings();
     void finishRun();
+    void noteFrameTime();
     void throttle(double frameStart) const;
     bool takeScreenshot();
 
@@ -87,7 +93,7 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<AsyncAudio> audio_;
     Letterbox box_;
     FrameClock clock_;
 
@@ -100,6 +106,11 @@ private:
     int frame_ = 0, code_ = 0;
     bool focused_ = true, minimized_ = false, paused_ = false;
     int cursorShown_ = -1, screenSaver_ = -1;
+    // With PW_REPORT_FRAMES: the longest time between two presented frames, and the frame
+    // that ended it.
+    bool reportFrames_ = false;
+    double lastPresent_ = 0, longestGap_ = 0;
+    int longestGapFrame_ = -1;
 };
 
 // The per-user folder for saved preferences (created if missing); empty if there is none.

@@ -39,10 +39,39 @@ void SdlRenderer::draw(const DrawList& list, const PixelRect& view) {
         SDL_SetRenderDrawColor(renderer_, byte(list.clear.r), byte(list.clear.g),
                                byte(list.clear.b), 255);
         SDL_RenderFillRect(renderer_, nullptr);
+        prepareSprites(list, view);
+        list_ = &list;
         dispatch(list, view.w, view.h);
+        list_ = nullptr;
     }
     sprites_.endFrame();
     texts_.endFrame();
+}
+
+// Reads every picture first seen in this list, tells which items cannot be seen, and has
+// each picture rasterised at the size the list draws it.
+void SdlRenderer::prepareSprites(const DrawList& list, const PixelRect& view) {
+    seen_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite) continue;
+        if (item.sprite) seen_.push_back(item.sprite);
+        if (item.mask != MaskMode::None && item.maskSprite) seen_.push_back(item.maskSprite);
+    }
+    sprites_.load(seen_);
+    occlusion_.find(list, view.w, view.h,
+                    [this](const SpriteAsset& a) { return sprites_.opaque(a); });
+    wants_.clear();
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind != DrawItem::Kind::Sprite || item.color.a <= 0) continue;
+        const bool now = !occlusion_.hidden(i);
+        wants_.push_back(
+            {item.sprite, std::fabs(item.quad.size.x), std::fabs(item.quad.size.y), now});
+        if (item.mask != MaskMode::None)
+            wants_.push_back({item.maskSprite, std::fabs(item.maskQuad.size.x),
+                              std::fabs(item.maskQuad.size.y), now});
+    }
+    sprites_.prepare(wants_);
 }
 
 void SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first, size_t end,
@@ -63,6 +92,14 @@ void SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first, size_t end
 void SdlRenderer::drawSprite(const DrawItem& item) {
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
     if (!item.sprite || fill <= 0) return;
+    if (list_ && &item >= list_->items.data() &&
+        &item < list_->items.data() + list_->items.size() &&
+        occlusion_.hidden(size_t(&item - list_->items.data())))
+        return;
+    if (const Color* plain = sprites_.plainColour(*item.sprite)) {
+        drawPlain(item, *plain);
+        return;
+    }
     const Quad& q = item.quad;
     // A negative size is a mirrored picture.
     const float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
@@ -103,9 +140,24 @@ void SdlRenderer::drawText(const DrawItem& item) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
-void SdlRenderer::drawFill(const DrawItem& item) {
-    const Quad& q = item.quad;
-    const Color& c = item.color;
+void SdlRenderer::drawFill(const DrawItem& item) { fillQuad(item.quad, item.color); }
+
+// A picture of one plain colour is a fill of that colour, tinted; filling shows its left part
+// as for any picture (the right part when mirrored).
+void SdlRenderer::drawPlain(const DrawItem& item, Color colour) {
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    Quad q = item.quad;
+    const bool flipX = q.flipX != (q.size.x < 0);
+    const float w = std::fabs(q.size.x);
+    const float shift = (w * fill - w) / 2 * (flipX ? -1.0f : 1.0f);
+    const float rad = q.rotation * kDeg2Rad;
+    q.center = {q.center.x + shift * std::cos(rad), q.center.y + shift * std::sin(rad)};
+    q.size.x = w * fill;
+    const Color& t = item.color;
+    fillQuad(q, {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a});
+}
+
+void SdlRenderer::fillQuad(const Quad& q, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     const float w = std::fabs(q.size.x), h = std::fabs(q.size.y);

@@ -40,6 +40,7 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         assets.write("sounds/click.wav", toneWav(0.2f, 440));
         assets.write("sounds/tune.wav", toneWav(0.5f, 220));
+        assets.write("sounds/music.wav", toneWav(10.5f, 330));
         std::string why;
         audio = SdlAudio::open(
             assets.dir(), [this](const std::string& l) { logs.push_back(l); }, why);
@@ -55,6 +56,7 @@ protected:
     std::vector<std::string> logs;
     const ClipAsset click{"sounds/click.wav", "click", 0.2f, true};
     const ClipAsset tune{"sounds/tune.wav", "tune", 0.5f, true};
+    const ClipAsset music{"sounds/music.wav", "music", 10.5f, true};
 };
 
 TEST_F(SdlAudioTest, EachVoiceHasAChannelOfItsOwn) {
@@ -123,6 +125,39 @@ TEST_F(SdlAudioTest, MissingClipsPlayNothingAndAreNamedOnce) {
     EXPECT_FALSE(audio->playing(1));
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("none.wav"), std::string::npos);
+}
+
+TEST_F(SdlAudioTest, ALongClipIsStreamedAndOnlyOneVoiceHoldsTheStream) {
+    audio->play(0, music, true, 0.5f);
+    EXPECT_EQ(audio->streamingVoice(), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_FALSE(Mix_Playing(audio->channelOf(0)));
+    EXPECT_TRUE(audio->playing(0));
+    // Another voice's long clip plays from memory on its own channel.
+    audio->play(1, music, true, 1);
+    EXPECT_EQ(audio->streamingVoice(), 0);
+    EXPECT_TRUE(Mix_Playing(audio->channelOf(1)));
+
+    audio->pauseAll(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    audio->pauseAll(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    // A short clip on the streaming voice cuts the stream off and frees it.
+    audio->play(0, click, false, 1);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(audio->streamingVoice(), -1);
+    EXPECT_TRUE(Mix_Playing(audio->channelOf(0)));
+    audio->play(1, music, true, 1);
+    EXPECT_EQ(audio->streamingVoice(), 1);
+    audio->stop(1);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(audio->playing(1));
+    audio->play(2, music, false, 1);
+    audio->releaseVoice(2);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(audio->streamingVoice(), -1);
 }
 
 TEST_F(SdlAudioTest, AShortClipEndsByItself) {

@@ -87,7 +87,8 @@ TEST_F(SdlBackendTest, OpensAViewTheSizeOfTheWindow) {
     ASSERT_TRUE(backend.ok()) << backend.error();
     EXPECT_EQ(backend.viewWidth(), 1280);
     EXPECT_EQ(backend.viewHeight(), 720);
-    EXPECT_NE(backend.audio(), nullptr);  // the dummy driver counts as a device
+    EXPECT_NE(backend.audio(), nullptr);
+    EXPECT_NE(backend.audioDevice(), nullptr);  // the dummy driver counts as a device
 }
 
 TEST_F(SdlBackendTest, TheViewFillsWindowsOfPhoneAndTabletShapesAndOnlyOthersAreLetterboxed) {

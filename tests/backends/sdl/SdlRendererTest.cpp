@@ -370,6 +370,36 @@ TEST_P(SdlRendererTest, SpritesThatCannotBeDrawnAreSkipped) {
     EXPECT_NE(logs_[1].find("broken.svg"), std::string::npos);
 }
 
+TEST_P(SdlRendererTest, WhatAnOpaquePictureCoversIsNotDrawnNorRasterisedForTheFrame) {
+    // The disc is wholly under the halves, the second disc half out from under them.
+    draw({sprite(kDisc, {100, 90}, {60, 60}), sprite(kDisc, {230, 90}, {60, 60}),
+          sprite(kHalves, {110, 90}, {180, 120})});
+    EXPECT_TRUE(renderer_->skipped(0));
+    EXPECT_FALSE(renderer_->skipped(1));
+    EXPECT_FALSE(renderer_->skipped(2));
+    EXPECT_TRUE(near(at(60, 90), kGreenPx));
+    EXPECT_TRUE(near(at(150, 90), kYellowPx));
+    EXPECT_TRUE(near(at(250, 90), {255, 255, 255, 255}));  // the uncovered part of disc 2
+    // The covered disc's own size comes in the background, for when it is uncovered; the
+    // other disc's raster (within reach of its size) is there already.
+    renderer_->sprites().finishBackground();
+    EXPECT_EQ(renderer_->sprites().rasterCount(), 2u);
+}
+
+TEST_P(SdlRendererTest, APlainPictureIsATintedFillAndIsNeverRasterised) {
+    DrawItem half = sprite(kWhite, {160, 90}, {200, 100}, {1, 0, 0, 1});
+    half.fill = 0.5f;  // the left half: x 60 to 160
+    draw({half});
+    EXPECT_TRUE(near(at(80, 90), kRedPx));
+    EXPECT_TRUE(near(at(150, 90), kRedPx));
+    EXPECT_TRUE(near(at(180, 90), kBlackPx));
+    half.quad.size.x = -200;  // mirrored: the right half
+    draw({half});
+    EXPECT_TRUE(near(at(80, 90), kBlackPx));
+    EXPECT_TRUE(near(at(180, 90), kRedPx));
+    EXPECT_EQ(renderer_->sprites().rasterCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, ::testing::Values("software", "opengl"),
                          [](const auto& info) { return info.param; });
 

@@ -11,6 +11,9 @@ namespace {
 
 const std::string kFixtures = std::string(PW_TEST_FIXTURES) + "/sdl";
 const SpriteAsset kHalves{"halves.svg", 200, 100, true};
+const SpriteAsset kWhite{"white.svg", 100, 100, true};
+const SpriteAsset kDisc{"disc.svg", 100, 100, true};
+const SpriteAsset kBroken{"broken.svg", 100, 100, true};
 
 TEST(SvgCache, MismatchIsTheRatioEitherWay) {
     struct Case {
@@ -104,6 +107,82 @@ TEST_F(SvgCacheTest, NothingToDrawGivesNoTexture) {
     EXPECT_EQ(cache.texture(kHalves, 100, -1), nullptr);
     EXPECT_EQ(cache.texture({"missing.svg", 10, 10, true}, 10, 10), nullptr);
     EXPECT_EQ(cache.texture({"missing.svg", 10, 10, true}, 10, 10), nullptr);
+    EXPECT_EQ(logs.size(), 1u);
+}
+
+TEST_F(SvgCacheTest, APictureIsOpaqueOrOnePlainColourByWhatItShows) {
+    struct Case {
+        const SpriteAsset* asset;
+        bool opaque, plain;
+    };
+    const Case cases[] = {{&kHalves, true, false},
+                          {&kWhite, true, true},
+                          {&kDisc, false, false},
+                          {&kBroken, false, false}};
+    cache.load({&kHalves, &kWhite, &kDisc, &kBroken});
+    for (const Case& c : cases) {
+        EXPECT_EQ(cache.opaque(*c.asset), c.opaque) << c.asset->path;
+        EXPECT_EQ(cache.plainColour(*c.asset) != nullptr, c.plain) << c.asset->path;
+    }
+    const Color* white = cache.plainColour(kWhite);
+    ASSERT_NE(white, nullptr);
+    EXPECT_FLOAT_EQ(white->r, 1);
+    EXPECT_FLOAT_EQ(white->g, 1);
+    EXPECT_FLOAT_EQ(white->b, 1);
+    EXPECT_EQ(cache.rasterCount(), 0u);  // looking is not rasterising
+}
+
+TEST_F(SvgCacheTest, PrepareRastersEveryPictureShownNowAndNoPlainOne) {
+    cache.prepare({{&kHalves, 200, 100, true},
+                   {&kDisc, 50, 50, true},
+                   {&kDisc, 52, 52, true},
+                   {&kWhite, 300, 300, true}});
+    // The two discs are within one raster's reach: one raster for both.
+    EXPECT_EQ(cache.rasterCount(), 2u);
+    EXPECT_EQ(cache.backgroundJobs(), 0u);
+    SDL_Texture* disc = cache.texture(kDisc, 50, 50);
+    EXPECT_NE(disc, nullptr);
+    EXPECT_EQ(cache.texture(kDisc, 52, 52), disc);
+    EXPECT_EQ(cache.rasterCount(), 2u);  // drawing them made nothing new
+}
+
+TEST_F(SvgCacheTest, PicturesNotShownYetAreRasterisedInTheBackground) {
+    cache.prepare({{&kHalves, 400, 200, false}});
+    EXPECT_EQ(cache.backgroundJobs(), 1u);
+    cache.prepare({{&kHalves, 410, 205, false}});  // on its way already
+    EXPECT_EQ(cache.backgroundJobs(), 1u);
+    cache.finishBackground();
+    EXPECT_EQ(cache.backgroundJobs(), 0u);
+    EXPECT_EQ(cache.rasterCount(), 1u);
+    SDL_Texture* t = cache.texture(kHalves, 400, 200);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GE(widthOf(t), 400);
+    EXPECT_EQ(cache.rasterCount(), 1u);
+}
+
+TEST_F(SvgCacheTest, APictureShownWhileItsBackgroundRasterIsOnItsWayIsMadeOnce) {
+    cache.prepare({{&kHalves, 400, 200, false}});
+    cache.prepare({{&kHalves, 400, 200, true}});
+    EXPECT_EQ(cache.backgroundJobs(), 0u);
+    EXPECT_EQ(cache.rasterCount(), 1u);
+}
+
+TEST_F(SvgCacheTest, AHiddenPictureKeptInTheListKeepsItsRaster) {
+    cache.prepare({{&kHalves, 400, 200, false}});
+    cache.finishBackground();
+    for (uint64_t f = 0; f <= SvgCache::kKeepFrames + 1; ++f) {
+        cache.prepare({{&kHalves, 400, 200, false}});
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.rasterCount(), 1u);
+    EXPECT_EQ(cache.backgroundJobs(), 0u);
+}
+
+TEST_F(SvgCacheTest, ABrokenPictureIsNamedOnceAndNeverRasterised) {
+    cache.prepare({{&kBroken, 100, 100, true}, {&kBroken, 300, 300, true}});
+    cache.prepare({{&kBroken, 100, 100, true}});
+    EXPECT_EQ(cache.texture(kBroken, 100, 100), nullptr);
+    EXPECT_EQ(cache.rasterCount(), 0u);
     EXPECT_EQ(logs.size(), 1u);
 }
 

@@ -1,0 +1,59 @@
+#include "backends/common/Occlusion.h"
+
+#include <cmath>
+
+#include "backends/common/MaskGroups.h"
+
+namespace pw {
+
+namespace {
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// An item that hides what lies under it: unturned, unclipped, drawn whole and fully opaque.
+bool covers(const DrawItem& item, const OpaquePicture& opaque) {
+    if (item.mask != MaskMode::None || item.quad.rotation != 0 || item.color.a < 1) return false;
+    if (item.kind == DrawItem::Kind::Fill) return true;
+    return item.kind == DrawItem::Kind::Sprite && item.sprite && item.fill >= 1 &&
+           opaque(*item.sprite);
+}
+
+// The pixels of the view an unturned quad paints fully: one pixel in from each edge inside
+// the view, where smoothing may let what is under it show through.
+PixelRect solidPixels(const Quad& q, int viewW, int viewH) {
+    const float hw = std::fabs(q.size.x) / 2, hh = std::fabs(q.size.y) / 2;
+    const float cy = float(viewH) - q.center.y;
+    const float left = q.center.x - hw, right = q.center.x + hw;
+    const float top = cy - hh, bottom = cy + hh;
+    const int x0 = left <= 0 ? 0 : int(std::ceil(left)) + 1;
+    const int x1 = right >= float(viewW) ? viewW : int(std::floor(right)) - 1;
+    const int y0 = top <= 0 ? 0 : int(std::ceil(top)) + 1;
+    const int y1 = bottom >= float(viewH) ? viewH : int(std::floor(bottom)) - 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void Occlusion::find(const DrawList& list, int viewW, int viewH, const OpaquePicture& opaque) {
+    hidden_.assign(list.items.size(), 0);
+    // Few items cover others (backgrounds, panels): the list of covering rectangles stays
+    // short, so this is about linear in the items.
+    cover_.clear();
+    for (size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        const PixelRect bounds = quadBounds(item.quad, viewW, viewH);
+        bool seen = !bounds.empty();
+        for (const PixelRect& c : cover_)
+            if (seen && contains(c, bounds)) seen = false;
+        hidden_[i] = !seen;
+        if (seen && covers(item, opaque)) {
+            const PixelRect solid = solidPixels(item.quad, viewW, viewH);
+            if (!solid.empty()) cover_.push_back(solid);
+        }
+    }
+}
+
+}  // namespace pw
