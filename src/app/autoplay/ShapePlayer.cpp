@@ -40,8 +40,8 @@ std::optional<Move> ShapePlayer::next(const Look& look, const Choices& choices) 
     std::optional<Stage> s = find();
     if (!s || loadingPanelCovers()) return std::nullopt;
     if (canDrag(s->pin))
-        return Move::drag(look.screenPoint(*s->pin), look.screenPoint(*s->dough), s->pin,
-                          s->dough, 30, 10);
+        return Move::drag(look.screenPoint(*s->pin), look.screenPoint(*s->dough), s->pin, s->dough,
+                          30, 10);
     const int shape = choices.shape ? *choices.shape : shownShape(*s);
     Button* button = shapeButton(*s, shape);
     if (!button || !button->acceptsPress()) return std::nullopt;  // the sheet is still growing

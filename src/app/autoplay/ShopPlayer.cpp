@@ -63,7 +63,8 @@ std::optional<Move> ShopPlayer::next(const Look& look, const Choices& choices) {
     auto* shop = findComponent<Shopping>();
     auto* anyGood = findComponent<ItemsMouseDownUp>();
     if (!shop || !anyGood) return std::nullopt;
-    if (GameObject* good = goodToBuy(look, *shop)) return pick(look, *anyGood, *good, choices.showReturn);
+    if (GameObject* good = goodToBuy(look, *shop))
+        return pick(look, *anyGood, *good, choices.showReturn);
     return pressBuy(look, *anyGood);
 }
 
