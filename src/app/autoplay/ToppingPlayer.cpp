@@ -88,8 +88,8 @@ GameObject* ToppingPlayer::ovenToOpen(const Topping& stage) {
     if (!oven || !door || !dish || !door->activeInHierarchy()) return nullptr;
     if (!door->getComponent<fadeinout>() || dish->getComponent<Drag>()) return nullptr;
     auto* box = oven->getComponent<BoxCollider2D>();
-    // Without its light the oven cannot tell whether it bakes: not opened.
-    if (!box || !oven->Light || oven->Light->activeSelf()) return nullptr;  // baking, or baked
+    // Lit: baking, or baked. Without its light nobody can tell, so it is left shut.
+    if (!box || !oven->Light || oven->Light->activeSelf()) return nullptr;
     const Vec3 d = dish->transform().position();
     if (box->overlapPoint({d.x, d.y})) return nullptr;  // on its way in
     return &oven->gameObject();

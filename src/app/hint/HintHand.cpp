@@ -83,6 +83,9 @@ void HintHand::start() {
     if (!pick || !pick->move.forChild || pick->move.path.empty()) return;
     move_ = std::move(pick->move);
     shownFor_ = 0;
+    const float below = (kPictureH - kTipY) * float(engine_.screenHeight()) / kReferenceHeight;
+    fromAbove_ =
+        std::any_of(move_->path.begin(), move_->path.end(), [&](Vec2 p) { return p.y < below; });
 }
 
 float HintHand::length() const {
@@ -140,10 +143,13 @@ void HintHand::appendDraw(DrawList& out, int, int screenHeight) const {
     if (!hand.drawable()) return;
     // The fingertip stays on the point; a press makes the hand a little smaller around it.
     const float k = s * (f->pressing ? kPressedScale : 1.0f);
+    const float down = fromAbove_ ? -1.0f : 1.0f;
     DrawItem it;
     it.sprite = hand.asset();
-    it.quad = Quad{{f->at.x + (kPictureW / 2 - kTipX) * k, f->at.y - (kPictureH / 2 - kTipY) * k},
-                   {kPictureW * k, kPictureH * k}};
+    it.quad =
+        Quad{{f->at.x + (kPictureW / 2 - kTipX) * k, f->at.y - down * (kPictureH / 2 - kTipY) * k},
+             {kPictureW * k, kPictureH * k}};
+    it.quad.flipY = fromAbove_;
     it.color = Color{1, 1, 1, f->opacity};
     out.items.push_back(it);
 }

@@ -53,6 +53,9 @@ private:
     double nextAt_ = kIdleSeconds;  // the idle time the next showing is due at
     std::optional<autoplay::Move> move_;
     double shownFor_ = 0;  // seconds into the showing
+    // The move goes so near the bottom that the hand would hang off the screen: it reaches
+    // down from above instead, pointing down.
+    bool fromAbove_ = false;
 };
 
 }  // namespace pw::hint

@@ -104,6 +104,15 @@ TEST_P(HintAtEachStep, ShowsTheNextMoveAtTheRightObject) {
     const Vec2 thing = look.screenPoint(*shown.subject);
     const float reach = c.kind == Kind::Turn ? 160.0f : 2.0f;  // the crank's knob: off centre
     EXPECT_LE(std::hypot(at.x - thing.x, at.y - thing.y), reach) << c.what;
+    // The whole hand is on the screen, however low the thing is.
+    const DrawList& drawn = world.engine().drawList();
+    const DrawItem* picture = nullptr;
+    for (const DrawItem& it : drawn.items)
+        if (it.sprite && it.sprite->path == "sprites/hint_hand.svg") picture = &it;
+    ASSERT_NE(picture, nullptr) << c.what;
+    const float h = float(world.engine().screenHeight());
+    EXPECT_GE(picture->quad.center.y - picture->quad.size.y / 2, 0.0f) << c.what;
+    EXPECT_LE(picture->quad.center.y + picture->quad.size.y / 2, h) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
