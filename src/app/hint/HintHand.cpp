@@ -88,18 +88,24 @@ void HintHand::start() {
         std::any_of(move_->path.begin(), move_->path.end(), [&](Vec2 p) { return p.y < below; });
 }
 
-float HintHand::length() const {
-    float moving = kHold;
-    if (move_->kind == autoplay::Move::Kind::Drag) moving = kDragSeconds;
-    if (move_->kind == autoplay::Move::Kind::Turn || move_->kind == autoplay::Move::Kind::Rub)
-        moving = kStrokeBeat * float(move_->path.size());
-    return kAppear + kPress + moving + kRelease + kFade;
+float HintHand::moving() const {
+    switch (move_->kind) {
+        case autoplay::Move::Kind::Drag:
+            return kDragSeconds;
+        case autoplay::Move::Kind::Turn:
+        case autoplay::Move::Kind::Rub:
+            return kStrokeBeat * float(move_->path.size());
+        default:
+            return kHold;
+    }
 }
+
+float HintHand::length() const { return kAppear + kPress + moving() + kRelease + kFade; }
 
 std::optional<HintHand::Finger> HintHand::finger() const {
     if (!move_) return std::nullopt;
     const std::vector<Vec2>& path = move_->path;
-    const float moving = length() - kAppear - kPress - kRelease - kFade;
+    const float travel = moving();
     float t = static_cast<float>(shownFor_);
     Finger f;
     f.at = path.front();
@@ -110,14 +116,14 @@ std::optional<HintHand::Finger> HintHand::finger() const {
     t -= kAppear + kPress;
     f.pressing = true;
     if (t < 0) return f;
-    if (t < moving) {
-        const float part = t / moving;
+    if (t < travel) {
+        const float part = t / travel;
         f.at = move_->kind == autoplay::Move::Kind::Drag ? along(path, smooth(part))
                                                          : along(path, part);
         return f;
     }
     f.at = path.back();
-    t -= moving;
+    t -= travel;
     if (t < kRelease) return f;
     f.pressing = false;
     t -= kRelease;

@@ -31,7 +31,7 @@ public:
     bool routePointer(const PointerFrame&) override { return false; }
     void appendDraw(DrawList& out, int screenWidth, int screenHeight) const override;
 
-    // The move being shown, if any.
+    // The move being shown, if any. Its objects are those of the frame the showing began in.
     const std::optional<autoplay::Move>& shown() const { return move_; }
     // Where the fingertip is now, and whether it presses; nullopt while no hand shows.
     struct Finger {
@@ -44,6 +44,7 @@ public:
 private:
     bool blocked() const;
     void start();
+    float moving() const;  // seconds the finger is on its way, pressing
     float length() const;  // seconds the showing takes
 
     Engine& engine_;
