@@ -306,6 +306,30 @@ def write_chef_hat():
 
 
 # ---------------------------------------------------------------------------------------------
+# The hint hand: a white cartoon glove pointing up with its index finger, its fingertip at
+# HAND_TIP, which the game puts on the point to press.
+
+
+HAND_W, HAND_H = 200, 260
+HAND_TIP = (92, 14)
+HAND_INK = 12
+
+
+def write_hint_hand():
+    glove, shade, cuff = "#ffffff", "#e4e9f2", "#7cc8ff"
+    body = ellipse(58, 168, 24, 44, glove, HAND_INK, ' transform="rotate(-28 58 168)"')
+    for x, top in ((112, 104), (136, 112), (160, 124)):
+        body += rect(x - 2, top, 30, 70, 15, glove, HAND_INK)
+    body += rect(72, 8, 40, 150, 20, glove, HAND_INK)
+    body += rect(56, 120, 128, 104, 40, glove, HAND_INK)
+    body += path("M84,148 C84,176 100,196 128,204", "none",
+                 extra=f' stroke="{shade}" stroke-width="8" stroke-linecap="round"')
+    body += ellipse(86, 40, 7, 16, shade)
+    body += rect(70, 214, 104, 40, 14, cuff, HAND_INK)
+    write("hint_hand.svg", svg(HAND_W, HAND_H, body))
+
+
+# ---------------------------------------------------------------------------------------------
 # The wide kitchen background: wallpaper, windows, a shelf, a clock, a tiled splashback,
 # a counter and wooden cupboards. The middle of each screen width is kept calm, because
 # the game's items are put there.
@@ -501,6 +525,7 @@ def main():
     write_plate()
     write_pizza()
     write_chef_hat()
+    write_hint_hand()
     write_kitchen_bg()
     write_kitchen_bleed()
 

@@ -10,6 +10,7 @@
 #include "app/RunSeed.h"
 #include "app/TraceFile.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/hint/HintHand.h"
 #include "backends/headless/FilePrefsStorage.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
@@ -66,9 +67,11 @@ int runResult(const autoplay::Autoplay* player, int backendCode) {
 int runFrames(Engine& engine, FrameHost& host, const Options& o, int maxFrames) {
     if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
+    auto hint = hintsOn(o) ? std::make_unique<hint::HintHand>(engine) : nullptr;
     FrameDriver::Settings s;
     s.maxFrames = maxFrames;
     s.player = player.get();
+    s.hint = hint.get();
     FrameDriver driver(engine, host, std::move(s));
     return runResult(player.get(), driver.run());
 }

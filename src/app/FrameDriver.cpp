@@ -1,6 +1,7 @@
 #include "app/FrameDriver.h"
 
 #include "app/autoplay/Autoplay.h"
+#include "app/hint/HintHand.h"
 #include "engine/Engine.h"
 
 namespace pw {
@@ -27,6 +28,7 @@ bool FrameDriver::frame() {
     autoplay::Autoplay* player = settings_.player;
     if (player && !player->finished()) player->beforeStep();
     engine_.step(host_.nextStep());
+    if (settings_.hint) settings_.hint->afterStep();
     host_.draw(engine_.drawList());
     host_.present();
     ++frames_;

@@ -105,6 +105,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
             {"selection", "level", "stage1", "stage2", "stage3", "stage4", "stage5", "done"}));
     app.add_option("--max-seconds", o.maxSeconds, "Autoplay: give up after this much game time")
         ->check(seconds(kMaxSeconds));
+    app.add_option("--hints", o.hints,
+                   "The hint hand for an idle child: on or off (default: on in a window, off "
+                   "under --headless)")
+        ->check(CLI::IsMember({"on", "off"}));
     app.add_option("--ads-fail", o.adsFail, "Ad units that never fill (comma separated)")
         ->delimiter(',');
     try {
@@ -120,6 +124,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     if (!o.screenshotFile.empty() && o.screenshotFrame < 0) o.screenshotFrame = 0;
     return std::nullopt;
 }
+
+bool hintsOn(const Options& o) { return o.hints.empty() ? !o.headless : o.hints == "on"; }
 
 std::string findAssetsDir(const std::string& given, const char* argv0) {
     namespace fs = std::filesystem;

@@ -32,9 +32,14 @@ struct Options {
     int shape = 0;
     std::string until = "done";
     float maxSeconds = 900;
+    // The hint hand: "on", "off", or empty for on in a window and off under --headless
+    std::string hints;
     // The simulated ad networks: units that never fill
     std::vector<std::string> adsFail;
 };
+
+// Whether the hint hand shows in this run.
+bool hintsOn(const Options& o);
 
 // Parses argv. Returns the exit code when the program should stop at once (--help, a bad
 // option), with the message already printed.

@@ -1,6 +1,7 @@
 // The command line: numbers are refused unless finite, whole where they count something, and
 // in range; the message says "not a number" for what is none and names the range in plain
-// figures otherwise. A screenshot asks for a window.
+// figures otherwise. A screenshot asks for a window. The hint hand is on in a window, off
+// under --headless, and --hints on or off over either.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,6 +123,29 @@ TEST(Options, AScreenshotNeedsAWindow) {
     ASSERT_FALSE(window.exit) << window.output;
     EXPECT_EQ(window.options.screenshotFile, "shot.png");
     EXPECT_EQ(window.options.screenshotFrame, 0);
+}
+
+TEST(Options, TheHintHandIsOnInAWindowAndOffHeadlessUnlessToldOtherwise) {
+    struct Case {
+        std::vector<std::string> args;
+        bool hints;
+    };
+    const std::vector<Case> cases = {
+        {{}, true},
+        {{"--headless"}, false},
+        {{"--headless", "--hints", "on"}, true},
+        {{"--hints", "off"}, false},
+        {{"--hints", "on"}, true},
+        {{"--headless", "--hints", "off"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (auto& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        Parsed p = parse(c.args);
+        ASSERT_FALSE(p.exit) << p.output;
+        EXPECT_EQ(hintsOn(p.options), c.hints);
+    }
 }
 
 TEST(TraceFileTest, AWriteThatFailsIsReportedWhenTheFileCloses) {

@@ -410,6 +410,33 @@ traces_match_the_expected_ones() {
     return $bad
 }
 
+# The hint hand only looks at the game: a whole level played with it gives the trace a level
+# played without it gives. Headless it is off unless asked for; a bad value is refused.
+the_hint_hand_changes_no_trace() {
+    local h
+    for h in on off; do
+        rm -rf "$work/phint"
+        "$game" --headless --autoplay --dish 2 --until done --hints "$h" --prefs "$work/phint" \
+            --trace "$work/hints-$h.txt" 2>/dev/null || { echo "--hints $h: the autoplay failed"; return 1; }
+    done
+    diff "$work/hints-off.txt" "$work/hints-on.txt" | head -n 6
+    cmp -s "$work/hints-off.txt" "$work/hints-on.txt" || return 1
+    local out
+    out=$("$game" --headless --frames 1 --hints maybe 2>&1)
+    [[ $? -ne 0 ]] && grep -q -- "--hints" <<<"$out"
+}
+
+# A scene the autoplay cannot play (a shop whose good has no basket) is a run that waits, not
+# a crash: exit 1 with the usual line saying what it waited for.
+autoplay_waits_on_a_shop_without_its_basket() {
+    local out status
+    out=$("$game" --headless --autoplay --max-seconds 3 --prefs "$work/pbasket" \
+        --scene-file "$fixtures/autoplay/shop_without_basket.json" 2>&1)
+    status=$?
+    [[ $status -eq 1 ]] || { echo "exit $status"; return 1; }
+    grep -q "^autoplay: scene -1: waiting for a blinking good to go into the basket$" <<<"$out"
+}
+
 garbage_preferences_do_not_stop_the_game() {
     mkdir -p "$work/pg"
     head -c 2048 /dev/urandom >"$work/pg/prefs.txt"
@@ -481,6 +508,8 @@ check "a trace that cannot be written fails the run" a_trace_that_cannot_be_writ
 check "a screenshot is refused without a window" a_screenshot_is_refused_without_a_window
 check "a damaged preferences line keeps the consent and the rating answer" a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer
 check "a window gives the headless trace" a_window_gives_the_headless_trace
+check "the hint hand changes no trace" the_hint_hand_changes_no_trace
+check "autoplay waits on a shop without its basket" autoplay_waits_on_a_shop_without_its_basket
 check "each dish's run to stage 1 writes its expected trace" traces_match_the_expected_ones
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

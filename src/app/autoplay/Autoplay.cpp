@@ -25,8 +25,10 @@ Autoplay::~Autoplay() = default;
 void Autoplay::beforeStep() {
     if (finished()) return;
     if (!hand_.busy()) {
-        for (auto& p : players_)
-            if (p->act(look_, hand_, options_.choices)) break;
+        if (std::optional<Pick> pick = pickMove(players_, look_, options_.choices)) {
+            hand_.perform(pick->move);
+            pick->player->made(pick->move);
+        }
     }
     hand_.feed();
 }

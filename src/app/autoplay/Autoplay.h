@@ -44,7 +44,7 @@ private:
     Options options_;
     Gestures hand_;
     Look look_;
-    std::vector<std::unique_ptr<StagePlayer>> players_;
+    StagePlayers players_;
     bool sawLevel_ = false;
     bool sawSixthPress_ = false;
     std::optional<int> exitCode_;

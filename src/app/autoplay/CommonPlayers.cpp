@@ -12,15 +12,13 @@
 
 namespace pw::autoplay {
 
-bool CloseFullScreenAd::act(const Look&, Gestures& hand, const Choices&) {
-    if (!sdk::SimAds::fullScreenAdShowing()) return false;
+std::optional<Move> CloseFullScreenAd::next(const Look&, const Choices&) {
+    if (!sdk::SimAds::fullScreenAdShowing()) return std::nullopt;
     Rect close = sdk::SimAds::closeButtonRect();
-    if (close.w <= 0) {
-        hand.wait(10);  // the close button is not there yet
-    } else {
-        hand.tap(close.center());
-    }
-    return true;
+    if (close.w <= 0) return Move::wait(10);  // the close button is not there yet
+    Move m = Move::tap(close.center(), nullptr);
+    m.forChild = false;  // ads are for grown-ups to close
+    return m;
 }
 
 std::string CloseFullScreenAd::waitingFor(const Look&) const {
@@ -32,13 +30,11 @@ GameObject* PressLevelNext::nextButton() {
     return seq ? seq->next.get() : nullptr;
 }
 
-bool PressLevelNext::act(const Look& look, Gestures& hand, const Choices&) {
+std::optional<Move> PressLevelNext::next(const Look& look, const Choices&) {
     GameObject* next = nextButton();
-    if (!next || !next->activeInHierarchy()) return false;
+    if (!next || !next->activeInHierarchy()) return std::nullopt;
     // A press while the loading panel still covers the stage would only restart the bar.
-    hand.tap(look.screenPoint(*next));
-    hand.wait(30);
-    return true;
+    return Move::tap(look.screenPoint(*next), next, 30);
 }
 
 std::string PressLevelNext::waitingFor(const Look&) const {
@@ -46,8 +42,8 @@ std::string PressLevelNext::waitingFor(const Look&) const {
     return next && next->activeInHierarchy() ? "the next button to take a press" : "";
 }
 
-std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
-    std::vector<std::unique_ptr<StagePlayer>> players;
+StagePlayers allStagePlayers() {
+    StagePlayers players;
     players.push_back(std::make_unique<CloseFullScreenAd>());
     players.push_back(std::make_unique<ShopPlayer>());
     players.push_back(std::make_unique<DoughPlayer>());
@@ -58,6 +54,13 @@ std::vector<std::unique_ptr<StagePlayer>> allStagePlayers() {
     players.push_back(std::make_unique<MenuPlayer>());
     players.push_back(std::make_unique<PressLevelNext>());
     return players;
+}
+
+std::optional<Pick> pickMove(const StagePlayers& players, const Look& look,
+                             const Choices& choices) {
+    for (auto& p : players)
+        if (std::optional<Move> m = p->next(look, choices)) return Pick{p.get(), std::move(*m)};
+    return std::nullopt;
 }
 
 }  // namespace pw::autoplay

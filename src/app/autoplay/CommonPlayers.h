@@ -8,13 +8,13 @@ namespace pw::autoplay {
 
 class CloseFullScreenAd : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
     std::string waitingFor(const Look& look) const override;
 };
 
 class PressLevelNext : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
     std::string waitingFor(const Look& look) const override;
 
 private:

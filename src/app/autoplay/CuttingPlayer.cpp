@@ -32,21 +32,17 @@ GameObject* CuttingPlayer::openButton(const ItemsSlice& board) {
     return nullptr;
 }
 
-bool CuttingPlayer::act(const Look& look, Gestures& hand, const Choices&) {
+std::optional<Move> CuttingPlayer::next(const Look& look, const Choices&) {
     ItemsSlice* knife = board();
-    if (!knife || loadingPanelCovers()) return false;
+    if (!knife || loadingPanelCovers()) return std::nullopt;
     if (GameObject* piece = readyPiece(*knife)) {
-        if (!knife->armed()) return false;  // the last cut's piece is still on its way
-        hand.drag(look.screenPoint(knife->gameObject()), look.screenPoint(*piece), 30);
-        hand.wait(10);
-        return true;
+        if (!knife->armed()) return std::nullopt;  // the last cut's piece is still on its way
+        return Move::drag(look.screenPoint(knife->gameObject()), look.screenPoint(*piece),
+                          &knife->gameObject(), piece, 30, 10);
     }
-    if (GameObject* button = openButton(*knife)) {
-        hand.tap(look.screenPoint(*button));
-        hand.wait(10);
-        return true;
-    }
-    return false;  // a cut, a hop or the end piece's hop is under way
+    if (GameObject* button = openButton(*knife))
+        return Move::tap(look.screenPoint(*button), button, 10);
+    return std::nullopt;  // a cut, a hop or the end piece's hop is under way
 }
 
 std::string CuttingPlayer::waitingFor(const Look&) const {

@@ -16,19 +16,14 @@ GameObject* spoon() {
 
 }  // namespace
 
-bool DoughPlayer::act(const Look& look, Gestures& hand, const Choices&) {
+std::optional<Move> DoughPlayer::next(const Look& look, const Choices&) {
     auto* bowl = findComponent<Doughmaking>();
-    if (!bowl || loadingPanelCovers()) return false;
-    if (GameObject* ingredient = nextIngredient(*bowl)) {
-        hand.drag(look.screenPoint(*ingredient), look.screenPoint(bowl->gameObject()), 30);
-        hand.wait(10);
-        return true;
-    }
-    if (auto* crank = findComponent<handleRotation>()) {
-        turnCrank(look, hand, *crank);
-        return true;
-    }
-    return false;  // an ingredient is pouring, or the spoon is on its way in
+    if (!bowl || loadingPanelCovers()) return std::nullopt;
+    if (GameObject* ingredient = nextIngredient(*bowl))
+        return Move::drag(look.screenPoint(*ingredient), look.screenPoint(bowl->gameObject()),
+                          ingredient, &bowl->gameObject(), 30, 10);
+    if (auto* crank = findComponent<handleRotation>()) return turnCrank(look, *crank);
+    return std::nullopt;  // an ingredient is pouring, or the spoon is on its way in
 }
 
 GameObject* DoughPlayer::nextIngredient(const Doughmaking& bowl) {

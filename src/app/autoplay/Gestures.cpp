@@ -40,6 +40,24 @@ void Gestures::wait(int frames) {
     for (int i = 0; i < frames; ++i) queue_.push_back({Event::Idle, {}});
 }
 
+void Gestures::perform(const Move& m) {
+    switch (m.kind) {
+        case Move::Kind::Tap:
+            if (!m.path.empty()) tap(m.path[0]);
+            break;
+        case Move::Kind::Drag:
+            if (m.path.size() == 2) drag(m.path[0], m.path[1], m.frames);
+            break;
+        case Move::Kind::Turn:
+        case Move::Kind::Rub:
+            stroke(m.path);
+            break;
+        case Move::Kind::Wait:
+            break;
+    }
+    wait(m.pause);
+}
+
 void Gestures::feed() {
     // Steps add up in float; a due time met within a tenth of a millisecond is met.
     constexpr double kSlack = 1e-4;

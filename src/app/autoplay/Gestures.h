@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "app/autoplay/Move.h"
 #include "engine/Engine.h"
 
 namespace pw::autoplay {
@@ -24,6 +25,8 @@ public:
     // at the last.
     void stroke(const std::vector<Vec2>& points);
     void wait(int frames);
+    // The move as its kind says, then its pause.
+    void perform(const Move& move);
     // Called once per frame before the engine steps: hands over the events due by then.
     void feed();
 

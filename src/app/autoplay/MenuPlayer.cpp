@@ -1,6 +1,8 @@
 #include "app/autoplay/MenuPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "flow/AdsConsent.h"
 #include "flow/ScrollSnapRect.h"
@@ -20,50 +22,56 @@ bool activeObject(const Look& look, const char* name) {
 }
 }  // namespace
 
-bool MenuPlayer::answerPrompts(Gestures& hand) {
+// The grown-ups' prompts: answered by the autoplay, never shown to a child by the hint.
+std::optional<Move> MenuPlayer::answerPrompts() {
+    std::optional<Move> m;
     if (auto gate = sdk::ParentalGate::existing(); gate && gate->showing()) {
         if (gate->why() == AdsConsent::kGateReason) {
-            // The grown-up who gives consent reads the sum and types its two digits.
-            for (char digit : std::to_string(gate->answer()))
-                hand.tap(gate->buttonRect(digit - '0').center());
+            // The grown-up who gives consent reads the sum and types its digits, one a move.
+            std::string digits = std::to_string(gate->answer());
+            std::size_t next = std::min(gate->typed().size(), digits.size() - 1);
+            m = Move::tap(gate->buttonRect(digits[next] - '0').center(), nullptr);
         } else {
-            hand.tap(gate->buttonRect(sdk::ParentalGate::kCancel).center());  // no store trips
+            m = Move::tap(gate->buttonRect(sdk::ParentalGate::kCancel).center(),
+                          nullptr);  // no store trips
         }
-        return true;
+    } else if (auto prompt = sdk::RatingPrompt::existing(); prompt && prompt->showing()) {
+        m = Move::tap(prompt->buttonRect(sdk::RatingPrompt::Choice::NotNow).center(), nullptr);
     }
-    if (auto prompt = sdk::RatingPrompt::existing(); prompt && prompt->showing()) {
-        hand.tap(prompt->buttonRect(sdk::RatingPrompt::Choice::NotNow).center());
-        return true;
-    }
-    return false;
+    if (m) m->forChild = false;
+    return m;
 }
 
-bool MenuPlayer::act(const Look& look, Gestures& hand, const Choices& choices) {
-    if (answerPrompts(hand)) return true;
+std::optional<Move> MenuPlayer::next(const Look& look, const Choices& choices) {
+    if (std::optional<Move> m = answerPrompts()) return m;
     int scene = look.engine().currentScene();
     if (scene != scene_) {
         scene_ = scene;
         leaving_ = false;
     }
-    if (leaving_) return false;
-    if (scene == kMenuScene) return playMenu(look, hand);
-    if (scene == kSelectionScene) return playSelection(look, hand, choices.dish);
-    return false;  // the loading screen needs nobody; the ad closer handles its interstitial
+    if (leaving_) return std::nullopt;
+    if (scene == kMenuScene) return playMenu(look);
+    if (scene == kSelectionScene) return playSelection(look, choices.dish);
+    return std::nullopt;  // the loading screen needs nobody; the ad closer handles its interstitial
 }
 
-bool MenuPlayer::playMenu(const Look& look, Gestures& hand) {
+void MenuPlayer::made(const Move& move) {
+    if (move.leavesScene) leaving_ = true;
+}
+
+std::optional<Move> MenuPlayer::playMenu(const Look& look) {
     if (activeObject(look, "ConsentPanel")) {
         GameObject* accept = look.active("AcceptButton");
-        if (!accept) return false;
-        hand.tap(look.screenPoint(*accept));
-        hand.wait(kAfterTap);
-        return true;
+        if (!accept) return std::nullopt;
+        Move m = Move::tap(look.screenPoint(*accept), accept, kAfterTap);
+        m.forChild = false;  // consent is a grown-up's to give
+        return m;
     }
     GameObject* play = look.active("PlayButton");
-    if (!play || !play->activeInHierarchy()) return false;
-    hand.tap(look.screenPoint(*play));
-    leaving_ = true;
-    return true;
+    if (!play || !play->activeInHierarchy()) return std::nullopt;
+    Move m = Move::tap(look.screenPoint(*play), play);
+    m.leavesScene = true;
+    return m;
 }
 
 bool MenuPlayer::settled(const ScrollSnapRect& view) {
@@ -84,36 +92,34 @@ GameObject* MenuPlayer::dishButton(const ScrollSnapRect& view, int dish) {
     return nullptr;
 }
 
-bool MenuPlayer::playSelection(const Look& look, Gestures& hand, int dish) {
+std::optional<Move> MenuPlayer::playSelection(const Look& look, std::optional<int> dish) {
     auto* view = findComponent<ScrollSnapRect>();
-    if (!view) return false;
-    if (!settled(*view)) {
-        hand.wait(5);
-        return true;
-    }
-    GameObject* target = dishButton(*view, dish);
-    if (!target) return false;
+    if (!view) return std::nullopt;
+    if (!settled(*view)) return Move::wait(5);
     int page = view->_currentPage;
-    if (page == dish) {
-        hand.tap(look.screenPoint(*target));
-        leaving_ = true;
-        return true;
+    GameObject* target = dishButton(*view, dish.value_or(page));
+    if (!target) return std::nullopt;
+    if (page == dish.value_or(page)) {
+        Move m = Move::tap(look.screenPoint(*target), target);
+        m.leavesScene = true;
+        return m;
     }
-    bool forward = dish > page;
+    bool forward = *dish > page;
     GameObject* button = forward ? view->nextButton.get() : view->prevButton.get();
     Button* b = button ? button->getComponent<Button>() : nullptr;
-    if (std::abs(dish - page) >= 2 || !b || !b->acceptsPress()) {
+    Move m;
+    if (std::abs(*dish - page) >= 2 || !b || !b->acceptsPress()) {
         // A long way (or no button to press): one quick swipe across the view turns a page,
         // as a child's flick does.
         Vec2 at = look.screenPoint(*target);
         float w = float(look.engine().screenWidth());
         Vec2 from{w * (forward ? 0.72f : 0.28f), at.y}, to{w * (forward ? 0.38f : 0.62f), at.y};
-        hand.drag(from, to, kSwipeFrames);
+        m = Move::drag(from, to, nullptr, nullptr, kSwipeFrames, kAfterPaging);
     } else {
-        hand.tap(look.screenPoint(*button));
+        m = Move::tap(look.screenPoint(*button), button, kAfterPaging);
     }
-    hand.wait(kAfterPaging);
-    return true;
+    m.forChild = false;  // the page a child has turned to is the child's choice
+    return m;
 }
 
 std::string MenuPlayer::waitingFor(const Look& look) const {

@@ -14,16 +14,17 @@ namespace pw::autoplay {
 
 class MenuPlayer : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
+    void made(const Move& move) override;
     std::string waitingFor(const Look& look) const override;
 
     // Frames a swipe takes from press to release: well inside the view's fast-swipe time.
     static constexpr int kSwipeFrames = 8;
 
 private:
-    static bool answerPrompts(Gestures& hand);
-    bool playMenu(const Look& look, Gestures& hand);
-    bool playSelection(const Look& look, Gestures& hand, int dish);
+    static std::optional<Move> answerPrompts();
+    static std::optional<Move> playMenu(const Look& look);
+    static std::optional<Move> playSelection(const Look& look, std::optional<int> dish);
     static bool settled(const ScrollSnapRect& view);
     static GameObject* dishButton(const ScrollSnapRect& view, int dish);
 

@@ -13,26 +13,18 @@ constexpr const char* kPanTag = "shape";
 
 }  // namespace
 
-bool SaucePlayer::act(const Look& look, Gestures& hand, const Choices&) {
+std::optional<Move> SaucePlayer::next(const Look& look, const Choices&) {
     auto* row = findComponent<SouseSelection>();
-    if (!row || loadingPanelCovers()) return false;
-    if (GameObject* button = nextButton(*row)) {
-        hand.tap(look.screenPoint(*button));
-        hand.wait(10);
-        return true;
-    }
+    if (!row || loadingPanelCovers()) return std::nullopt;
+    if (GameObject* button = nextButton(*row))
+        return Move::tap(look.screenPoint(*button), button, 10);
     GameObject* whisk = row->whisk.get();
     GameObject* target = panTarget();
-    if (canDrag(whisk) && target) {
-        hand.drag(look.screenPoint(*whisk), look.screenPoint(*target), 30);
-        hand.wait(10);
-        return true;
-    }
-    if (auto* crank = findComponent<handleRotation>()) {
-        turnCrank(look, hand, *crank);
-        return true;
-    }
-    return false;  // an ingredient is going in, or the whisk is on its way into the pan
+    if (canDrag(whisk) && target)
+        return Move::drag(look.screenPoint(*whisk), look.screenPoint(*target), whisk, target, 30,
+                          10);
+    if (auto* crank = findComponent<handleRotation>()) return turnCrank(look, *crank);
+    return std::nullopt;  // an ingredient is going in, or the whisk is on its way into the pan
 }
 
 GameObject* SaucePlayer::nextButton(const SouseSelection& row) {

@@ -13,7 +13,7 @@ namespace pw::autoplay {
 
 class SaucePlayer : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
     std::string waitingFor(const Look& look) const override;
 
 private:

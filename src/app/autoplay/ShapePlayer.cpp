@@ -36,30 +36,35 @@ GameObject* ShapePlayer::cutterOf(const Button& button, int shape) {
     return nullptr;
 }
 
-bool ShapePlayer::act(const Look& look, Gestures& hand, const Choices& choices) {
+std::optional<Move> ShapePlayer::next(const Look& look, const Choices& choices) {
     std::optional<Stage> s = find();
-    if (!s || loadingPanelCovers()) return false;
-    if (canDrag(s->pin)) {
-        hand.drag(look.screenPoint(*s->pin), look.screenPoint(*s->dough), 30);
-        hand.wait(10);
-        return true;
-    }
-    Button* button = shapeButton(*s, choices.shape);
-    if (!button || !button->acceptsPress()) return false;  // the sheet is still growing
-    GameObject* cutter = cutterOf(*button, choices.shape);
-    if (!cutter) return false;
-    if (!cutter->activeInHierarchy()) {
-        hand.tap(look.screenPoint(button->gameObject()));
-        hand.wait(10);
-        return true;
-    }
+    if (!s || loadingPanelCovers()) return std::nullopt;
+    if (canDrag(s->pin))
+        return Move::drag(look.screenPoint(*s->pin), look.screenPoint(*s->dough), s->pin, s->dough,
+                          30, 10);
+    const int shape = choices.shape ? *choices.shape : shownShape(*s);
+    Button* button = shapeButton(*s, shape);
+    if (!button || !button->acceptsPress()) return std::nullopt;  // the sheet is still growing
+    GameObject* cutter = cutterOf(*button, shape);
+    if (!cutter) return std::nullopt;
+    if (!cutter->activeInHierarchy())
+        return Move::tap(look.screenPoint(button->gameObject()), &button->gameObject(), 10);
     GameObject* sheet = s->rolling->shapedough.get();
-    if (sheet && canDrag(cutter)) {
-        hand.drag(look.screenPoint(*cutter), look.screenPoint(*sheet), 30);
-        hand.wait(10);
-        return true;
+    if (sheet && canDrag(cutter))
+        return Move::drag(look.screenPoint(*cutter), look.screenPoint(*sheet), cutter, sheet, 30,
+                          10);
+    return std::nullopt;  // gliding, cutting or moving aside
+}
+
+// The shape a child has picked: the one whose cutter shows, else the first.
+int ShapePlayer::shownShape(const Stage& s) {
+    const auto& buttons = s.rolling->btns;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int shape = static_cast<int>(i);
+        GameObject* cutter = buttons[i] ? cutterOf(*buttons[i], shape) : nullptr;
+        if (cutter && cutter->activeInHierarchy()) return shape;
     }
-    return false;  // gliding, cutting or moving aside
+    return 0;
 }
 
 std::string ShapePlayer::waitingFor(const Look&) const {

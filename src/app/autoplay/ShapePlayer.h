@@ -16,7 +16,7 @@ namespace pw::autoplay {
 
 class ShapePlayer : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
     std::string waitingFor(const Look& look) const override;
 
 private:
@@ -30,6 +30,7 @@ private:
     static std::optional<Stage> find();
     static Button* shapeButton(const Stage& s, int shape);
     static GameObject* cutterOf(const Button& button, int shape);
+    static int shownShape(const Stage& s);
 };
 
 }  // namespace pw::autoplay

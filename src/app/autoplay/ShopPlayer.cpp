@@ -59,15 +59,18 @@ float floorY(const GameObject& basket) {
 
 }  // namespace
 
-bool ShopPlayer::act(const Look& look, Gestures& hand, const Choices&) {
+std::optional<Move> ShopPlayer::next(const Look& look, const Choices& choices) {
     auto* shop = findComponent<Shopping>();
     auto* anyGood = findComponent<ItemsMouseDownUp>();
-    if (!shop || !anyGood) return false;
-    if (GameObject* good = goodToBuy(look, *shop)) {
-        pick(look, hand, *anyGood, *good);
-        return true;
-    }
-    return pressBuy(look, hand, *anyGood);
+    if (!shop || !anyGood) return std::nullopt;
+    if (GameObject* good = goodToBuy(look, *shop))
+        return pick(look, *anyGood, *good, choices.showReturn);
+    return pressBuy(look, *anyGood);
+}
+
+// The only move of its own that is not a child's: the drop beside the basket.
+void ShopPlayer::made(const Move& move) {
+    if (move.kind == Move::Kind::Drag && !move.forChild) showedReturn_ = true;
 }
 
 GameObject* ShopPlayer::goodToBuy(const Look& look, const Shopping& shop) {
@@ -81,47 +84,42 @@ GameObject* ShopPlayer::goodToBuy(const Look& look, const Shopping& shop) {
     return first;
 }
 
-void ShopPlayer::pick(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood,
-                      GameObject& good) {
+std::optional<Move> ShopPlayer::pick(const Look& look, const ItemsMouseDownUp& anyGood,
+                                     GameObject& good, bool showReturn) const {
+    // A shop without its basket has nowhere for the goods to go.
+    GameObject* basket = anyGood.basket.get();
+    if (!basket) return std::nullopt;
     const Vec2 from = look.screenPoint(good);
-    if (!reachable(look, good)) {
-        panTowards(look, hand, good);
-        return;
-    }
-    if (!showedReturn_) {
+    if (!reachable(look, good)) return panTowards(look, good, *basket);
+    if (showReturn && !showedReturn_) {
         // Dropped beside the basket, a good goes back to its shelf.
-        showedReturn_ = true;
         const float w = static_cast<float>(look.engine().screenWidth());
         const float h = static_cast<float>(look.engine().screenHeight());
-        hand.drag(from, {w * 0.5f, h * 0.62f});
-        hand.wait(20);
-        return;
+        Move m = Move::drag(from, {w * 0.5f, h * 0.62f}, &good, nullptr, 20, 20);
+        m.forChild = false;
+        return m;
     }
-    hand.drag(from, look.screenPoint(*anyGood.basket.get()));
-    hand.wait(10);
+    return Move::drag(from, look.screenPoint(*basket), &good, basket, 20, 10);
 }
 
-void ShopPlayer::panTowards(const Look& look, Gestures& hand, const GameObject& good) {
+std::optional<Move> ShopPlayer::panTowards(const Look& look, const GameObject& good,
+                                           const GameObject& basket) {
     Camera* camera = look.engine().mainCamera();
-    auto* anyGood = findComponent<ItemsMouseDownUp>();
-    if (!camera || !anyGood || !anyGood->basket) return;
+    if (!camera) return Move::wait(0);
     const float cameraX = camera->transform().position().x;
     const float w = static_cast<float>(look.engine().screenWidth());
     // The shop follows the finger: to move the camera right, drag to the left.
     const float dx = std::clamp(-panDistance(look, good), -w * kLongestPan, w * kLongestPan);
-    const Vec3 floor = camera->worldToScreen({cameraX, floorY(*anyGood->basket.get()), 0});
+    const Vec3 floor = camera->worldToScreen({cameraX, floorY(basket), 0});
     const float startX = dx < 0 ? w * 0.9f : w * 0.1f;
-    hand.drag({startX, floor.y}, {startX + dx, floor.y});
-    hand.wait(5);
+    return Move::drag({startX, floor.y}, {startX + dx, floor.y}, nullptr, nullptr, 20, 5);
 }
 
-bool ShopPlayer::pressBuy(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood) {
+std::optional<Move> ShopPlayer::pressBuy(const Look& look, const ItemsMouseDownUp& anyGood) {
     GameObject* buy = anyGood.btn.get();
     auto* button = buy ? buy->getComponent<Button>() : nullptr;
-    if (!button || !button->acceptsPress()) return false;
-    hand.tap(look.screenPoint(*buy));
-    hand.wait(10);
-    return true;
+    if (!button || !button->acceptsPress()) return std::nullopt;
+    return Move::tap(look.screenPoint(*buy), buy, 10);
 }
 
 std::string ShopPlayer::waitingFor(const Look& look) const {

@@ -13,14 +13,17 @@ namespace pw::autoplay {
 
 class ShopPlayer : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
+    void made(const Move& move) override;
     std::string waitingFor(const Look& look) const override;
 
 private:
     static GameObject* goodToBuy(const Look& look, const Shopping& shop);
-    void pick(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood, GameObject& good);
-    static void panTowards(const Look& look, Gestures& hand, const GameObject& good);
-    static bool pressBuy(const Look& look, Gestures& hand, const ItemsMouseDownUp& anyGood);
+    std::optional<Move> pick(const Look& look, const ItemsMouseDownUp& anyGood, GameObject& good,
+                             bool showReturn) const;
+    static std::optional<Move> panTowards(const Look& look, const GameObject& good,
+                                          const GameObject& basket);
+    static std::optional<Move> pressBuy(const Look& look, const ItemsMouseDownUp& anyGood);
 
     bool showedReturn_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/autoplay/StageHelpers.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "dough/handleRotation.h"
@@ -29,9 +30,9 @@ bool canDrag(const GameObject* o) {
     return drag && drag->enabled() && box && box->enabled();
 }
 
-void turnCrank(const Look& look, Gestures& hand, const handleRotation& crank) {
+Move turnCrank(const Look& look, const handleRotation& crank) {
     Camera* camera = look.engine().mainCamera();
-    if (!camera) return;
+    if (!camera) return Move::wait(0);
     const Transform& t = crank.transform();
     const Vec3 centre = camera->worldToScreen(t.position());
     // The finger takes the knob, a third of the crank's width out from its centre, where the
@@ -46,7 +47,7 @@ void turnCrank(const Look& look, Gestures& hand, const handleRotation& crank) {
         const float a = start + i * kStepDegrees * kDeg2Rad;
         path.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
     }
-    hand.stroke(path);
+    return Move::stroke(Move::Kind::Turn, std::move(path), &crank.gameObject());
 }
 
 }  // namespace pw::autoplay

@@ -17,6 +17,6 @@ bool canDrag(const GameObject* o);
 
 // One stroke of the crank: the finger takes the knob and goes anticlockwise round the crank's
 // centre, two turns in small steps.
-void turnCrank(const Look& look, Gestures& hand, const handleRotation& crank);
+Move turnCrank(const Look& look, const handleRotation& crank);
 
 }  // namespace pw::autoplay

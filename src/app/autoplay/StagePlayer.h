@@ -1,18 +1,25 @@
 // One part of the game the autoplay player knows how to play. The player asks each in turn,
-// every frame it has nothing queued, whether it has something to do now.
+// every frame it has nothing queued, what the next move is now; the hint hand asks the same
+// players what to show a child who is stuck.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/Gestures.h"
+#include "app/autoplay/Move.h"
 
 namespace pw::autoplay {
 
 struct Choices {
-    int dish = 0;   // which dish to pick in the selection
-    int shape = 0;  // which dough shape to cut
+    // Which dish to pick in the selection; none: the one whose page shows (a child's choice).
+    std::optional<int> dish = 0;
+    // Which dough shape to cut; none: the one whose cutter shows, else the first.
+    std::optional<int> shape = 0;
+    // Once, drop a good beside the basket to show that it goes back to its shelf.
+    bool showReturn = true;
 };
 
 // What the player can look at: the screen positions of things, as a child sees them.
@@ -34,13 +41,25 @@ private:
 class StagePlayer {
 public:
     virtual ~StagePlayer() = default;
-    // Queues the next gesture when it has one now; returns true if it did.
-    virtual bool act(const Look& look, Gestures& hand, const Choices& choices) = 0;
+    // The next move when it has one now. It reads the game and changes nothing there (the
+    // hint asks its own players too); the player may note what it saw.
+    virtual std::optional<Move> next(const Look& look, const Choices& choices) = 0;
+    // The move it gave has been made: what the player keeps in mind from it.
+    virtual void made(const Move&) {}
     // What it would act on, for the message of a run that got stuck.
     virtual std::string waitingFor(const Look& look) const = 0;
 };
 
+using StagePlayers = std::vector<std::unique_ptr<StagePlayer>>;
+
 // Every player the autoplay knows, in the order they are asked.
-std::vector<std::unique_ptr<StagePlayer>> allStagePlayers();
+StagePlayers allStagePlayers();
+
+// The move of the first player that has one now, and that player.
+struct Pick {
+    StagePlayer* player = nullptr;
+    Move move;
+};
+std::optional<Pick> pickMove(const StagePlayers& players, const Look& look, const Choices& choices);
 
 }  // namespace pw::autoplay

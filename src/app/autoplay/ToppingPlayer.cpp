@@ -1,5 +1,6 @@
 #include "app/autoplay/ToppingPlayer.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/StageHelpers.h"
@@ -20,33 +21,21 @@ constexpr float kStep = 0.1f;
 
 }  // namespace
 
-bool ToppingPlayer::act(const Look& look, Gestures& hand, const Choices&) {
+std::optional<Move> ToppingPlayer::next(const Look& look, const Choices&) {
     auto* stage = findComponent<Topping>();
-    if (!stage || loadingPanelCovers()) return false;
-    if (GameObject* button = nextButton(*stage)) {
-        hand.tap(look.screenPoint(*button));
-        hand.wait(10);
-        return true;
-    }
+    if (!stage || loadingPanelCovers()) return std::nullopt;
+    if (GameObject* button = nextButton(*stage))
+        return Move::tap(look.screenPoint(*button), button, 10);
     GameObject* block = stage->Cheese_toCrush.get();
     GameObject* grater = stage->crusher.get();
-    if (canDrag(block) && grater && grater->activeInHierarchy()) {
-        rub(look, hand, *block, *grater);
-        return true;
-    }
-    if (GameObject* oven = ovenToOpen(*stage)) {
-        hand.tap(look.screenPoint(*oven));
-        hand.wait(10);
-        return true;
-    }
+    if (canDrag(block) && grater && grater->activeInHierarchy()) return rub(look, *block, *grater);
+    if (GameObject* oven = ovenToOpen(*stage)) return Move::tap(look.screenPoint(*oven), oven, 10);
     GameObject* dish = stage->dish.get();
     auto* oven = findComponent<Oven>();
-    if (canDrag(dish) && oven) {
-        hand.drag(look.screenPoint(*dish), look.screenPoint(oven->gameObject()), 30);
-        hand.wait(10);
-        return true;
-    }
-    return false;  // a piece, the sauce or the dish is on its way, or the pizza bakes
+    if (canDrag(dish) && oven)
+        return Move::drag(look.screenPoint(*dish), look.screenPoint(oven->gameObject()), dish,
+                          &oven->gameObject(), 30, 10);
+    return std::nullopt;  // a piece, the sauce or the dish is on its way, or the pizza bakes
 }
 
 GameObject* ToppingPlayer::nextButton(const Topping& stage) {
@@ -59,10 +48,9 @@ GameObject* ToppingPlayer::nextButton(const Topping& stage) {
 
 // The finger takes the block, brings it onto the grater and rubs it to and fro, then lets go
 // (the block springs back to its place and is taken again, should the cheese not be on yet).
-void ToppingPlayer::rub(const Look& look, Gestures& hand, const GameObject& block,
-                        const GameObject& grater) {
+Move ToppingPlayer::rub(const Look& look, const GameObject& block, const GameObject& grater) {
     Camera* camera = look.engine().mainCamera();
-    if (!camera) return;
+    if (!camera) return Move::wait(0);
     const Vec2 from = look.screenPoint(block);
     const Vec3 middle = grater.transform().position();
     const Vec3 start = camera->screenToWorld({from.x, from.y, 0});
@@ -87,8 +75,9 @@ void ToppingPlayer::rub(const Look& look, Gestures& hand, const GameObject& bloc
             at(x, middle.y);
         }
     }
-    hand.stroke(path);
-    hand.wait(10);
+    Move m = Move::stroke(Move::Kind::Rub, std::move(path), &block, 10);
+    m.goal = &grater;
+    return m;
 }
 
 // The oven takes a tap once its door blinks, while the dish waits outside it.
@@ -99,7 +88,8 @@ GameObject* ToppingPlayer::ovenToOpen(const Topping& stage) {
     if (!oven || !door || !dish || !door->activeInHierarchy()) return nullptr;
     if (!door->getComponent<fadeinout>() || dish->getComponent<Drag>()) return nullptr;
     auto* box = oven->getComponent<BoxCollider2D>();
-    if (!box || oven->Light->activeSelf()) return nullptr;  // baking, or baked
+    // Lit: baking, or baked. Without its light nobody can tell, so it is left shut.
+    if (!box || !oven->Light || oven->Light->activeSelf()) return nullptr;
     const Vec3 d = dish->transform().position();
     if (box->overlapPoint({d.x, d.y})) return nullptr;  // on its way in
     return &oven->gameObject();

@@ -13,13 +13,12 @@ namespace pw::autoplay {
 
 class ToppingPlayer : public StagePlayer {
 public:
-    bool act(const Look& look, Gestures& hand, const Choices& choices) override;
+    std::optional<Move> next(const Look& look, const Choices& choices) override;
     std::string waitingFor(const Look& look) const override;
 
 private:
     static GameObject* nextButton(const Topping& stage);
-    static void rub(const Look& look, Gestures& hand, const GameObject& block,
-                    const GameObject& grater);
+    static Move rub(const Look& look, const GameObject& block, const GameObject& grater);
     static GameObject* ovenToOpen(const Topping& stage);
 };
 

@@ -4,6 +4,7 @@
 #include "app/FrameDriver.h"
 #include "app/RunSeed.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/hint/HintHand.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/core/ObjectLocator.h"
 #include "backends/web/core/WavStub.h"
@@ -50,8 +51,10 @@ bool WebApp::start() {
         a.maxSeconds = options_.maxSeconds;
         player_ = std::make_unique<autoplay::Autoplay>(*engine_, a);
     }
+    if (options_.hints) hint_ = std::make_unique<hint::HintHand>(*engine_);
     FrameDriver::Settings s;
     s.player = player_.get();
+    s.hint = hint_.get();
     // The page stays when the player is done; its verdict goes to the page.
     s.endAtVerdict = false;
     s.onVerdict = [this](const autoplay::Autoplay& p) {

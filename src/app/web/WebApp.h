@@ -20,6 +20,9 @@ class FrameDriver;
 namespace autoplay {
 class Autoplay;
 }
+namespace hint {
+class HintHand;
+}
 }  // namespace pw
 
 namespace pw::web {
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<WebBackend> backend_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<autoplay::Autoplay> player_;
+    std::unique_ptr<hint::HintHand> hint_;
     std::unique_ptr<FrameDriver> driver_;
 };
 

@@ -16,6 +16,7 @@ TEST(WebOptions, AnEmptyAddressPlaysTheGameAsUsual) {
         EXPECT_EQ(o.shape, 0);
         EXPECT_EQ(o.until, "done");
         EXPECT_EQ(o.hz, 0);
+        EXPECT_TRUE(o.hints);
     }
 }
 
@@ -43,6 +44,22 @@ TEST(WebOptions, SwitchesAreOnWhenGivenBareOrTrueAndOffOtherwise) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(parseWebQuery(c.query).trace, c.trace);
+    }
+}
+
+TEST(WebOptions, TheHintHandIsOnUnlessTheAddressTurnsItOff) {
+    struct Case {
+        const char* query;
+        bool hints;
+    };
+    const Case cases[] = {
+        {"", true},          {"?hints=1", true},         {"?hints", true},
+        {"?hints=0", false}, {"?hints=off", false},      {"?hints=no", false},
+        {"?hint=0", true},   {"?seed=3&hints=0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(parseWebQuery(c.query).hints, c.hints);
     }
 }
 

@@ -85,6 +85,8 @@ WebOptions parseWebQuery(std::string_view query) {
     readNumber(query, "max-seconds", 1, 86400, seconds);
     o.maxSeconds = float(seconds);
     readNumber(query, "hz", FrameClock::kMinHz, FrameClock::kMaxHz, o.hz);
+    v = queryValue(query, "hints", found);
+    o.hints = !found || isOn(v);
     return o;
 }
 

@@ -1,6 +1,7 @@
 // What the page's address asks of a run: ?trace=1 collects the trace in the page,
-// ?autoplay=1&dish=N&shape=S&until=T lets the autoplay player play and ?hz=N fixes the step,
-// as the desktop program's --trace, --autoplay and --hz options do. Pure text handling, so it is
+// ?autoplay=1&dish=N&shape=S&until=T lets the autoplay player play, ?hz=N fixes the step and
+// ?hints=0 turns the hint hand off, as the desktop program's --trace, --autoplay, --hz and
+// --hints options do. Pure text handling, so it is
 // tested without a browser.
 #pragma once
 
@@ -19,7 +20,8 @@ struct WebOptions {
     int shape = 0;  // 0 to 2
     std::string until = "done";
     float maxSeconds = 900;
-    int hz = 0;  // > 0: every frame steps 1/hz s; 0: the time between animation frames
+    int hz = 0;         // > 0: every frame steps 1/hz s; 0: the time between animation frames
+    bool hints = true;  // the hint hand for an idle child
 };
 
 // Reads a query string (with or without its leading '?'). Unknown names are ignored, and a
