@@ -316,7 +316,10 @@ hz_sets_the_length_of_a_step() {
         [[ -n "$frame" ]] || return 1
         at=$(awk -v f="$frame" -v hz="$hz" 'BEGIN { printf "%.3f", f / hz }')
         [[ -n "$first" ]] || first=$at
-        awk -v a="$at" -v b="$first" 'BEGIN { d = a - b; exit !(d < 0.1 && d > -0.1) }' ||
+        # The autoplay's taps come in whole frames, so at 30 Hz each of the menu's taps (the
+        # consent gate's digits among them) may end a frame later: a few tenths of a second
+        # apart is the same time, a rate that did not set the step would be a second off.
+        awk -v a="$at" -v b="$first" 'BEGIN { d = a - b; exit !(d < 0.25 && d > -0.25) }' ||
             { echo "--hz $hz: the selection opens at ${at}s, at ${first}s at ${rates[0]} Hz"; return 1; }
     done
 }
