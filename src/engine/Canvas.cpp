@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace pw {
 
@@ -11,6 +12,10 @@ PW_TYPE(Canvas)
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.setting("sortingOrder", &Canvas::sortingOrder_)
         .setting("referenceResolution", &Canvas::reference_);
+}
+
+void Canvas::changed() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
 }
 
 float Canvas::scaleFactor() const {

@@ -1,6 +1,7 @@
 // The base of every component: its place on an object, its enabled switch, and the timed
 // routines and delayed calls it owns.
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace pw {
 
@@ -8,6 +9,13 @@ Component::Component() = default;
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    // A canvas switched on or off changes what the UI lays out.
+    if (Engine::exists()) Engine::current().ui().markChanged();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();

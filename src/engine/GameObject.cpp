@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace pw {
+
+namespace {
+// What the UI lays out hangs on the hierarchy, activation and components of objects.
+void hierarchyChanged() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
+}
+}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     slot_ = slots::acquire(this);
@@ -27,6 +35,7 @@ void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    hierarchyChanged();
     activationChanged(was);
 }
 
@@ -58,6 +67,7 @@ void GameObject::setParent(GameObject* p, bool keepWorldPosition) {
     Vec3 world = transform_->position();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
+    hierarchyChanged();
     if (p) p->children_.push_back(this);
     if (keepWorldPosition) transform_->setPosition(world);
     activationChanged(was);
@@ -88,19 +98,14 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
 void GameObject::removeComponent(Component* c) {
     if (!c || c->removed_ || c == transform_ || &c->gameObject() != this) return;
     c->removed_ = true;
+    hierarchyChanged();
     if (Engine::exists()) Engine::current().stopRoutines(*c);
     slots::release(c->slot_);
 }
 
-std::vector<Component*> GameObject::components() const {
-    std::vector<Component*> out;
-    for (auto& c : components_)
-        if (!c->removed_) out.push_back(c.get());
-    return out;
-}
-
 void GameObject::destroy() {
     if (destroyed_) return;
+    hierarchyChanged();
     bool was = activeInHierarchy();
     if (was && Engine::exists()) Engine::current().objectDeactivated(*this);
     destroyed_ = true;

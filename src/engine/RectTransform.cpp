@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/UiSystem.h"
 #include "platform/describe.h"
 
 namespace pw {
@@ -36,6 +38,10 @@ AnchorBox anchorBox(const Rect& parent, Vec2 aMin, Vec2 aMax) {
 }
 
 }  // namespace
+
+void RectTransform::changed() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
+}
 
 Rect RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace pw {
 
@@ -69,6 +70,11 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     Transform* up = parent();
     localPos_ = up ? up->inverseTransformPoint(world) : world;
+    moved();
+}
+
+void Transform::layoutMoved() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
 }
 
 float Transform::worldRotation() const {

@@ -35,21 +35,19 @@ Quad quadOf(const RectTransform& rt, Rect local) {
 
 }  // namespace
 
-void UiPainter::paint(const std::vector<Ref<RectTransform>>& elements, DrawList& out) {
-    for (const auto& ref : elements) {
-        RectTransform* rt = ref.get();
+void UiPainter::paint(const std::vector<Painted>& parts, DrawList& out) {
+    for (const Painted& p : parts) {
+        RectTransform* rt = p.rt.get();
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
-        for (Component* c : rt->gameObject().components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(c)) image(*rt, *img, out);
-            if (auto* txt = dynamic_cast<Text*>(c)) text(*rt, *txt, out);
-        }
+        if (Image* img = p.image.get(); img && img->isActiveAndEnabled())
+            image(*rt, *img, p.button.get(), out);
+        if (Text* txt = p.text.get(); txt && txt->isActiveAndEnabled()) text(*rt, *txt, out);
     }
 }
 
-void UiPainter::image(RectTransform& rt, const Image& img, DrawList& out) {
+void UiPainter::image(RectTransform& rt, const Image& img, const Button* b, DrawList& out) {
     Color color = img.color();
-    if (auto* b = rt.getComponent<Button>()) color = times(color, b->tint());
+    if (b) color = times(color, b->tint());
     Sprite sprite = img.sprite();
     if (color.a <= 0 || (!sprite.empty() && !sprite.drawable())) return;
     Rect r = rt.rect();

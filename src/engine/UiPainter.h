@@ -10,11 +10,18 @@ namespace pw {
 
 class UiPainter {
 public:
+    // One image or text of a laid-out element, with the element's button (which tints it).
+    struct Painted {
+        Ref<RectTransform> rt;
+        Ref<Image> image;  // or else
+        Ref<Text> text;    // this
+        Ref<Button> button;
+    };
     // Elements back to front; each draws its images and texts in component order.
-    static void paint(const std::vector<Ref<RectTransform>>& elements, DrawList& out);
+    static void paint(const std::vector<Painted>& parts, DrawList& out);
 
 private:
-    static void image(RectTransform& rt, const Image& img, DrawList& out);
+    static void image(RectTransform& rt, const Image& img, const Button* b, DrawList& out);
     static void text(RectTransform& rt, const Text& txt, DrawList& out);
 };
 

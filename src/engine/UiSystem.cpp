@@ -15,19 +15,41 @@ UiSystem::~UiSystem() = default;
 // ---- layout -------------------------------------------------------------------------------
 
 void UiSystem::layout() {
+    laying_ = true;
     order_.clear();
-    std::vector<Canvas*> roots;
-    for (auto& o : Engine::current().objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        Canvas* c = o->getComponent<Canvas>();
-        if (c && c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // Root canvases by sorting order, then in the order their objects were made; an object
+    // counts with its first canvas only.
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
+    for (Canvas* c : Engine::current().canvases())
+        if (c->isActiveAndEnabled() && c->isRoot() && c->gameObject().getComponent<Canvas>() == c)
+            roots.push_back(c);
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return Engine::creationOrder(a->gameObject()) < Engine::creationOrder(b->gameObject());
+    });
     for (Canvas* c : roots) {
+        // A canvas placed under a world object follows it: a move of any of them counts.
+        for (Transform* t = &c->transform(); t; t = t->parent()) t->laidOut_ = true;
         c->applyLayout();
         if (auto* rt = c->getComponent<RectTransform>()) order_.emplace_back(rt);
         for (GameObject* k : c->gameObject().children()) layoutBranch(*k);
+    }
+    listPainted();
+    laying_ = false;
+    changed_ = false;
+}
+
+void UiSystem::listPainted() {
+    painted_.clear();
+    for (const auto& ref : order_) {
+        RectTransform* rt = ref.get();
+        if (!rt) continue;
+        Ref<Button> button = rt->getComponent<Button>();
+        for (Component* c : rt->gameObject().components()) {
+            if (auto* img = dynamic_cast<Image*>(c)) painted_.push_back({rt, img, nullptr, button});
+            if (auto* txt = dynamic_cast<Text*>(c)) painted_.push_back({rt, nullptr, txt, button});
+        }
     }
 }
 
@@ -35,6 +57,7 @@ void UiSystem::layoutBranch(GameObject& o) {
     if (o.destroyed() || !o.activeSelf()) return;
     auto* rt = o.getComponent<RectTransform>();
     if (!rt) return;
+    rt->transform().laidOut_ = true;
     rt->applyLayout();
     order_.emplace_back(rt);
     for (GameObject* k : o.children()) layoutBranch(*k);
@@ -164,7 +187,8 @@ PointerData UiSystem::data(Vec2 pos) const { return {pos, g_.pressPos, pos - g_.
 
 void UiSystem::advance(float, float unscaledDt) {
     Engine& e = Engine::current();
-    std::vector<Ref<ScrollRect>> views;
+    std::vector<Ref<ScrollRect>>& views = views_;
+    views.clear();
     for (ScrollRect* s : e.scrollViews())
         if (s->isActiveAndEnabled()) views.emplace_back(s);
     // Handles, not pointers: a glide may reach a hook that destroys another view.
@@ -172,10 +196,12 @@ void UiSystem::advance(float, float unscaledDt) {
         if (ScrollRect* s = v.get()) e.guard(s, [&] { s->advance(unscaledDt); });
 }
 
-void UiSystem::appendDraw(DrawList& out) const { UiPainter::paint(order_, out); }
+void UiSystem::appendDraw(DrawList& out) const { UiPainter::paint(painted_, out); }
 
 void UiSystem::clear() {
     order_.clear();
+    painted_.clear();
+    changed_ = true;
     overUi_ = false;
     selected_.reset();
     g_ = {};

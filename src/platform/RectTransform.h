@@ -22,15 +22,15 @@ class RectTransform : public Component {
     PW_COMPONENT(RectTransform)
 public:
     Vec2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vec2 a) { anchorMin_ = a; }
+    void setAnchorMin(Vec2 a) { anchorMin_ = a, changed(); }
     Vec2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vec2 a) { anchorMax_ = a; }
+    void setAnchorMax(Vec2 a) { anchorMax_ = a, changed(); }
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 p) { pivot_ = p; }
+    void setPivot(Vec2 p) { pivot_ = p, changed(); }
     Vec2 anchoredPosition() const { return anchoredPos_; }
-    void setAnchoredPosition(Vec2 p) { anchoredPos_ = p; }
+    void setAnchoredPosition(Vec2 p) { anchoredPos_ = p, changed(); }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void setSizeDelta(Vec2 s) { sizeDelta_ = s, changed(); }
 
     // The rectangle in its own local units, around the pivot: x, y = -pivot * size.
     Rect rect() const;
@@ -56,6 +56,7 @@ public:
     void applyLayout();
 
 private:
+    void changed();  // the UI lays out again before it next hits, draws or routes
     Rect parentRect() const;
     void syncChain();
 
