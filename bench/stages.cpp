@@ -57,9 +57,7 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-    return operator new(n, t);
-}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -78,18 +76,23 @@ namespace ap = pw::autoplay;
 
 enum class Stage { Menu, Selection, Loading, Shop, Dough, Shape, Sauce, Cutting, Toppings, None };
 
-constexpr const char* kStageNames[] = {"menu", "selection", "loading", "shop",    "dough",
-                                       "shape", "sauce",    "cutting", "toppings"};
+constexpr const char* kStageNames[] = {"menu",  "selection", "loading", "shop",    "dough",
+                                       "shape", "sauce",     "cutting", "toppings"};
 
 Stage stageOf(const pw::Engine& e) {
     switch (e.currentScene()) {
-        case 0: return Stage::Menu;
-        case 1: return Stage::Selection;
-        case 2: return Stage::Loading;
+        case 0:
+            return Stage::Menu;
+        case 1:
+            return Stage::Selection;
+        case 2:
+            return Stage::Loading;
         case 3:
         case 4:
-        case 5: break;
-        default: return Stage::None;
+        case 5:
+            break;
+        default:
+            return Stage::None;
     }
     // The next presses so far open the stages in turn; the oven is the toppings' last step
     // and the sixth press leaves the level.
@@ -103,15 +106,24 @@ Stage stageOf(const pw::Engine& e) {
 std::optional<ap::Target> targetOf(Stage s) {
     using K = ap::Target::Kind;
     switch (s) {
-        case Stage::Menu: return std::nullopt;
-        case Stage::Selection: return ap::Target{K::Selection, 0};
-        case Stage::Shop: return ap::Target{K::Level, 0};
-        case Stage::Dough: return ap::Target{K::Stage, 1};
-        case Stage::Shape: return ap::Target{K::Stage, 2};
-        case Stage::Sauce: return ap::Target{K::Stage, 3};
-        case Stage::Cutting: return ap::Target{K::Stage, 4};
-        case Stage::Toppings: return ap::Target{K::Stage, 5};
-        default: return std::nullopt;
+        case Stage::Menu:
+            return std::nullopt;
+        case Stage::Selection:
+            return ap::Target{K::Selection, 0};
+        case Stage::Shop:
+            return ap::Target{K::Level, 0};
+        case Stage::Dough:
+            return ap::Target{K::Stage, 1};
+        case Stage::Shape:
+            return ap::Target{K::Stage, 2};
+        case Stage::Sauce:
+            return ap::Target{K::Stage, 3};
+        case Stage::Cutting:
+            return ap::Target{K::Stage, 4};
+        case Stage::Toppings:
+            return ap::Target{K::Stage, 5};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/UiSystem.h"
+#include "platform/Canvas.h"
 #include "platform/describe.h"
 
 namespace pw {
