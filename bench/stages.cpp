@@ -211,6 +211,7 @@ void BM_AutoplayStage(benchmark::State& state, Stage stage) {
                     return;
                 }
                 dish = (dish + 1) % 3;
+                run.reset();  // one engine at a time
                 run = std::make_unique<Run>(dish, ap::Target{ap::Target::Kind::Done, 0});
             }
             double s = run->frame();

@@ -1,7 +1,6 @@
 // The base of every component: its place on an object, its enabled switch, and the timed
 // routines and delayed calls it owns.
 #include "engine/Engine.h"
-#include "engine/UiSystem.h"
 
 namespace pw {
 
@@ -13,8 +12,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    // A canvas switched on or off changes what the UI lays out.
-    if (Engine::exists()) Engine::current().ui().markChanged();
+    if (Engine::exists()) Engine::current().hierarchyChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

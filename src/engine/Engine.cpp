@@ -158,6 +158,9 @@ void Engine::readPointer() {
 }
 
 void Engine::runStarts() {
+    // A component becomes ready only by a change of the hierarchy: without one, nothing to do.
+    if (!startsDue_) return;
+    startsDue_ = false;
     // By index: a first-frame hook may add components, which wait for the next frame.
     std::vector<Component*>& list = lists_.unstarted;
     size_t n = list.size();
@@ -414,7 +417,7 @@ void Engine::advanceAnimations() {
 }
 
 void Engine::endOfFrame() {
-    freeDestroyed();
+    if (freeDue_) freeDestroyed();
     if (pendingScene_ >= 0) {
         int s = pendingScene_;
         pendingScene_ = -1;
@@ -423,6 +426,7 @@ void Engine::endOfFrame() {
 }
 
 void Engine::freeDestroyed() {
+    freeDue_ = false;
     auto gone = [](const Component* c) { return c->removed_; };
     std::erase_if(byCreation_, gone);
     std::erase_if(lists_.unstarted, gone);
@@ -433,6 +437,7 @@ void Engine::freeDestroyed() {
     std::erase_if(lists_.colliders, gone);
     std::erase_if(lists_.cameras, gone);
     std::erase_if(lists_.canvases, gone);
+    std::erase_if(lists_.covers, gone);
     std::erase_if(lists_.scrollViews, gone);
     for (auto& o : objects_) {
         if (o->destroyed_) {
@@ -450,14 +455,14 @@ GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(name));
     GameObject* o = objects_.back().get();
     o->order_ = nextObjectOrder_++;
-    ui_->markChanged();
+    hierarchyChanged();
     if (parent) o->setParent(parent, false);
     return o;
 }
 
 void Engine::componentAdded(Component& c) {
     c.order_ = nextOrder_++;
-    ui_->markChanged();
+    hierarchyChanged();
     byCreation_.push_back(&c);
     // Sorted into the frame's lists once, here, rather than asked of every component in
     // every frame.
@@ -472,7 +477,13 @@ void Engine::componentAdded(Component& c) {
     if (auto* b = dynamic_cast<BoxCollider2D*>(&c)) lists_.colliders.push_back(b);
     if (auto* cam = dynamic_cast<Camera*>(&c)) lists_.cameras.push_back(cam);
     if (auto* cv = dynamic_cast<Canvas*>(&c)) lists_.canvases.push_back(cv);
+    if (auto* sc = dynamic_cast<ScreenCover*>(&c)) lists_.covers.push_back(sc);
     if (auto* s = dynamic_cast<ScrollRect*>(&c)) lists_.scrollViews.push_back(s);
+}
+
+void Engine::hierarchyChanged() {
+    ui_->markChanged();
+    startsDue_ = true;
 }
 
 void Engine::objectActivated(GameObject& o) {
@@ -496,6 +507,7 @@ void Engine::objectDeactivated(GameObject& o) {
 
 void Engine::commitLoaded(const std::vector<GameObject*>& roots) {
     loading_ = false;
+    hierarchyChanged();
     for (GameObject* r : roots)
         if (!r->destroyed_) objectActivated(*r);
 }

@@ -99,6 +99,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<ScrollRect*>& scrollViews() const { return lists_.scrollViews; }
     const std::vector<Canvas*>& canvases() const { return lists_.canvases; }
+    const std::vector<ScreenCover*>& screenCovers() const { return lists_.covers; }
     // Objects of a scene file are built while `loading`: no hooks run until it commits.
     bool loading() const { return loading_; }
     void beginLoading() { loading_ = true; }
@@ -115,6 +116,13 @@ public:
     void log(const std::string& line);
     void trace(const std::string& kind, const std::string& text);
     void componentAdded(Component& c);
+    // Objects made, (de)activated or moved in the hierarchy, components added, removed or
+    // switched on or off: the UI lays out again and first-frame hooks are looked for again.
+    // A frame with none of that spends nothing on either.
+    void hierarchyChanged();
+    // A component removed or an object destroyed: there is something to free at the end of
+    // the frame.
+    void somethingRemoved() { freeDue_ = true; }
     void objectActivated(GameObject& o);
     void objectDeactivated(GameObject& o);
 
@@ -198,10 +206,13 @@ private:
         std::vector<BoxCollider2D*> colliders;
         std::vector<Camera*> cameras;
         std::vector<Canvas*> canvases;
+        std::vector<ScreenCover*> covers;
         std::vector<ScrollRect*> scrollViews;
     } lists_;
     uint64_t nextOrder_ = 1;
     uint64_t nextObjectOrder_ = 1;
+    bool startsDue_ = true;  // something may have become ready for its first frame
+    bool freeDue_ = false;
     bool loading_ = false;
     Component* running_ = nullptr;
     bool quit_ = false;
@@ -261,15 +272,16 @@ private:
     std::vector<Overlay*> overlays_;
     std::vector<std::string> lastStatics_;
     DrawList drawList_;
-    // The world draw's working lists, kept between frames for their room.
-    struct SortedDraw {
+    // The world draw's working lists, kept between frames for their room: the items as they
+    // come, and their sort keys, which are sorted instead of the much bigger items.
+    struct DrawKey {
         int order;
         float z;
         uint64_t seq;
-        uint32_t at;  // position before sorting: keeps equal items in the order they came
-        DrawItem item;
+        uint32_t at;  // the item's place in worldDraw_: keeps equal ones in the order they came
     };
-    std::vector<SortedDraw> worldDraw_;
+    std::vector<DrawItem> worldDraw_;
+    std::vector<DrawKey> worldKeys_;
     std::vector<const SpriteMask*> drawMasks_;
 
     std::unique_ptr<Assets> assets_;

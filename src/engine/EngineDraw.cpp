@@ -79,10 +79,13 @@ void Engine::appendWorldDraw(bool covered) {
 
     // Most frames have no cover: then nobody needs to look up their parents for one.
     const bool anyCover = ScreenCover::active() != nullptr;
-    std::vector<SortedDraw>& out = worldDraw_;
+    std::vector<DrawItem>& out = worldDraw_;
+    std::vector<DrawKey>& keys = worldKeys_;
     out.clear();
+    keys.clear();
     auto add = [&](int order, float z, uint64_t seq, DrawItem&& it) {
-        out.push_back({order, z, seq, uint32_t(out.size()), std::move(it)});
+        keys.push_back({order, z, seq, uint32_t(out.size())});
+        out.push_back(std::move(it));
     };
     for (const Drawn& d : lists_.drawn) {
         Component* c = d.component;
@@ -127,14 +130,14 @@ void Engine::appendWorldDraw(bool covered) {
     // The place each item came in breaks the last ties, so a plain sort gives what a stable
     // one would, without the stable sort's scratch buffer. A depth of NaN counts as nearest.
     auto depth = [](float z) { return z != z ? -std::numeric_limits<float>::infinity() : z; };
-    std::sort(out.begin(), out.end(), [&](const SortedDraw& a, const SortedDraw& b) {
+    std::sort(keys.begin(), keys.end(), [&](const DrawKey& a, const DrawKey& b) {
         if (a.order != b.order) return a.order < b.order;
         float za = depth(a.z), zb = depth(b.z);
         if (za != zb) return za > zb;
         if (a.seq != b.seq) return a.seq < b.seq;
         return a.at < b.at;
     });
-    for (auto& s : out) drawList_.items.push_back(std::move(s.item));
+    for (const DrawKey& k : keys) drawList_.items.push_back(std::move(out[k.at]));
 }
 
 }  // namespace pw

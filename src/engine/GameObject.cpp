@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/UiSystem.h"
 
 namespace pw {
 
 namespace {
-// What the UI lays out hangs on the hierarchy, activation and components of objects.
 void hierarchyChanged() {
-    if (Engine::exists()) Engine::current().ui().markChanged();
+    if (Engine::exists()) Engine::current().hierarchyChanged();
+}
+
+void somethingRemoved() {
+    if (Engine::exists()) Engine::current().somethingRemoved();
 }
 }  // namespace
 
@@ -99,6 +101,7 @@ void GameObject::removeComponent(Component* c) {
     if (!c || c->removed_ || c == transform_ || &c->gameObject() != this) return;
     c->removed_ = true;
     hierarchyChanged();
+    somethingRemoved();
     if (Engine::exists()) Engine::current().stopRoutines(*c);
     slots::release(c->slot_);
 }
@@ -106,6 +109,7 @@ void GameObject::removeComponent(Component* c) {
 void GameObject::destroy() {
     if (destroyed_) return;
     hierarchyChanged();
+    somethingRemoved();
     bool was = activeInHierarchy();
     if (was && Engine::exists()) Engine::current().objectDeactivated(*this);
     destroyed_ = true;

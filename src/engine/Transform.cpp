@@ -70,7 +70,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     Transform* up = parent();
     localPos_ = up ? up->inverseTransformPoint(world) : world;
-    moved();
+    moved(LayoutReads::Position);
 }
 
 void Transform::layoutMoved() {

@@ -40,17 +40,17 @@ void UiPainter::paint(const std::vector<Painted>& parts, DrawList& out) {
         RectTransform* rt = p.rt.get();
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
         if (Image* img = p.image.get(); img && img->isActiveAndEnabled())
-            image(*rt, *img, p.button.get(), out);
-        if (Text* txt = p.text.get(); txt && txt->isActiveAndEnabled()) text(*rt, *txt, out);
+            image(*rt, p.rect, *img, p.button.get(), out);
+        if (Text* txt = p.text.get(); txt && txt->isActiveAndEnabled())
+            text(*rt, p.rect, *txt, out);
     }
 }
 
-void UiPainter::image(RectTransform& rt, const Image& img, const Button* b, DrawList& out) {
+void UiPainter::image(RectTransform& rt, Rect r, const Image& img, const Button* b, DrawList& out) {
     Color color = img.color();
     if (b) color = times(color, b->tint());
     Sprite sprite = img.sprite();
     if (color.a <= 0 || (!sprite.empty() && !sprite.drawable())) return;
-    Rect r = rt.rect();
     if (img.preserveAspect() && !sprite.empty()) r = fitAspect(r, *sprite.asset());
     DrawItem it;
     it.color = color;
@@ -69,14 +69,15 @@ void UiPainter::image(RectTransform& rt, const Image& img, const Button* b, Draw
     out.items.push_back(std::move(it));
 }
 
-void UiPainter::text(RectTransform& rt, const Text& txt, DrawList& out) {
+void UiPainter::text(RectTransform& rt, Rect r, const Text& txt, DrawList& out) {
     if (txt.text().empty() || txt.color().a <= 0) return;
     DrawItem it;
     it.kind = DrawItem::Kind::Text;
-    it.quad = quadOf(rt, rt.rect());
+    it.quad = quadOf(rt, r);
     it.quad.rotation = 0;  // texts are drawn upright
     it.quad.flipX = it.quad.flipY = false;
-    it.text = txt.text();
+    it.text = out.takeText(txt.text().size());
+    it.text.assign(txt.text());
     it.fontSize = txt.fontSize() * std::abs(rt.transform().lossyScale().y);
     it.color = txt.color();
     switch (txt.alignment()) {

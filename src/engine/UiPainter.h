@@ -16,13 +16,14 @@ public:
         Ref<Image> image;  // or else
         Ref<Text> text;    // this
         Ref<Button> button;
+        Rect rect;  // the element's rect() as laid out: nothing it depends on moves until then
     };
     // Elements back to front; each draws its images and texts in component order.
     static void paint(const std::vector<Painted>& parts, DrawList& out);
 
 private:
-    static void image(RectTransform& rt, const Image& img, const Button* b, DrawList& out);
-    static void text(RectTransform& rt, const Text& txt, DrawList& out);
+    static void image(RectTransform& rt, Rect r, const Image& img, const Button* b, DrawList& out);
+    static void text(RectTransform& rt, Rect r, const Text& txt, DrawList& out);
 };
 
 }  // namespace pw

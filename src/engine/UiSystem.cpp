@@ -30,7 +30,8 @@ void UiSystem::layout() {
     });
     for (Canvas* c : roots) {
         // A canvas placed under a world object follows it: a move of any of them counts.
-        for (Transform* t = &c->transform(); t; t = t->parent()) t->laidOut_ = true;
+        for (Transform* t = &c->transform(); t; t = t->parent())
+            t->layoutReads_ = Transform::LayoutReads::Everything;
         c->applyLayout();
         if (auto* rt = c->getComponent<RectTransform>()) order_.emplace_back(rt);
         for (GameObject* k : c->gameObject().children()) layoutBranch(*k);
@@ -46,9 +47,12 @@ void UiSystem::listPainted() {
         RectTransform* rt = ref.get();
         if (!rt) continue;
         Ref<Button> button = rt->getComponent<Button>();
+        Rect r = rt->rect();
         for (Component* c : rt->gameObject().components()) {
-            if (auto* img = dynamic_cast<Image*>(c)) painted_.push_back({rt, img, nullptr, button});
-            if (auto* txt = dynamic_cast<Text*>(c)) painted_.push_back({rt, nullptr, txt, button});
+            if (auto* img = dynamic_cast<Image*>(c))
+                painted_.push_back({rt, img, nullptr, button, r});
+            if (auto* txt = dynamic_cast<Text*>(c))
+                painted_.push_back({rt, nullptr, txt, button, r});
         }
     }
 }
@@ -57,7 +61,8 @@ void UiSystem::layoutBranch(GameObject& o) {
     if (o.destroyed() || !o.activeSelf()) return;
     auto* rt = o.getComponent<RectTransform>();
     if (!rt) return;
-    rt->transform().laidOut_ = true;
+    Transform& t = rt->transform();
+    t.layoutReads_ = std::max(t.layoutReads_, Transform::LayoutReads::Position);
     rt->applyLayout();
     order_.emplace_back(rt);
     for (GameObject* k : o.children()) layoutBranch(*k);

@@ -113,17 +113,17 @@ public:
     Vec3 localPosition() const { return localPos_; }
     void setLocalPosition(Vec3 p) {
         localPos_ = p;
-        moved();
+        moved(LayoutReads::Position);
     }
     Vec3 localEulerAngles() const { return localRot_; }
     void setLocalEulerAngles(Vec3 e) {
         localRot_ = {wrap360(e.x), wrap360(e.y), wrap360(e.z)};
-        moved();
+        moved(LayoutReads::Everything);
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        moved();
+        moved(LayoutReads::Everything);
     }
 
     Vec3 position() const;  // world
@@ -147,17 +147,19 @@ public:
 
 private:
     friend class UiSystem;
-    // The UI lays itself out again only when something it depends on has changed: a move of
-    // an object it has laid out is one such change.
-    void moved() {
-        if (laidOut_) layoutMoved();
+    // The UI lays itself out again only when something it depends on has changed, such as a
+    // move of an object it has laid out: of a UI element it reads the local position, of a
+    // canvas and the objects above one the whole transform.
+    enum class LayoutReads : uint8_t { Nothing, Position, Everything };
+    void moved(LayoutReads what) {
+        if (layoutReads_ >= what) layoutMoved();
     }
     void layoutMoved();
 
     Vec3 localPos_;
     Vec3 localRot_;
     Vec3 localScale_{1, 1, 1};
-    bool laidOut_ = false;  // the UI has laid this object out (or an object under it)
+    LayoutReads layoutReads_ = LayoutReads::Nothing;
 };
 
 // The live components of an object in the order they were added: a view, not a copy, so
