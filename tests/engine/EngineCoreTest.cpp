@@ -379,8 +379,8 @@ TEST_F(EngineCore, APostedBeatQueuedAgainRunsEveryFrameInItsPlace) {
     world.step();
     world.step();
     world.step();
-    EXPECT_EQ(ran, (std::vector<std::string>{"early", "before", "early", "after", "before",
-                                             "early", "after"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"early", "before", "early", "after", "before", "early",
+                                             "after"}));
     e.postAgain();  // outside a posted function: nothing to queue
     world.step();
     EXPECT_EQ(ran.size(), 10u);
