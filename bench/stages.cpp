@@ -273,8 +273,10 @@ BENCHMARK(BM_WholeDish)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTim
     for (int i = 0; i <= int(Stage::Toppings); ++i) {
         Stage s = Stage(i);
         std::string name = kStageNames[i];
+        // Enough frames to take in the stage of more than one dish.
         benchmark::RegisterBenchmark(("BM_AutoplayStage/" + name).c_str(), BM_AutoplayStage, s)
             ->UseManualTime()
+            ->Iterations(5000)
             ->Unit(benchmark::kMicrosecond);
         if (s == Stage::Loading) continue;  // the loading scene moves on by itself
         benchmark::RegisterBenchmark(("BM_SteadyStage/" + name).c_str(), BM_SteadyStage, s)

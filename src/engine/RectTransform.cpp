@@ -106,13 +106,13 @@ Rect RectTransform::screenRect() {
     return laidOutScreenRect();
 }
 
-bool RectTransform::containsScreenPoint(Vec2 p) const {
+bool RectTransform::containsScreenPoint(Vec2 p, const Rect& rect) const {
     // A rectangle scaled flat to nothing covers nothing (the inverse would map every point
     // onto its pivot).
     Vec3 s = transform().lossyScale();
     if (std::abs(s.x) < 1e-6f || std::abs(s.y) < 1e-6f) return false;
     Vec3 local = transform().inverseTransformPoint({p.x, p.y, 0});
-    return rect().contains({local.x, local.y});
+    return rect.contains({local.x, local.y});
 }
 
 Canvas* RectTransform::canvas() const {

@@ -69,8 +69,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     Transform* up = parent();
-    localPos_ = up ? up->inverseTransformPoint(world) : world;
-    moved(LayoutReads::Position);
+    set(localPos_, up ? up->inverseTransformPoint(world) : world, LayoutReads::Position);
 }
 
 void Transform::layoutMoved() {

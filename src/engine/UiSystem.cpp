@@ -33,7 +33,7 @@ void UiSystem::layout() {
         for (Transform* t = &c->transform(); t; t = t->parent())
             t->layoutReads_ = Transform::LayoutReads::Everything;
         c->applyLayout();
-        if (auto* rt = c->getComponent<RectTransform>()) order_.emplace_back(rt);
+        if (auto* rt = c->getComponent<RectTransform>()) order_.push_back({rt, {}});
         for (GameObject* k : c->gameObject().children()) layoutBranch(*k);
     }
     listPainted();
@@ -43,11 +43,11 @@ void UiSystem::layout() {
 
 void UiSystem::listPainted() {
     painted_.clear();
-    for (const auto& ref : order_) {
-        RectTransform* rt = ref.get();
+    for (Laid& laid : order_) {
+        RectTransform* rt = laid.rt.get();
         if (!rt) continue;
         Ref<Button> button = rt->getComponent<Button>();
-        Rect r = rt->rect();
+        Rect r = laid.rect = rt->rect();
         for (Component* c : rt->gameObject().components()) {
             if (auto* img = dynamic_cast<Image*>(c))
                 painted_.push_back({rt, img, nullptr, button, r});
@@ -64,7 +64,7 @@ void UiSystem::layoutBranch(GameObject& o) {
     Transform& t = rt->transform();
     t.layoutReads_ = std::max(t.layoutReads_, Transform::LayoutReads::Position);
     rt->applyLayout();
-    order_.emplace_back(rt);
+    order_.push_back({rt, {}});
     for (GameObject* k : o.children()) layoutBranch(*k);
 }
 
@@ -80,9 +80,11 @@ bool takesPresses(const GameObject& o) {
 
 GameObject* UiSystem::hitTest(Vec2 screen) const {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        RectTransform* rt = it->get();
-        if (!rt || !rt->gameObject().activeInHierarchy()) continue;
-        if (takesPresses(rt->gameObject()) && rt->containsScreenPoint(screen))
+        RectTransform* rt = it->rt.get();
+        if (!rt || !rt->gameObject().activeInHierarchy() || !takesPresses(rt->gameObject()))
+            continue;
+        // A click may have changed the layout since; then the rect is read afresh.
+        if (rt->containsScreenPoint(screen, changed_ ? rt->rect() : it->rect))
             return &rt->gameObject();
     }
     return nullptr;

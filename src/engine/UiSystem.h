@@ -74,7 +74,13 @@ private:
     void showPressed(Vec2 pos, bool held);
     PointerData data(Vec2 pos) const;
 
-    std::vector<Ref<RectTransform>> order_;  // back to front, as of the last layout
+    // Back to front, as of the last layout, with each element's rect() then: good for as long
+    // as nothing has changed since.
+    struct Laid {
+        Ref<RectTransform> rt;
+        Rect rect;
+    };
+    std::vector<Laid> order_;
     std::vector<UiPainter::Painted> painted_;  // their images and texts, in drawing order
     bool changed_ = true;
     bool laying_ = false;

@@ -111,20 +111,13 @@ class Transform : public Component {
     PW_COMPONENT(Transform)
 public:
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) {
-        localPos_ = p;
-        moved(LayoutReads::Position);
-    }
+    void setLocalPosition(Vec3 p) { set(localPos_, p, LayoutReads::Position); }
     Vec3 localEulerAngles() const { return localRot_; }
     void setLocalEulerAngles(Vec3 e) {
-        localRot_ = {wrap360(e.x), wrap360(e.y), wrap360(e.z)};
-        moved(LayoutReads::Everything);
+        set(localRot_, {wrap360(e.x), wrap360(e.y), wrap360(e.z)}, LayoutReads::Everything);
     }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) {
-        localScale_ = s;
-        moved(LayoutReads::Everything);
-    }
+    void setLocalScale(Vec3 s) { set(localScale_, s, LayoutReads::Everything); }
 
     Vec3 position() const;  // world
     void setPosition(Vec3 world);
@@ -151,8 +144,9 @@ private:
     // move of an object it has laid out: of a UI element it reads the local position, of a
     // canvas and the objects above one the whole transform.
     enum class LayoutReads : uint8_t { Nothing, Position, Everything };
-    void moved(LayoutReads what) {
-        if (layoutReads_ >= what) layoutMoved();
+    void set(Vec3& field, Vec3 v, LayoutReads what) {
+        if (layoutReads_ >= what && !(field == v)) layoutMoved();
+        field = v;
     }
     void layoutMoved();
 
