@@ -189,28 +189,45 @@ void sendTrigger(BoxCollider2D* self, BoxCollider2D* other,
 }
 
 bool hasNaN(const Rect& r) { return r.x != r.x || r.y != r.y || r.w != r.w || r.h != r.h; }
-float left(const Rect& r) { return std::min(r.x, r.x + r.w); }
-float right(const Rect& r) { return std::max(r.x, r.x + r.w); }
+// A box's extent along the sweep's axis, low end first, whatever the sign of its size.
+struct Span {
+    float lo, hi;
+};
+Span span(const Rect& r, bool alongY) {
+    float from = alongY ? r.y : r.x, size = alongY ? r.h : r.w;
+    return {std::min(from, from + size), std::max(from, from + size)};
+}
 }  // namespace
 
-// Sweep and prune: with the boxes in order of their left edges, a box can only touch those
-// whose left edge comes before its right one, so the work grows with the colliders and the
-// pairs that touch, not with every pair there is. The pairs come out in the colliders'
-// creation order, as comparing each with every later one would give them.
+// Sweep and prune: with the boxes in order of their low edges along one axis, a box can only
+// touch those whose low edge comes before its high one, so the work grows with the colliders
+// and the pairs that touch, not with every pair there is. The axis is the one the boxes are
+// spread wider along, where fewer of them share a stretch. The pairs come out in the
+// colliders' creation order, as comparing each with every later one would give them.
 void Engine::findTouchingPairs() {
     TriggerScratch& t = triggerScratch_;
     t.byLeft.clear();
-    for (uint32_t i = 0; i < t.live.size(); ++i)
-        if (!hasNaN(t.boxes[i])) t.byLeft.push_back(i);  // a box of NaN touches nothing
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (uint32_t i = 0; i < t.live.size(); ++i) {
+        const Rect& b = t.boxes[i];
+        if (hasNaN(b)) continue;  // a box of NaN touches nothing
+        Vec2 c = b.center();
+        if (t.byLeft.empty()) minX = maxX = c.x, minY = maxY = c.y;
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+        t.byLeft.push_back(i);
+    }
+    const bool alongY = maxY - minY > maxX - minX;
     std::sort(t.byLeft.begin(), t.byLeft.end(), [&](uint32_t a, uint32_t b) {
-        float la = left(t.boxes[a]), lb = left(t.boxes[b]);
+        float la = span(t.boxes[a], alongY).lo, lb = span(t.boxes[b], alongY).lo;
         return la != lb ? la < lb : a < b;
     });
     t.touching.clear();
     for (size_t a = 0; a < t.byLeft.size(); ++a) {
         uint32_t i = t.byLeft[a];
-        float edge = right(t.boxes[i]);
-        for (size_t b = a + 1; b < t.byLeft.size() && left(t.boxes[t.byLeft[b]]) <= edge; ++b) {
+        float edge = span(t.boxes[i], alongY).hi;
+        for (size_t b = a + 1;
+             b < t.byLeft.size() && span(t.boxes[t.byLeft[b]], alongY).lo <= edge; ++b) {
             uint32_t j = t.byLeft[b];
             uint32_t lo = std::min(i, j), hi = std::max(i, j);
             BoxCollider2D *p = t.live[lo], *q = t.live[hi];

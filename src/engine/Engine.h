@@ -261,7 +261,7 @@ private:
     struct TriggerScratch {
         std::vector<BoxCollider2D*> live;
         std::vector<Rect> boxes;
-        std::vector<uint32_t> byLeft;  // indices into live, by the boxes' left edges
+        std::vector<uint32_t> byLeft;  // indices into live, by the boxes' low edges on the axis
         std::vector<std::pair<uint32_t, uint32_t>> touching;
         std::vector<TriggerPair> now;
         // The pairs of last frame and of this one by pair key, sorted: key, place in the list.
