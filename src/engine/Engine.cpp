@@ -226,8 +226,8 @@ void Engine::findTouchingPairs() {
     for (size_t a = 0; a < t.byLeft.size(); ++a) {
         uint32_t i = t.byLeft[a];
         float edge = span(t.boxes[i], alongY).hi;
-        for (size_t b = a + 1;
-             b < t.byLeft.size() && span(t.boxes[t.byLeft[b]], alongY).lo <= edge; ++b) {
+        for (size_t b = a + 1; b < t.byLeft.size() && span(t.boxes[t.byLeft[b]], alongY).lo <= edge;
+             ++b) {
             uint32_t j = t.byLeft[b];
             uint32_t lo = std::min(i, j), hi = std::max(i, j);
             BoxCollider2D *p = t.live[lo], *q = t.live[hi];
