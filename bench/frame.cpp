@@ -57,7 +57,7 @@ void BM_StepManyColliders(benchmark::State& state) {
     }
     for (auto _ : state) run.engine->step(1.0f / 60);
 }
-BENCHMARK(BM_StepManyColliders)->Arg(50)->Arg(200);
+BENCHMARK(BM_StepManyColliders)->Arg(50)->Arg(200)->Arg(800);
 
 // A level's steady frame during the shop, the busiest stage: 48 goods with their colliders,
 // the camera, the services, and every later stage's group loaded but inactive.

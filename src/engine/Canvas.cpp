@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace pw {
 
@@ -15,6 +16,10 @@ PW_TYPE(Canvas)
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.setting("sortingOrder", &Canvas::sortingOrder_)
         .setting("referenceResolution", &Canvas::reference_);
+}
+
+void Canvas::changed() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
 }
 
 float Canvas::scaleFactor() const {

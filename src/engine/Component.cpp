@@ -9,6 +9,12 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (Engine::exists()) Engine::current().hierarchyChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
 }

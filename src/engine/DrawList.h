@@ -47,7 +47,28 @@ struct DrawItem {
 struct DrawList {
     Color clear{0, 0, 0, 1};
     std::vector<DrawItem> items;
-    void reset() { items.clear(); }
+    void reset() {
+        // Texts short enough to live inside the string itself have no buffer worth keeping.
+        const size_t inPlace = std::string().capacity();
+        for (auto& it : items)
+            if (it.text.capacity() > inPlace) spareTexts_.push_back(std::move(it.text));
+        items.clear();
+    }
+    // A text buffer of an earlier frame's item with room for `size` characters, so the same
+    // texts frame after frame need no new allocation.
+    std::string takeText(size_t size) {
+        for (auto& s : spareTexts_) {
+            if (s.capacity() < size) continue;
+            std::string out = std::move(s);
+            if (&s != &spareTexts_.back()) s = std::move(spareTexts_.back());
+            spareTexts_.pop_back();
+            return out;
+        }
+        return {};
+    }
+
+private:
+    std::vector<std::string> spareTexts_;
 };
 
 }  // namespace pw

@@ -87,17 +87,35 @@ void Engine::step(float dt) {
 }
 
 void Engine::deliverPosted() {
-    std::vector<std::function<void()>> now;
     {
+        // The two lists trade places: neither gives up its room, so a steady frame's posts
+        // allocate nothing.
         std::lock_guard<std::mutex> lock(postedMutex_);
-        now.swap(posted_);
+        delivering_.swap(posted_);
     }
-    for (auto& fn : now) guard(nullptr, fn);
+    inDelivery_ = true;
+    for (auto& fn : delivering_) {
+        repostAt_ = kNoRepost;
+        guard(nullptr, fn);
+        if (repostAt_ == kNoRepost) continue;
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        posted_[repostAt_] = std::move(fn);
+    }
+    inDelivery_ = false;
+    repostAt_ = kNoRepost;
+    delivering_.clear();
 }
 
 void Engine::post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(postedMutex_);
     posted_.push_back(std::move(fn));
+}
+
+void Engine::postAgain() {
+    if (!inDelivery_ || repostAt_ != kNoRepost) return;
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    repostAt_ = posted_.size();
+    posted_.emplace_back();  // its place in the queue; filled once it has returned
 }
 
 void Engine::pointerDown(Vec2 p) { pointerQueue_.push_back({PointerEvent::Down, p}); }
@@ -140,6 +158,9 @@ void Engine::readPointer() {
 }
 
 void Engine::runStarts() {
+    // A component becomes ready only by a change of the hierarchy: without one, nothing to do.
+    if (!startsDue_) return;
+    startsDue_ = false;
     // By index: a first-frame hook may add components, which wait for the next frame.
     std::vector<Component*>& list = lists_.unstarted;
     size_t n = list.size();
@@ -166,48 +187,114 @@ void sendTrigger(BoxCollider2D* self, BoxCollider2D* other,
         Engine::current().guard(c, [&] { (c->*hook)(*other); });
     }
 }
+
+bool hasNaN(const Rect& r) { return r.x != r.x || r.y != r.y || r.w != r.w || r.h != r.h; }
+// A box's extent along the sweep's axis, low end first, whatever the sign of its size.
+struct Span {
+    float lo, hi;
+};
+Span span(const Rect& r, bool alongY) {
+    float from = alongY ? r.y : r.x, size = alongY ? r.h : r.w;
+    return {std::min(from, from + size), std::max(from, from + size)};
+}
+}  // namespace
+
+// Sweep and prune: with the boxes in order of their low edges along one axis, a box can only
+// touch those whose low edge comes before its high one, so the work grows with the colliders
+// and the pairs that touch, not with every pair there is. The axis is the one the boxes are
+// spread wider along, where fewer of them share a stretch. The pairs come out in the
+// colliders' creation order, as comparing each with every later one would give them.
+void Engine::findTouchingPairs() {
+    TriggerScratch& t = triggerScratch_;
+    t.byLeft.clear();
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (uint32_t i = 0; i < t.live.size(); ++i) {
+        const Rect& b = t.boxes[i];
+        if (hasNaN(b)) continue;  // a box of NaN touches nothing
+        Vec2 c = b.center();
+        if (t.byLeft.empty()) minX = maxX = c.x, minY = maxY = c.y;
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+        t.byLeft.push_back(i);
+    }
+    const bool alongY = maxY - minY > maxX - minX;
+    std::sort(t.byLeft.begin(), t.byLeft.end(), [&](uint32_t a, uint32_t b) {
+        float la = span(t.boxes[a], alongY).lo, lb = span(t.boxes[b], alongY).lo;
+        return la != lb ? la < lb : a < b;
+    });
+    t.touching.clear();
+    for (size_t a = 0; a < t.byLeft.size(); ++a) {
+        uint32_t i = t.byLeft[a];
+        float edge = span(t.boxes[i], alongY).hi;
+        for (size_t b = a + 1; b < t.byLeft.size() && span(t.boxes[t.byLeft[b]], alongY).lo <= edge;
+             ++b) {
+            uint32_t j = t.byLeft[b];
+            uint32_t lo = std::min(i, j), hi = std::max(i, j);
+            BoxCollider2D *p = t.live[lo], *q = t.live[hi];
+            if ((p->isTrigger() || q->isTrigger()) && &p->gameObject() != &q->gameObject() &&
+                t.boxes[lo].overlaps(t.boxes[hi]))
+                t.touching.emplace_back(lo, hi);
+        }
+    }
+    std::sort(t.touching.begin(), t.touching.end());
+}
+
+namespace {
+using PairIndex = std::vector<std::pair<uint64_t, uint32_t>>;
+
+// Every pair of the list by its key, so looking one up costs a binary search.
+void indexPairs(const std::vector<std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>>& list,
+                PairIndex& index) {
+    index.clear();
+    for (uint32_t i = 0; i < list.size(); ++i)
+        index.emplace_back(pairKey(list[i].first.id(), list[i].second.id()), i);
+    std::sort(index.begin(), index.end());
+}
+
+bool holds(const std::vector<std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>>& list,
+           const PairIndex& index, const std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>& p) {
+    uint64_t k = pairKey(p.first.id(), p.second.id());
+    auto at = std::lower_bound(index.begin(), index.end(), std::pair<uint64_t, uint32_t>{k, 0});
+    // More than one entry has this key only when a slot has since been reused.
+    for (; at != index.end() && at->first == k; ++at) {
+        const auto& q = list[at->second];
+        if (q.first.id() == p.first.id() && q.second.id() == p.second.id()) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void Engine::runTriggers() {
-    std::vector<BoxCollider2D*> live;
+    TriggerScratch& t = triggerScratch_;
+    t.live.clear();
     for (BoxCollider2D* b : lists_.colliders)
-        if (b->isActiveAndEnabled()) live.push_back(b);
-    std::vector<Rect> box(live.size());
-    for (size_t i = 0; i < live.size(); ++i) box[i] = live[i]->bounds();
+        if (b->isActiveAndEnabled()) t.live.push_back(b);
+    t.boxes.resize(t.live.size());
+    for (size_t i = 0; i < t.live.size(); ++i) t.boxes[i] = t.live[i]->bounds();
 
     // Only a pair with a trigger in it can touch; pairs go in the colliders' creation order.
-    using Pair = std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>;
-    std::vector<Pair> now;
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j)
-            if ((live[i]->isTrigger() || live[j]->isTrigger()) &&
-                &live[i]->gameObject() != &live[j]->gameObject() && box[i].overlaps(box[j]))
-                now.emplace_back(live[i], live[j]);
+    findTouchingPairs();
+    t.now.clear();
+    for (auto [i, j] : t.touching) t.now.emplace_back(t.live[i], t.live[j]);
 
-    auto key = [](const Pair& p) { return pairKey(p.first.id(), p.second.id()); };
-    auto contains = [&](const std::vector<Pair>& set, const Pair& p) {
-        uint64_t k = key(p);
-        return std::any_of(set.begin(), set.end(), [&](const Pair& q) {
-            return key(q) == k && q.first.id() == p.first.id() && q.second.id() == p.second.id();
-        });
-    };
-    std::vector<Pair> before = std::move(overlaps_);
-    for (auto& p : now)
-        if (!contains(before, p)) {
+    indexPairs(overlaps_, t.indexBefore);
+    indexPairs(t.now, t.indexNow);
+    for (auto& p : t.now)
+        if (!holds(overlaps_, t.indexBefore, p)) {
             sendTrigger(p.first.get(), p.second.get(), &Component::onTriggerEnter);
             sendTrigger(p.second.get(), p.first.get(), &Component::onTriggerEnter);
         }
-    for (auto& p : now)
-        if (contains(before, p)) {
+    for (auto& p : t.now)
+        if (holds(overlaps_, t.indexBefore, p)) {
             sendTrigger(p.first.get(), p.second.get(), &Component::onTriggerStay);
             sendTrigger(p.second.get(), p.first.get(), &Component::onTriggerStay);
         }
-    for (auto& p : before)
-        if (!contains(now, p)) {
+    for (auto& p : overlaps_)
+        if (!holds(t.now, t.indexNow, p)) {
             sendTrigger(p.first.get(), p.second.get(), &Component::onTriggerExit);
             sendTrigger(p.second.get(), p.first.get(), &Component::onTriggerExit);
         }
-    overlaps_ = std::move(now);
+    overlaps_.swap(t.now);
 }
 
 void Engine::addOverlay(Overlay* o) {
@@ -227,7 +314,7 @@ void Engine::routePointer() {
         coverPointer();
         return;
     }
-    ui_->layout();
+    ui_->refresh();
     bool uiTook = ui_->routePointer(pointer_);
     if (pointer_.pressed) {
         pressTarget_.reset();
@@ -333,21 +420,21 @@ void Engine::runRoutines() {
 }
 
 void Engine::advanceAnimations() {
-    const std::vector<Component*>& list = lists_.animating;
+    const std::vector<Animated>& list = lists_.animating;
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+        Component* c = list[i].component;
         if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (auto* a = dynamic_cast<Animator*>(c))
+        if (Animator* a = list[i].animator)
             guard(c, [&] { a->advance(dt_); });
         else
-            static_cast<ParticleSystem*>(c)->advance(dt_);
+            list[i].particles->advance(dt_);
     }
     ui_->advance(dt_, unscaledDt_);
 }
 
 void Engine::endOfFrame() {
-    freeDestroyed();
+    if (freeDue_) freeDestroyed();
     if (pendingScene_ >= 0) {
         int s = pendingScene_;
         pendingScene_ = -1;
@@ -356,13 +443,18 @@ void Engine::endOfFrame() {
 }
 
 void Engine::freeDestroyed() {
+    freeDue_ = false;
     auto gone = [](const Component* c) { return c->removed_; };
     std::erase_if(byCreation_, gone);
     std::erase_if(lists_.unstarted, gone);
     std::erase_if(lists_.updating, gone);
-    std::erase_if(lists_.animating, gone);
+    std::erase_if(lists_.animating, [](const Animated& a) { return a.component->removed_; });
+    std::erase_if(lists_.drawn, [](const Drawn& d) { return d.component->removed_; });
+    std::erase_if(lists_.masks, gone);
     std::erase_if(lists_.colliders, gone);
     std::erase_if(lists_.cameras, gone);
+    std::erase_if(lists_.canvases, gone);
+    std::erase_if(lists_.covers, gone);
     std::erase_if(lists_.scrollViews, gone);
     for (auto& o : objects_) {
         if (o->destroyed_) {
@@ -379,22 +471,36 @@ void Engine::freeDestroyed() {
 GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(name));
     GameObject* o = objects_.back().get();
+    o->order_ = nextObjectOrder_++;
+    hierarchyChanged();
     if (parent) o->setParent(parent, false);
     return o;
 }
 
 void Engine::componentAdded(Component& c) {
     c.order_ = nextOrder_++;
+    hierarchyChanged();
     byCreation_.push_back(&c);
     // Sorted into the frame's lists once, here, rather than asked of every component in
     // every frame.
     lists_.unstarted.push_back(&c);
     if (c.type().updates) lists_.updating.push_back(&c);
-    if (dynamic_cast<Animator*>(&c) || dynamic_cast<ParticleSystem*>(&c))
-        lists_.animating.push_back(&c);
+    auto* animator = dynamic_cast<Animator*>(&c);
+    auto* particles = dynamic_cast<ParticleSystem*>(&c);
+    if (animator || particles) lists_.animating.push_back({&c, animator, particles});
+    auto* sprite = dynamic_cast<SpriteRenderer*>(&c);
+    if (sprite || particles) lists_.drawn.push_back({&c, sprite, particles});
+    if (auto* m = dynamic_cast<SpriteMask*>(&c)) lists_.masks.push_back(m);
     if (auto* b = dynamic_cast<BoxCollider2D*>(&c)) lists_.colliders.push_back(b);
     if (auto* cam = dynamic_cast<Camera*>(&c)) lists_.cameras.push_back(cam);
+    if (auto* cv = dynamic_cast<Canvas*>(&c)) lists_.canvases.push_back(cv);
+    if (auto* sc = dynamic_cast<ScreenCover*>(&c)) lists_.covers.push_back(sc);
     if (auto* s = dynamic_cast<ScrollRect*>(&c)) lists_.scrollViews.push_back(s);
+}
+
+void Engine::hierarchyChanged() {
+    ui_->markChanged();
+    startsDue_ = true;
 }
 
 void Engine::objectActivated(GameObject& o) {
@@ -418,6 +524,7 @@ void Engine::objectDeactivated(GameObject& o) {
 
 void Engine::commitLoaded(const std::vector<GameObject*>& roots) {
     loading_ = false;
+    hierarchyChanged();
     for (GameObject* r : roots)
         if (!r->destroyed_) objectActivated(*r);
 }
@@ -504,7 +611,7 @@ std::string fieldAt(const Component& c, const void* where) {
 }
 }  // namespace
 
-void Engine::guard(Component* c, const std::function<void()>& hook) {
+void Engine::guard(Component* c, FunctionRef<void()> hook) {
     struct Running {
         Component*& slot;
         Component* saved;
@@ -586,6 +693,7 @@ void Engine::setTimeScale(float s) {
 }
 
 void Engine::setScreenSize(int w, int h) {
+    if (std::max(1, w) != screenW_ || std::max(1, h) != screenH_) ui_->markChanged();
     screenW_ = std::max(1, w);
     screenH_ = std::max(1, h);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
+#include "engine/FunctionRef.h"
 #include "platform/engine.h"
 
 namespace pw {
@@ -70,6 +71,10 @@ public:
     void pointerUp(Vec2 screen);
     // Thread-safe: runs `fn` at the start of the next frame, on the main thread.
     void post(std::function<void()> fn);
+    // Called by a function that post() is running: queues that same function once more, at
+    // this point of the queue, as if it had posted a copy of itself, without copying it. A
+    // beat that comes back every frame costs no allocation that way.
+    void postAgain();
     void setScreenSize(int w, int h);
     void addOverlay(Overlay* o);
     void removeOverlay(Overlay* o);
@@ -87,10 +92,14 @@ public:
 
     // ---- objects ------------------------------------------------------------------------
     GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
+    // Objects made earlier have smaller numbers: the order of objects().
+    static uint64_t creationOrder(const GameObject& o) { return o.order_; }
     GameObject* find(const std::string& name) const;
     void forEachComponent(const std::function<bool(Component&)>& visit) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<ScrollRect*>& scrollViews() const { return lists_.scrollViews; }
+    const std::vector<Canvas*>& canvases() const { return lists_.canvases; }
+    const std::vector<ScreenCover*>& screenCovers() const { return lists_.covers; }
     // Objects of a scene file are built while `loading`: no hooks run until it commits.
     bool loading() const { return loading_; }
     void beginLoading() { loading_ = true; }
@@ -100,13 +109,20 @@ public:
 
     // ---- hooks and diagnostics ----------------------------------------------------------
     // Runs one hook of `c`, abandoning it (with one log line) if it meets an empty handle.
-    void guard(Component* c, const std::function<void()>& hook);
+    void guard(Component* c, FunctionRef<void()> hook);
     // The component whose hook is running (nullptr outside hooks): callbacks it leaves behind
     // (tween completions) belong to it and are dropped if it is gone when they come due.
     Component* runningComponent() const { return running_; }
     void log(const std::string& line);
     void trace(const std::string& kind, const std::string& text);
     void componentAdded(Component& c);
+    // Objects made, (de)activated or moved in the hierarchy, components added, removed or
+    // switched on or off: the UI lays out again and first-frame hooks are looked for again.
+    // A frame with none of that spends nothing on either.
+    void hierarchyChanged();
+    // A component removed or an object destroyed: there is something to free at the end of
+    // the frame.
+    void somethingRemoved() { freeDue_ = true; }
     void objectActivated(GameObject& o);
     void objectDeactivated(GameObject& o);
 
@@ -169,15 +185,34 @@ private:
     std::vector<Component*> byCreation_;  // every live component, in creation order
     // What each frame step visits, in creation order: a component is listed only where it
     // takes part, so a frame costs what the scene has of each, not everything it loaded.
+    // Animators and particle systems advance in one list, in creation order.
+    struct Animated {
+        Component* component;
+        Animator* animator;         // or else
+        ParticleSystem* particles;  // this
+    };
+    // World sprites and particle systems, drawn in one sorted list.
+    struct Drawn {
+        Component* component;
+        SpriteRenderer* sprite;     // or else
+        ParticleSystem* particles;  // this
+    };
     struct Lists {
         std::vector<Component*> unstarted;  // not yet past their first frame
         std::vector<Component*> updating;   // types with an every-frame hook
-        std::vector<Component*> animating;  // animators and particle systems
+        std::vector<Animated> animating;
+        std::vector<Drawn> drawn;
+        std::vector<SpriteMask*> masks;
         std::vector<BoxCollider2D*> colliders;
         std::vector<Camera*> cameras;
+        std::vector<Canvas*> canvases;
+        std::vector<ScreenCover*> covers;
         std::vector<ScrollRect*> scrollViews;
     } lists_;
     uint64_t nextOrder_ = 1;
+    uint64_t nextObjectOrder_ = 1;
+    bool startsDue_ = true;  // something may have become ready for its first frame
+    bool freeDue_ = false;
     bool loading_ = false;
     Component* running_ = nullptr;
     bool quit_ = false;
@@ -203,6 +238,10 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> delivering_;  // the ones running now; kept for its room
+    static constexpr size_t kNoRepost = size_t(-1);
+    size_t repostAt_ = kNoRepost;  // where postAgain() left room for the running one
+    bool inDelivery_ = false;
 
     struct Routine {
         Ref<Component> owner;
@@ -215,12 +254,35 @@ private:
     std::vector<Routine> routines_;
     uint64_t routineSeq_ = 0;
 
-    // Trigger pairs overlapping at the end of the last trigger step, by slot of the colliders.
-    std::vector<std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>> overlaps_;
+    // Trigger pairs overlapping at the end of the last trigger step, by slot of the colliders,
+    // and the trigger step's working lists, kept between frames for their room.
+    using TriggerPair = std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>;
+    std::vector<TriggerPair> overlaps_;
+    struct TriggerScratch {
+        std::vector<BoxCollider2D*> live;
+        std::vector<Rect> boxes;
+        std::vector<uint32_t> byLeft;  // indices into live, by the boxes' low edges on the axis
+        std::vector<std::pair<uint32_t, uint32_t>> touching;
+        std::vector<TriggerPair> now;
+        // The pairs of last frame and of this one by pair key, sorted: key, place in the list.
+        std::vector<std::pair<uint64_t, uint32_t>> indexBefore, indexNow;
+    } triggerScratch_;
+    void findTouchingPairs();
 
     std::vector<Overlay*> overlays_;
     std::vector<std::string> lastStatics_;
     DrawList drawList_;
+    // The world draw's working lists, kept between frames for their room: the items as they
+    // come, and their sort keys, which are sorted instead of the much bigger items.
+    struct DrawKey {
+        int order;
+        float z;
+        uint64_t seq;
+        uint32_t at;  // the item's place in worldDraw_: keeps equal ones in the order they came
+    };
+    std::vector<DrawItem> worldDraw_;
+    std::vector<DrawKey> worldKeys_;
+    std::vector<const SpriteMask*> drawMasks_;
 
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<TweenSystem> tweens_;

@@ -2,6 +2,7 @@
 // then depth (farther first), then creation order; the UI comes after the world, and what
 // lies under an active screen cover comes after the UI, sorted the same way among itself.
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/UiSystem.h"
@@ -9,13 +10,6 @@
 namespace pw {
 
 namespace {
-
-struct Sortable {
-    int order;
-    float z;
-    uint64_t seq;
-    DrawItem item;
-};
 
 Quad screenQuad(const Camera& cam, Vec3 worldCenter, Vec2 worldSize, float rotation, bool fx,
                 bool fy) {
@@ -55,7 +49,7 @@ const DrawList& Engine::drawList() {
         drawList_.clear = bg;
         appendWorldDraw(false);
     }
-    ui_->layout();
+    ui_->refresh();
     ui_->appendDraw(drawList_);
     if (cam && ScreenCover::active()) {
         appendCoverBackdrop();
@@ -78,20 +72,27 @@ void Engine::appendCoverBackdrop() {
 
 void Engine::appendWorldDraw(bool covered) {
     Camera& cam = *mainCamera();
-    std::vector<const SpriteMask*> masks;
-    for (Component* c : byCreation_)
-        if (auto* m = dynamic_cast<SpriteMask*>(c); m && m->isActiveAndEnabled() && m->sprite().drawable())
-            masks.push_back(m);
+    std::vector<const SpriteMask*>& masks = drawMasks_;
+    masks.clear();
+    for (SpriteMask* m : lists_.masks)
+        if (!m->removed_ && m->isActiveAndEnabled() && m->sprite().drawable()) masks.push_back(m);
 
     // Most frames have no cover: then nobody needs to look up their parents for one.
     const bool anyCover = ScreenCover::active() != nullptr;
-    std::vector<Sortable> out;
-    for (Component* c : byCreation_) {
+    std::vector<DrawItem>& out = worldDraw_;
+    std::vector<DrawKey>& keys = worldKeys_;
+    out.clear();
+    keys.clear();
+    auto add = [&](int order, float z, uint64_t seq, DrawItem&& it) {
+        keys.push_back({order, z, seq, uint32_t(out.size())});
+        out.push_back(std::move(it));
+    };
+    for (const Drawn& d : lists_.drawn) {
+        Component* c = d.component;
         if (c->removed_ || !c->isActiveAndEnabled()) continue;
-        const bool renders = dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<ParticleSystem*>(c);
         const bool lifted = anyCover && ScreenCover::covers(c->gameObject());
-        if (!renders || lifted != covered) continue;
-        if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+        if (lifted != covered) continue;
+        if (SpriteRenderer* r = d.sprite) {
             if (!r->sprite().drawable() || r->color().a <= 0) continue;
             DrawItem it;
             it.sprite = r->sprite().asset();
@@ -113,8 +114,8 @@ void Engine::appendWorldDraw(bool covered) {
                         mt.worldRotation(), false, false);
                 }
             }
-            out.push_back({r->sortingOrder(), r->transform().position().z, c->order_, it});
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+            add(r->sortingOrder(), r->transform().position().z, c->order_, std::move(it));
+        } else if (ParticleSystem* p = d.particles) {
             if (!p->sprite().drawable()) continue;
             for (auto& part : p->particles()) {
                 DrawItem it;
@@ -122,16 +123,21 @@ void Engine::appendWorldDraw(bool covered) {
                 float w = p->sprite().worldWidth() * part.size, h = p->sprite().worldHeight() * part.size;
                 it.quad = screenQuad(cam, part.position, {w, h}, part.rotation, false, false);
                 it.color = part.color;
-                out.push_back({p->sortingOrder(), part.position.z, c->order_, it});
+                add(p->sortingOrder(), part.position.z, c->order_, std::move(it));
             }
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const Sortable& a, const Sortable& b) {
+    // The place each item came in breaks the last ties, so a plain sort gives what a stable
+    // one would, without the stable sort's scratch buffer. A depth of NaN counts as nearest.
+    auto depth = [](float z) { return z != z ? -std::numeric_limits<float>::infinity() : z; };
+    std::sort(keys.begin(), keys.end(), [&](const DrawKey& a, const DrawKey& b) {
         if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.seq < b.seq;
+        float za = depth(a.z), zb = depth(b.z);
+        if (za != zb) return za > zb;
+        if (a.seq != b.seq) return a.seq < b.seq;
+        return a.at < b.at;
     });
-    for (auto& s : out) drawList_.items.push_back(std::move(s.item));
+    for (const DrawKey& k : keys) drawList_.items.push_back(std::move(out[k.at]));
 }
 
 }  // namespace pw

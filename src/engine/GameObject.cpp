@@ -6,6 +6,16 @@
 
 namespace pw {
 
+namespace {
+void hierarchyChanged() {
+    if (Engine::exists()) Engine::current().hierarchyChanged();
+}
+
+void somethingRemoved() {
+    if (Engine::exists()) Engine::current().somethingRemoved();
+}
+}  // namespace
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     slot_ = slots::acquire(this);
     transform_ = static_cast<Transform*>(addComponent(std::make_unique<Transform>()));
@@ -27,6 +37,7 @@ void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    hierarchyChanged();
     activationChanged(was);
 }
 
@@ -58,6 +69,7 @@ void GameObject::setParent(GameObject* p, bool keepWorldPosition) {
     Vec3 world = transform_->position();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
+    hierarchyChanged();
     if (p) p->children_.push_back(this);
     if (keepWorldPosition) transform_->setPosition(world);
     activationChanged(was);
@@ -88,19 +100,16 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
 void GameObject::removeComponent(Component* c) {
     if (!c || c->removed_ || c == transform_ || &c->gameObject() != this) return;
     c->removed_ = true;
+    hierarchyChanged();
+    somethingRemoved();
     if (Engine::exists()) Engine::current().stopRoutines(*c);
     slots::release(c->slot_);
 }
 
-std::vector<Component*> GameObject::components() const {
-    std::vector<Component*> out;
-    for (auto& c : components_)
-        if (!c->removed_) out.push_back(c.get());
-    return out;
-}
-
 void GameObject::destroy() {
     if (destroyed_) return;
+    hierarchyChanged();
+    somethingRemoved();
     bool was = activeInHierarchy();
     if (was && Engine::exists()) Engine::current().objectDeactivated(*this);
     destroyed_ = true;

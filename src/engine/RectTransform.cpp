@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/UiSystem.h"
 #include "platform/Canvas.h"
 #include "platform/describe.h"
 
@@ -36,6 +38,10 @@ AnchorBox anchorBox(const Rect& parent, Vec2 aMin, Vec2 aMax) {
 }
 
 }  // namespace
+
+void RectTransform::changed() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
+}
 
 Rect RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
@@ -100,13 +106,13 @@ Rect RectTransform::screenRect() {
     return laidOutScreenRect();
 }
 
-bool RectTransform::containsScreenPoint(Vec2 p) const {
+bool RectTransform::containsScreenPoint(Vec2 p, const Rect& rect) const {
     // A rectangle scaled flat to nothing covers nothing (the inverse would map every point
     // onto its pivot).
     Vec3 s = transform().lossyScale();
     if (std::abs(s.x) < 1e-6f || std::abs(s.y) < 1e-6f) return false;
     Vec3 local = transform().inverseTransformPoint({p.x, p.y, 0});
-    return rect().contains({local.x, local.y});
+    return rect.contains({local.x, local.y});
 }
 
 Canvas* RectTransform::canvas() const {

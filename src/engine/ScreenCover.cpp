@@ -1,5 +1,7 @@
 #include "platform/ScreenCover.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace pw {
@@ -11,18 +13,20 @@ void ScreenCover::describe(TypeBuilder<ScreenCover>& t) {
 }
 
 ScreenCover* ScreenCover::active() {
-    ScreenCover* found = nullptr;
-    Engine::current().forEachComponent([&](Component& c) {
-        auto* cover = dynamic_cast<ScreenCover*>(&c);
-        if (cover && cover->isActiveAndEnabled()) found = cover;
-        return found == nullptr;
-    });
-    return found;
+    for (ScreenCover* cover : Engine::current().screenCovers())
+        if (cover->isActiveAndEnabled()) return cover;
+    return nullptr;
 }
 
 bool ScreenCover::covers(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* cover = p->getComponent<ScreenCover>(); cover && cover->enabled()) return true;
+    // Each object counts with its first cover; the engine's list has them in that order.
+    const auto& all = Engine::current().screenCovers();
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        auto first = std::find_if(all.begin(), all.end(), [&](const ScreenCover* c) {
+            return !c->removed() && &c->gameObject() == p;
+        });
+        if (first != all.end() && (*first)->enabled()) return true;
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace pw {
 
@@ -68,7 +69,11 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     Transform* up = parent();
-    localPos_ = up ? up->inverseTransformPoint(world) : world;
+    set(localPos_, up ? up->inverseTransformPoint(world) : world, LayoutReads::Position);
+}
+
+void Transform::layoutMoved() {
+    if (Engine::exists()) Engine::current().ui().markChanged();
 }
 
 float Transform::worldRotation() const {

@@ -37,16 +37,15 @@ Quad quadOf(const RectTransform& rt, Rect local) {
 
 }  // namespace
 
-void UiPainter::paint(const std::vector<Ref<RectTransform>>& elements, bool shakes, DrawList& out) {
-    for (const auto& ref : elements) {
-        RectTransform* rt = ref.get();
+void UiPainter::paint(const std::vector<Painted>& parts, bool shakes, DrawList& out) {
+    for (const Painted& p : parts) {
+        RectTransform* rt = p.rt.get();
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
         Vec2 shift = shakes ? shiftOf(*rt) : Vec2{};
-        for (Component* c : rt->gameObject().components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(c)) image(*rt, *img, shift, out);
-            if (auto* txt = dynamic_cast<Text*>(c)) text(*rt, *txt, shift, out);
-        }
+        if (Image* img = p.image.get(); img && img->isActiveAndEnabled())
+            image(*rt, p.rect, *img, p.button.get(), shift, out);
+        if (Text* txt = p.text.get(); txt && txt->isActiveAndEnabled())
+            text(*rt, p.rect, *txt, shift, out);
     }
 }
 
@@ -61,12 +60,12 @@ Vec2 UiPainter::shiftOf(const RectTransform& rt) {
     return {};
 }
 
-void UiPainter::image(RectTransform& rt, const Image& img, Vec2 shift, DrawList& out) {
+void UiPainter::image(RectTransform& rt, Rect r, const Image& img, const Button* b, Vec2 shift,
+                      DrawList& out) {
     Color color = img.color();
-    if (auto* b = rt.getComponent<Button>()) color = times(color, b->tint());
+    if (b) color = times(color, b->tint());
     Sprite sprite = img.sprite();
     if (color.a <= 0 || (!sprite.empty() && !sprite.drawable())) return;
-    Rect r = rt.rect();
     if (img.preserveAspect() && !sprite.empty()) r = fitAspect(r, *sprite.asset());
     DrawItem it;
     it.color = color;
@@ -86,15 +85,16 @@ void UiPainter::image(RectTransform& rt, const Image& img, Vec2 shift, DrawList&
     out.items.push_back(std::move(it));
 }
 
-void UiPainter::text(RectTransform& rt, const Text& txt, Vec2 shift, DrawList& out) {
+void UiPainter::text(RectTransform& rt, Rect r, const Text& txt, Vec2 shift, DrawList& out) {
     if (txt.text().empty() || txt.color().a <= 0) return;
     DrawItem it;
     it.kind = DrawItem::Kind::Text;
-    it.quad = quadOf(rt, rt.rect());
+    it.quad = quadOf(rt, r);
     it.quad.center = it.quad.center + shift;
     it.quad.rotation = 0;  // texts are drawn upright
     it.quad.flipX = it.quad.flipY = false;
-    it.text = txt.text();
+    it.text = out.takeText(txt.text().size());
+    it.text.assign(txt.text());
     it.fontSize = txt.fontSize() * std::abs(rt.transform().lossyScale().y);
     it.color = txt.color();
     switch (txt.alignment()) {

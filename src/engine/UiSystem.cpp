@@ -15,19 +15,45 @@ UiSystem::~UiSystem() = default;
 // ---- layout -------------------------------------------------------------------------------
 
 void UiSystem::layout() {
+    laying_ = true;
     order_.clear();
-    std::vector<Canvas*> roots;
-    for (auto& o : Engine::current().objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        Canvas* c = o->getComponent<Canvas>();
-        if (c && c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // Root canvases by sorting order, then in the order their objects were made; an object
+    // counts with its first canvas only.
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
+    for (Canvas* c : Engine::current().canvases())
+        if (c->isActiveAndEnabled() && c->isRoot() && c->gameObject().getComponent<Canvas>() == c)
+            roots.push_back(c);
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return Engine::creationOrder(a->gameObject()) < Engine::creationOrder(b->gameObject());
+    });
     for (Canvas* c : roots) {
+        // A canvas placed under a world object follows it: a move of any of them counts.
+        for (Transform* t = &c->transform(); t; t = t->parent())
+            t->layoutReads_ = Transform::LayoutReads::Everything;
         c->applyLayout();
-        if (auto* rt = c->getComponent<RectTransform>()) order_.emplace_back(rt);
+        if (auto* rt = c->getComponent<RectTransform>()) order_.push_back({rt, {}});
         for (GameObject* k : c->gameObject().children()) layoutBranch(*k);
+    }
+    listPainted();
+    laying_ = false;
+    changed_ = false;
+}
+
+void UiSystem::listPainted() {
+    painted_.clear();
+    for (Laid& laid : order_) {
+        RectTransform* rt = laid.rt.get();
+        if (!rt) continue;
+        Ref<Button> button = rt->getComponent<Button>();
+        Rect r = laid.rect = rt->rect();
+        for (Component* c : rt->gameObject().components()) {
+            if (auto* img = dynamic_cast<Image*>(c))
+                painted_.push_back({rt, img, nullptr, button, r});
+            if (auto* txt = dynamic_cast<Text*>(c))
+                painted_.push_back({rt, nullptr, txt, button, r});
+        }
     }
 }
 
@@ -35,8 +61,10 @@ void UiSystem::layoutBranch(GameObject& o) {
     if (o.destroyed() || !o.activeSelf()) return;
     auto* rt = o.getComponent<RectTransform>();
     if (!rt) return;
+    Transform& t = rt->transform();
+    t.layoutReads_ = std::max(t.layoutReads_, Transform::LayoutReads::Position);
     rt->applyLayout();
-    order_.emplace_back(rt);
+    order_.push_back({rt, {}});
     for (GameObject* k : o.children()) layoutBranch(*k);
 }
 
@@ -52,9 +80,11 @@ bool takesPresses(const GameObject& o) {
 
 GameObject* UiSystem::hitTest(Vec2 screen) const {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        RectTransform* rt = it->get();
-        if (!rt || !rt->gameObject().activeInHierarchy()) continue;
-        if (takesPresses(rt->gameObject()) && rt->containsScreenPoint(screen))
+        RectTransform* rt = it->rt.get();
+        if (!rt || !rt->gameObject().activeInHierarchy() || !takesPresses(rt->gameObject()))
+            continue;
+        // A click may have changed the layout since; then the rect is read afresh.
+        if (rt->containsScreenPoint(screen, changed_ ? rt->rect() : it->rect))
             return &rt->gameObject();
     }
     return nullptr;
@@ -174,7 +204,8 @@ void UiSystem::advance(float, float unscaledDt) {
         b->shakeLeft_ = std::max(0.0f, b->shakeLeft_ - unscaledDt);
         return !b->shaking();
     });
-    std::vector<Ref<ScrollRect>> views;
+    std::vector<Ref<ScrollRect>>& views = views_;
+    views.clear();
     for (ScrollRect* s : e.scrollViews())
         if (s->isActiveAndEnabled()) views.emplace_back(s);
     // Handles, not pointers: a glide may reach a hook that destroys another view.
@@ -182,10 +213,14 @@ void UiSystem::advance(float, float unscaledDt) {
         if (ScrollRect* s = v.get()) e.guard(s, [&] { s->advance(unscaledDt); });
 }
 
-void UiSystem::appendDraw(DrawList& out) const { UiPainter::paint(order_, !shaking_.empty(), out); }
+void UiSystem::appendDraw(DrawList& out) const {
+    UiPainter::paint(painted_, !shaking_.empty(), out);
+}
 
 void UiSystem::clear() {
     order_.clear();
+    painted_.clear();
+    changed_ = true;
     overUi_ = false;
     selected_.reset();
     g_ = {};

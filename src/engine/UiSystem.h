@@ -16,6 +16,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/UiPainter.h"
 #include "platform/ui.h"
 
 namespace pw {
@@ -29,6 +30,16 @@ public:
 
     // Recomputes every rect transform, top-down, and the drawing order.
     void layout();
+    // Lays out only if something the layout depends on has changed since the last one:
+    // objects made, destroyed, (de)activated or moved in the hierarchy, components added,
+    // removed or switched, a laid-out object moved, a rect transform's or canvas's settings,
+    // the screen's size. A frame where none of that happens costs no layout.
+    void refresh() {
+        if (changed_) layout();
+    }
+    void markChanged() {
+        if (!laying_) changed_ = true;  // what layout itself writes is no change
+    }
     // Returns true when the UI takes this pointer frame: a press on an element, and every
     // frame of a gesture that began with one. The world's colliders then get nothing.
     bool routePointer(const PointerFrame& p);
@@ -58,6 +69,7 @@ private:
     };
 
     void layoutBranch(GameObject& o);
+    void listPainted();
     GameObject* hitTest(Vec2 screen) const;
     static Button* buttonFor(GameObject* hit);
     static ScrollRect* scrollFor(GameObject* hit);
@@ -67,7 +79,19 @@ private:
     void showPressed(Vec2 pos, bool held);
     PointerData data(Vec2 pos) const;
 
-    std::vector<Ref<RectTransform>> order_;  // back to front, as of the last layout
+    // Back to front, as of the last layout, with each element's rect() then: good for as long
+    // as nothing has changed since.
+    struct Laid {
+        Ref<RectTransform> rt;
+        Rect rect;
+    };
+    std::vector<Laid> order_;
+    std::vector<UiPainter::Painted> painted_;  // their images and texts, in drawing order
+    bool changed_ = true;
+    bool laying_ = false;
+    // Working lists of layout and advance, kept between frames for their room.
+    std::vector<Canvas*> roots_;
+    std::vector<Ref<ScrollRect>> views_;
     bool overUi_ = false;
     Ref<GameObject> selected_;
     Gesture g_;

@@ -15,6 +15,7 @@ public:
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 o) { offset_ = o; }
     bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool on) { isTrigger_ = on; }
 
     // The world-space box (axis aligned around the rotated box).
     Rect bounds() const;

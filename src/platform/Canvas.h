@@ -13,9 +13,9 @@ class Canvas : public Component {
     PW_COMPONENT(Canvas)
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int o) { sortingOrder_ = o; }
+    void setSortingOrder(int o) { sortingOrder_ = o, changed(); }
     Vec2 referenceResolution() const { return reference_; }
-    void setReferenceResolution(Vec2 r) { reference_ = r; }
+    void setReferenceResolution(Vec2 r) { reference_ = r, changed(); }
 
     // Screen pixels per reference pixel.
     float scaleFactor() const;
@@ -29,6 +29,7 @@ public:
     void applyLayout();
 
 private:
+    void changed();  // the UI lays out again before it next hits, draws or routes
     int sortingOrder_ = 0;
     Vec2 reference_{1920, 1080};
 };

@@ -22,15 +22,15 @@ class RectTransform : public Component {
     PW_COMPONENT(RectTransform)
 public:
     Vec2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vec2 a) { anchorMin_ = a; }
+    void setAnchorMin(Vec2 a) { set(anchorMin_, a); }
     Vec2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vec2 a) { anchorMax_ = a; }
+    void setAnchorMax(Vec2 a) { set(anchorMax_, a); }
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 p) { pivot_ = p; }
+    void setPivot(Vec2 p) { set(pivot_, p); }
     Vec2 anchoredPosition() const { return anchoredPos_; }
-    void setAnchoredPosition(Vec2 p) { anchoredPos_ = p; }
+    void setAnchoredPosition(Vec2 p) { set(anchoredPos_, p); }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void setSizeDelta(Vec2 s) { set(sizeDelta_, s); }
 
     // The rectangle in its own local units, around the pivot: x, y = -pivot * size.
     Rect rect() const;
@@ -47,7 +47,9 @@ public:
     Vec2 screenPoint(Vec2 local) const;
     // Whether a screen point falls inside the (possibly rotated) rectangle, as of the last
     // layout.
-    bool containsScreenPoint(Vec2 p) const;
+    bool containsScreenPoint(Vec2 p) const { return containsScreenPoint(p, rect()); }
+    // The same for a rect() read earlier.
+    bool containsScreenPoint(Vec2 p, const Rect& rect) const;
 
     // The root canvas this object is laid out in, or nullptr.
     Canvas* canvas() const;
@@ -56,6 +58,11 @@ public:
     void applyLayout();
 
 private:
+    void set(Vec2& field, Vec2 v) {
+        if (!(field == v)) changed();
+        field = v;
+    }
+    void changed();  // the UI lays out again before it next hits, draws or routes
     Rect parentRect() const;
     void syncChain();
 

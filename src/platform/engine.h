@@ -116,7 +116,9 @@ template <class T>
 T* findComponent() {
     T* found = nullptr;
     detail::forEachComponent([&](Component& c) {
-        if (auto* t = dynamic_cast<T*>(&c); t && c.gameObject().activeInHierarchy()) {
+        // Most of a level waits on inactive objects: asking that first spares their type checks.
+        if (!c.gameObject().activeInHierarchy()) return true;
+        if (auto* t = dynamic_cast<T*>(&c)) {
             found = t;
             return false;
         }

@@ -63,11 +63,9 @@ public:
 
     T* get() const {
         auto* base = static_cast<Base*>(slots::lookup(id_));
-        if constexpr (std::is_same_v<T, Base>) {
-            return base;
-        } else {
-            return dynamic_cast<T*>(base);
-        }
+        // A handle is only ever made from a T, and a slot handed to another target has a new
+        // generation, so a live slot of this handle holds a T: no run-time type check needed.
+        return static_cast<T*>(base);
     }
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }

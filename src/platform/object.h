@@ -10,8 +10,10 @@
 // hierarchy.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ class Component;
 class GameObject;
 class Transform;
 class BoxCollider2D;
+class UiSystem;
 struct TypeInfo;
 template <class T>
 class TypeBuilder;
@@ -61,7 +64,7 @@ public:
     SlotId slot() const { return slot_; }
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
+    void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool removed() const { return removed_; }
 
@@ -108,11 +111,13 @@ class Transform : public Component {
     PW_COMPONENT(Transform)
 public:
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) { set(localPos_, p, LayoutReads::Position); }
     Vec3 localEulerAngles() const { return localRot_; }
-    void setLocalEulerAngles(Vec3 e) { localRot_ = {wrap360(e.x), wrap360(e.y), wrap360(e.z)}; }
+    void setLocalEulerAngles(Vec3 e) {
+        set(localRot_, {wrap360(e.x), wrap360(e.y), wrap360(e.z)}, LayoutReads::Everything);
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { set(localScale_, s, LayoutReads::Everything); }
 
     Vec3 position() const;  // world
     void setPosition(Vec3 world);
@@ -134,9 +139,62 @@ public:
     int childCount() const;
 
 private:
+    friend class UiSystem;
+    // The UI lays itself out again only when something it depends on has changed, such as a
+    // move of an object it has laid out: of a UI element it reads the local position, of a
+    // canvas and the objects above one the whole transform.
+    enum class LayoutReads : uint8_t { Nothing, Position, Everything };
+    void set(Vec3& field, Vec3 v, LayoutReads what) {
+        if (layoutReads_ >= what && !(field == v)) layoutMoved();
+        field = v;
+    }
+    void layoutMoved();
+
     Vec3 localPos_;
     Vec3 localRot_;
     Vec3 localScale_{1, 1, 1};
+    LayoutReads layoutReads_ = LayoutReads::Nothing;
+};
+
+// The live components of an object in the order they were added: a view, not a copy, so
+// walking it costs no allocation. A component added during the walk is not visited (it joins
+// the next one); one removed during the walk is skipped.
+class ComponentList {
+public:
+    using Owned = std::vector<std::unique_ptr<Component>>;
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Component*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Component**;
+        using reference = Component*;
+        iterator(const Owned* list, size_t at, size_t end) : list_(list), at_(at), end_(end) {
+            skipRemoved();
+        }
+        Component* operator*() const { return (*list_)[at_].get(); }
+        iterator& operator++() {
+            ++at_;
+            skipRemoved();
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+    private:
+        void skipRemoved();
+        const Owned* list_;
+        size_t at_, end_;
+    };
+
+    explicit ComponentList(const Owned& list) : list_(&list), size_(list.size()) {}
+    iterator begin() const { return {list_, 0, size_}; }
+    iterator end() const { return {list_, size_, size_}; }
+    // A copy, for code that keeps the list or indexes it.
+    std::vector<Component*> toVector() const { return {begin(), end()}; }
+
+private:
+    const Owned* list_;
+    size_t size_;
 };
 
 class GameObject {
@@ -182,7 +240,7 @@ public:
         if (auto* c = getComponent<T>()) removeComponent(c);
     }
     void removeComponent(Component* c);
-    std::vector<Component*> components() const;
+    ComponentList components() const { return ComponentList(components_); }
 
     // Marks the object and its children at once (no more hooks); freed at the end of frame.
     void destroy();
@@ -220,7 +278,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     SlotId slot_;
+    uint64_t order_ = 0;  // when the engine made it: the order of the scene's objects
 };
+
+inline void ComponentList::iterator::skipRemoved() {
+    while (at_ < end_ && (*list_)[at_]->removed()) ++at_;
+}
 
 template <class T>
 T* Component::getComponent() const {

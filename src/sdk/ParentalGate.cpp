@@ -80,7 +80,7 @@ ParentalGate::~ParentalGate() {
 }
 
 void ParentalGate::postBeat() {
-    engine_->post([self = shared_from_this()] { self->postBeat(); });
+    engine_->post([self = shared_from_this()] { self->engine_->postAgain(); });
 }
 
 std::string ParentalGate::numberWord(int n) {

@@ -51,7 +51,8 @@ RatingPrompt::~RatingPrompt() {
 }
 
 void RatingPrompt::postBeat() {
-    engine_->post([self = shared_from_this()] { self->postBeat(); });
+    // The beat keeps the prompt alive for the engine's run, coming back every frame.
+    engine_->post([self = shared_from_this()] { self->engine_->postAgain(); });
 }
 
 // ---- conditions ------------------------------------------------------------------------------

@@ -54,7 +54,7 @@ void SimAdNetwork::postBeat() {
 }
 
 void SimAdNetwork::beat() {
-    postBeat();
+    engine_->postAgain();
     jobs_.runDue(now(), [this](const std::function<void()>& job) { engine_->guard(nullptr, job); });
 }
 

@@ -369,3 +369,46 @@ TEST(AngleHelpers, ShortestDifferenceLiesInMinus180To180) {
 }
 
 }  // namespace
+
+TEST_F(EngineCore, AWalkOverComponentsSkipsTheRemovedAndLeavesTheAddedForTheNextOne) {
+    GameObject* o = world.engine().createObject("o");
+    Probe* first = o->addComponent<Probe>();
+    Probe* second = o->addComponent<Probe>();
+    std::vector<Component*> seen;
+    for (Component* c : o->components()) {
+        seen.push_back(c);
+        if (c == first) {
+            o->removeComponent(second);
+            o->addComponent<Probe>();
+        }
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], &o->transform());
+    EXPECT_EQ(seen[1], first);
+    std::vector<Component*> now = o->components().toVector();
+    ASSERT_EQ(now.size(), 3u) << "the transform, the first probe and the one added";
+    EXPECT_EQ(now[1], first);
+    EXPECT_NE(now[2], second);
+}
+
+// A beat that queues itself again keeps its place among the posts around it, as if it had
+// posted a copy of itself at that point.
+TEST_F(EngineCore, APostedBeatQueuedAgainRunsEveryFrameInItsPlace) {
+    std::vector<std::string> ran;
+    Engine& e = world.engine();
+    e.post([&] {
+        ran.push_back("early");
+        e.post([&] { ran.push_back("before"); });
+        e.postAgain();
+        e.postAgain();  // once is enough
+        e.post([&] { ran.push_back("after"); });
+    });
+    world.step();
+    world.step();
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"early", "before", "early", "after", "before", "early",
+                                             "after"}));
+    e.postAgain();  // outside a posted function: nothing to queue
+    world.step();
+    EXPECT_EQ(ran.size(), 10u);
+}

@@ -175,7 +175,7 @@ TEST_F(GoodSceneTest, SettingsOfEveryKindAreRead) {
 }
 
 TEST_F(GoodSceneTest, ComponentsComeInFileOrderAfterTheTransform) {
-    std::vector<pw::Component*> comps = engine.find("Basket")->components();
+    std::vector<pw::Component*> comps = engine.find("Basket")->components().toVector();
     ASSERT_EQ(comps.size(), 3u);
     EXPECT_EQ(comps[0]->type().name, "Transform");
     EXPECT_EQ(comps[1]->type().name, "BoxCollider2D");
