@@ -9,6 +9,7 @@
 #include "app/FrameDriver.h"
 #include "app/TraceFile.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/monkey/Monkey.h"
 #include "backends/headless/FilePrefsStorage.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
@@ -62,14 +63,23 @@ int runResult(const autoplay::Autoplay* player, int backendCode) {
     return player->exitCode();
 }
 
+// The random player's report goes to standard error; a fault it met fails the run.
+int monkeyResult(const monkey::Monkey* m, int code) {
+    if (!m) return code;
+    std::fprintf(stderr, "%s\n", m->report().c_str());
+    return m->faulty() && code == 0 ? 1 : code;
+}
+
 int runFrames(Engine& engine, FrameHost& host, const Options& o, int maxFrames) {
     if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
+    auto monkey = o.monkey ? std::make_unique<monkey::Monkey>(engine, o.seed) : nullptr;
     FrameDriver::Settings s;
     s.maxFrames = maxFrames;
     s.player = player.get();
+    s.monkey = monkey.get();
     FrameDriver driver(engine, host, std::move(s));
-    return runResult(player.get(), driver.run());
+    return monkeyResult(monkey.get(), runResult(player.get(), driver.run()));
 }
 
 int runHeadless(const Options& o, EngineConfig config) {

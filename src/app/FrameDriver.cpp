@@ -1,6 +1,7 @@
 #include "app/FrameDriver.h"
 
 #include "app/autoplay/Autoplay.h"
+#include "app/monkey/Monkey.h"
 #include "engine/Engine.h"
 
 namespace pw {
@@ -26,10 +27,12 @@ bool FrameDriver::frame() {
     }
     autoplay::Autoplay* player = settings_.player;
     if (player && !player->finished()) player->beforeStep();
+    if (settings_.monkey) settings_.monkey->beforeStep();
     engine_.step(host_.nextStep());
     host_.draw(engine_.drawList());
     host_.present();
     ++frames_;
+    if (settings_.monkey) settings_.monkey->afterStep();
     over_ = !lookAtFrame() || engine_.quitRequested() ||
             (settings_.maxFrames >= 0 && frames_ >= settings_.maxFrames);
     return !over_;

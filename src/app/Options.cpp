@@ -68,6 +68,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
             {"selection", "level", "stage1", "stage2", "stage3", "stage4", "stage5", "done"}));
     app.add_option("--max-seconds", o.maxSeconds, "Autoplay: give up after this much game time")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--monkey", o.monkey,
+                 "Random taps, drags, swipes and several fingers, seeded by --seed; prints its "
+                 "fault counters at the end")
+        ->excludes("--autoplay");
     app.add_option("--ads-fail", o.adsFail, "Ad units that never fill (comma separated)")
         ->delimiter(',');
     try {

@@ -32,6 +32,8 @@ struct Options {
     int shape = 0;
     std::string until = "done";
     float maxSeconds = 900;
+    // The random player
+    bool monkey = false;
     // The simulated ad networks: units that never fill
     std::vector<std::string> adsFail;
 };

@@ -476,6 +476,7 @@ void Engine::unloadScene() {
 bool Engine::loadScene(int buildIndex) {
     std::string file = sceneFile(buildIndex);
     if (file.empty()) {
+        ++faults_.loadFaults;
         log("no scene file for build index " + std::to_string(buildIndex));
         return false;
     }
@@ -486,6 +487,7 @@ bool Engine::loadSceneFile(const std::string& path, int buildIndex) {
     unloadScene();
     std::vector<std::string> errors;
     if (!SceneLoader::load(*this, path, errors)) {
+        ++faults_.loadFaults;
         for (auto& e : errors) log(e);
         return false;
     }
@@ -514,6 +516,7 @@ void Engine::guard(Component* c, const std::function<void()>& hook) {
     try {
         hook();
     } catch (const EmptyHandle& e) {
+        ++faults_.hooksAbandoned;
         // Name the field: first the running component's own, then any component's (a
         // callback may reach through another), then the class-level fields.
         std::string type, field, object;
@@ -541,6 +544,7 @@ void Engine::guard(Component* c, const std::function<void()>& hook) {
         else
             log(type + "." + field + " is empty" + on);
     } catch (const std::exception& e) {
+        ++faults_.hooksAbandoned;
         std::string where = c && !c->removed_
                                 ? c->type().name + " on \"" + c->gameObject().name() + "\""
                                 : std::string("callback");

@@ -99,6 +99,12 @@ public:
     Camera* mainCamera() const;
 
     // ---- hooks and diagnostics ----------------------------------------------------------
+    // What went wrong so far in this run, each already logged: the random player reports them.
+    struct Faults {
+        int hooksAbandoned = 0;  // hooks cut short by an empty handle or an exception
+        int loadFaults = 0;      // scenes that could not be loaded
+    };
+    const Faults& faults() const { return faults_; }
     // Runs one hook of `c`, abandoning it (with one log line) if it meets an empty handle.
     void guard(Component* c, const std::function<void()>& hook);
     // The component whose hook is running (nullptr outside hooks): callbacks it leaves behind
@@ -181,6 +187,7 @@ private:
     bool loading_ = false;
     Component* running_ = nullptr;
     bool quit_ = false;
+    Faults faults_;
     int pendingScene_ = -1;
     int currentScene_ = -1;
 

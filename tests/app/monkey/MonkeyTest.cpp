@@ -1,0 +1,89 @@
+// The random player: the same seed plays the same game, another seed another; it goes for what
+// is on screen often enough to press the things there; and its report counts what went wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/monkey/Monkey.h"
+#include "app/monkey/Targets.h"
+#include "support/TestWorld.h"
+
+using namespace pw;
+using pw::test::TestWorld;
+
+namespace {
+
+// Where each press of `frames` frames of play landed.
+std::vector<Vec2> pressesOf(uint32_t seed, int frames) {
+    TestWorld world;
+    EXPECT_TRUE(world.engine().loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", 0));
+    monkey::Monkey m(world.engine(), seed);
+    std::vector<Vec2> presses;
+    for (int i = 0; i < frames; ++i) {
+        m.beforeStep();
+        world.step();
+        m.afterStep();
+        if (world.engine().pointer().pressed) presses.push_back(world.engine().pointer().position);
+    }
+    return presses;
+}
+
+TEST(Monkey, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
+    const std::vector<Vec2> a = pressesOf(7, 1200), b = pressesOf(7, 1200), c = pressesOf(8, 1200);
+    ASSERT_GT(a.size(), 20u) << "a child presses often";
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST(Monkey, ItGoesForWhatIsOnScreen) {
+    TestWorld world;
+    ASSERT_TRUE(world.load("monkey/bare_hint.json"));
+    const autoplay::Look look(world.engine());
+    const std::vector<Vec2> seen = monkey::visibleTargets(look);
+    // The big target at the centre; neither the inactive one nor the one off the screen.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NEAR(seen[0].x, 640, 0.5);
+    EXPECT_NEAR(seen[0].y, 360, 0.5);
+
+    // The demo's button is small in a big kitchen; aimed presses find it within a minute.
+    TestWorld demo;
+    ASSERT_TRUE(demo.engine().loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", 0));
+    monkey::Monkey m(demo.engine(), 3);
+    for (int i = 0; i < 3600 && !demo.logged("demo button pressed"); ++i) {
+        m.beforeStep();
+        demo.step();
+        m.afterStep();
+    }
+    EXPECT_TRUE(demo.logged("demo button pressed"));
+}
+
+TEST(Monkey, ItsReportCountsHooksAbandonedLoadFaultsAndTheScenesReached) {
+    TestWorld world;
+    ASSERT_TRUE(world.load("monkey/bare_hint.json"));  // traced as build index 0
+    monkey::Monkey m(world.engine(), 1);
+    for (int i = 0; i < 3; ++i) {
+        m.beforeStep();
+        world.step();
+        m.afterStep();
+    }
+    EXPECT_TRUE(m.faulty()) << "the hint without a sprite abandons its first frame";
+    world.engine().requestScene(42);  // no such scene
+    m.beforeStep();
+    world.step();
+    m.afterStep();
+    EXPECT_EQ(m.report(), "monkey: 4 frames, " + std::to_string(m.gestures()) +
+                              " gestures; scenes reached: 0; hooks abandoned: 1; load faults: 1");
+
+    TestWorld clean;
+    ASSERT_TRUE(clean.loadScene(1));
+    monkey::Monkey calm(clean.engine(), 1);
+    calm.beforeStep();
+    clean.step();
+    calm.afterStep();
+    EXPECT_FALSE(calm.faulty());
+    EXPECT_EQ(calm.scenesReached(), (std::set<int>{1}));
+}
+
+}  // namespace
