@@ -2,7 +2,7 @@
 // is on screen often enough to press the things there; and its report counts what went wrong.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +37,18 @@ TEST(Monkey, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
     EXPECT_NE(a, c);
 }
 
-TEST(Monkey, ItGoesForWhatIsOnScreen) {
+// Plays `frames` frames, or until `done` says so.
+void playFor(
+    TestWorld& world, monkey::Monkey& m, int frames,
+    const std::function<bool()>& done = [] { return false; }) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        m.beforeStep();
+        world.step();
+        m.afterStep();
+    }
+}
+
+TEST(Monkey, ItsEyeFallsOnActiveThingsOnScreen) {
     TestWorld world;
     ASSERT_TRUE(world.load("monkey/bare_hint.json"));
     const autoplay::Look look(world.engine());
@@ -46,44 +57,37 @@ TEST(Monkey, ItGoesForWhatIsOnScreen) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NEAR(seen[0].x, 640, 0.5);
     EXPECT_NEAR(seen[0].y, 360, 0.5);
+}
 
-    // The demo's button is small in a big kitchen; aimed presses find it within a minute.
-    TestWorld demo;
-    ASSERT_TRUE(demo.engine().loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", 0));
-    monkey::Monkey m(demo.engine(), 3);
-    for (int i = 0; i < 3600 && !demo.logged("demo button pressed"); ++i) {
-        m.beforeStep();
-        demo.step();
-        m.afterStep();
-    }
-    EXPECT_TRUE(demo.logged("demo button pressed"));
+TEST(Monkey, ItGoesForASmallButtonFarMoreOftenThanChanceWould) {
+    TestWorld world;
+    ASSERT_TRUE(world.load("monkey/small_button.json"));
+    monkey::Monkey m(world.engine(), 3);
+    playFor(world, m, 3600);
+    // 60 x 60 pixels of a 1280 x 960 window: by chance about one press in 340, so one or two
+    // in the minute's 150-odd gestures. Aimed presses click it about a dozen times.
+    EXPECT_GE(world.countLogs("small button pressed"), 8) << m.report();
 }
 
 TEST(Monkey, ItsReportCountsHooksAbandonedLoadFaultsAndTheScenesReached) {
     TestWorld world;
     ASSERT_TRUE(world.load("monkey/bare_hint.json"));  // traced as build index 0
     monkey::Monkey m(world.engine(), 1);
-    for (int i = 0; i < 3; ++i) {
-        m.beforeStep();
-        world.step();
-        m.afterStep();
-    }
+    playFor(world, m, 3);
     EXPECT_TRUE(m.faulty()) << "the hint without a sprite abandons its first frame";
     world.engine().requestScene(42);  // no such scene
-    m.beforeStep();
-    world.step();
-    m.afterStep();
+    playFor(world, m, 1);
     EXPECT_EQ(m.report(), "monkey: 4 frames, " + std::to_string(m.gestures()) +
                               " gestures; scenes reached: 0; hooks abandoned: 1; load faults: 1");
+}
 
+TEST(Monkey, AGameSceneThatPlaysCleanlyIsNoFault) {
     TestWorld clean;
     ASSERT_TRUE(clean.loadScene(1));
-    monkey::Monkey calm(clean.engine(), 1);
-    calm.beforeStep();
-    clean.step();
-    calm.afterStep();
-    EXPECT_FALSE(calm.faulty());
-    EXPECT_EQ(calm.scenesReached(), (std::set<int>{1}));
+    monkey::Monkey m(clean.engine(), 1);
+    playFor(clean, m, 600);
+    EXPECT_FALSE(m.faulty()) << m.report();
+    EXPECT_EQ(m.scenesReached().count(1), 1u) << "the scene it started in";
 }
 
 }  // namespace
