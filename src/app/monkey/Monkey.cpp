@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/monkey/Targets.h"
+#include "flow/ForNextScene.h"
 #include "sdk/SimAds.h"
 
 namespace pw::monkey {
@@ -42,8 +43,18 @@ void Monkey::beforeStep() {
 
 void Monkey::afterStep() {
     ++frames_;
-    scenes_.insert(engine_.currentScene());
+    const int scene = engine_.currentScene();
+    scenes_.insert(scene);
+    if (scene >= 3 && scene <= 5) stages_.insert(ForNextScene::scene_counter);
 }
+
+namespace {
+std::string listed(const std::set<int>& values) {
+    std::string out;
+    for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out.empty() ? "none" : out;
+}
+}  // namespace
 
 void Monkey::plan() {
     ++gestures_;
@@ -145,12 +156,11 @@ bool Monkey::faulty() const {
 }
 
 std::string Monkey::report() const {
-    std::string scenes;
-    for (int s : scenes_) scenes += (scenes.empty() ? "" : " ") + std::to_string(s);
     const Engine::Faults& f = engine_.faults();
-    return "monkey: " + std::to_string(frames_) + " frames, " + std::to_string(gestures_) +
-           " gestures; scenes reached: " + (scenes.empty() ? "none" : scenes) +
-           "; hooks abandoned: " + std::to_string(f.hooksAbandoned) +
+    std::string line = "monkey: " + std::to_string(frames_) + " frames, " +
+                       std::to_string(gestures_) + " gestures; scenes reached: " + listed(scenes_);
+    if (!stages_.empty()) line += " (level stages " + listed(stages_) + ")";
+    return line + "; hooks abandoned: " + std::to_string(f.hooksAbandoned) +
            "; load faults: " + std::to_string(f.loadFaults);
 }
 

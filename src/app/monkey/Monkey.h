@@ -24,9 +24,11 @@ public:
 
     int gestures() const { return gestures_; }
     const std::set<int>& scenesReached() const { return scenes_; }
+    // The stages of a level it got to (the level's next presses so far, 0 in the shop).
+    const std::set<int>& stagesReached() const { return stages_; }
     // Anything that went wrong: a hook abandoned or a scene that did not load.
     bool faulty() const;
-    // One line: frames, gestures, the scenes reached and the fault counters.
+    // One line: frames, gestures, the scenes and level stages reached and the fault counters.
     std::string report() const;
 
 private:
@@ -46,7 +48,7 @@ private:
     std::mt19937 rng_;
     int64_t nextFinger_ = 1;
     int gestures_ = 0, frames_ = 0;
-    std::set<int> scenes_;
+    std::set<int> scenes_, stages_;
 };
 
 }  // namespace pw::monkey

@@ -81,13 +81,16 @@ TEST(Monkey, ItsReportCountsHooksAbandonedLoadFaultsAndTheScenesReached) {
                               " gestures; scenes reached: 0; hooks abandoned: 1; load faults: 1");
 }
 
-TEST(Monkey, AGameSceneThatPlaysCleanlyIsNoFault) {
-    TestWorld clean;
-    ASSERT_TRUE(clean.loadScene(1));
-    monkey::Monkey m(clean.engine(), 1);
-    playFor(clean, m, 600);
+TEST(Monkey, AGameLevelThatPlaysCleanlyIsNoFaultAndItsStagesAreNoted) {
+    TestWorld level;
+    ASSERT_TRUE(level.loadScene(3));
+    monkey::Monkey m(level.engine(), 1);
+    playFor(level, m, 600);
     EXPECT_FALSE(m.faulty()) << m.report();
-    EXPECT_EQ(m.scenesReached().count(1), 1u) << "the scene it started in";
+    EXPECT_EQ(m.scenesReached().count(3), 1u) << "the scene it started in";
+    EXPECT_EQ(m.stagesReached().count(0), 1u) << "the shop, before any next press";
+    EXPECT_NE(m.report().find("scenes reached: 3 (level stages 0"), std::string::npos)
+        << m.report();
 }
 
 }  // namespace
