@@ -1,7 +1,7 @@
 // The one frame sequence of every backend: the backend's input, the autoplay's or the random
 // player's input, the engine's step (which writes the frame's trace lines), drawing,
-// presenting, and the players' look at the frame just made. Headless, in a window and in a browser alike, so the
-// same seed and input give the same trace in all three.
+// presenting, and the players' look at the frame just made. Headless, in a window and in a
+// browser alike, so the same seed and input give the same trace in all three.
 #pragma once
 
 #include <functional>
