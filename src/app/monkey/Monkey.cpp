@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/monkey/Targets.h"
 #include "flow/ForNextScene.h"
@@ -26,6 +27,12 @@ constexpr int kCloseAd = 30;
 // Aimed presses land this far (screen pixels) around the thing's point.
 constexpr float kAimSpread = 40;
 
+std::string listed(const std::set<int>& values) {
+    std::string out;
+    for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out.empty() ? "none" : out;
+}
+
 }  // namespace
 
 Monkey::Monkey(Engine& e, uint32_t seed) : engine_(e), look_(e), fingers_(e), rng_(seeded(seed)) {}
@@ -42,19 +49,12 @@ void Monkey::beforeStep() {
 }
 
 void Monkey::afterStep() {
-    ++frames_;
+    // A long run shows how far it has got, and one stopped early still leaves its figures.
+    if (++frames_ % kProgressFrames == 0) std::fprintf(stderr, "%s\n", report().c_str());
     const int scene = engine_.currentScene();
     scenes_.insert(scene);
     if (scene >= 3 && scene <= 5) stages_.insert(ForNextScene::scene_counter);
 }
-
-namespace {
-std::string listed(const std::set<int>& values) {
-    std::string out;
-    for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
-    return out.empty() ? "none" : out;
-}
-}  // namespace
 
 void Monkey::plan() {
     ++gestures_;

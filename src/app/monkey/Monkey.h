@@ -29,7 +29,9 @@ public:
     // Anything that went wrong: a hook abandoned or a scene that did not load.
     bool faulty() const;
     // One line: frames, gestures, the scenes and level stages reached and the fault counters.
+    // It also goes to standard error every kProgressFrames frames.
     std::string report() const;
+    static constexpr int kProgressFrames = 100000;
 
 private:
     void plan();
