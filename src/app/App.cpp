@@ -11,6 +11,7 @@
 #include "app/TraceFile.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/hint/HintHand.h"
+#include "app/monkey/Monkey.h"
 #include "backends/headless/FilePrefsStorage.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
@@ -64,16 +65,25 @@ int runResult(const autoplay::Autoplay* player, int backendCode) {
     return player->exitCode();
 }
 
+// The random player's report goes to standard error; a fault it met fails the run.
+int monkeyResult(const monkey::Monkey* m, int code) {
+    if (!m) return code;
+    std::fprintf(stderr, "%s\n", m->report().c_str());
+    return m->faulty() && code == 0 ? 1 : code;
+}
+
 int runFrames(Engine& engine, FrameHost& host, const Options& o, int maxFrames) {
     if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
     auto hint = hintsOn(o) ? std::make_unique<hint::HintHand>(engine) : nullptr;
+    auto monkey = o.monkey ? std::make_unique<monkey::Monkey>(engine, engine.seed()) : nullptr;
     FrameDriver::Settings s;
     s.maxFrames = maxFrames;
     s.player = player.get();
     s.hint = hint.get();
+    s.monkey = monkey.get();
     FrameDriver driver(engine, host, std::move(s));
-    return runResult(player.get(), driver.run());
+    return monkeyResult(monkey.get(), runResult(player.get(), driver.run()));
 }
 
 int runHeadless(const Options& o, EngineConfig config) {

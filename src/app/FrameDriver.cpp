@@ -2,6 +2,7 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "app/hint/HintHand.h"
+#include "app/monkey/Monkey.h"
 #include "engine/Engine.h"
 
 namespace pw {
@@ -27,11 +28,13 @@ bool FrameDriver::frame() {
     }
     autoplay::Autoplay* player = settings_.player;
     if (player && !player->finished()) player->beforeStep();
+    if (settings_.monkey) settings_.monkey->beforeStep();
     engine_.step(host_.nextStep());
     if (settings_.hint) settings_.hint->afterStep();
     host_.draw(engine_.drawList());
     host_.present();
     ++frames_;
+    if (settings_.monkey) settings_.monkey->afterStep();
     over_ = !lookAtFrame() || engine_.quitRequested() ||
             (settings_.maxFrames >= 0 && frames_ >= settings_.maxFrames);
     return !over_;

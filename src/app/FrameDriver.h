@@ -1,7 +1,7 @@
-// The one frame sequence of every backend: the backend's input, the autoplay player's input,
-// the engine's step (which writes the frame's trace lines), the hint hand's look at it,
-// drawing, presenting, and the player's look at the frame just made. Headless, in a window and in a browser alike, so the
-// same seed and input give the same trace in all three.
+// The one frame sequence of every backend: the backend's input, the autoplay's or the random
+// player's input, the engine's step (which writes the frame's trace lines), the hint hand's
+// look at it, drawing, presenting, and the players' look at the frame just made. Headless, in
+// a window and in a browser alike, so the same seed and input give the same trace in all three.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,9 @@ class Autoplay;
 namespace hint {
 class HintHand;
 }
+namespace monkey {
+class Monkey;
+}
 
 class FrameDriver {
 public:
@@ -24,6 +27,7 @@ public:
         int maxFrames = -1;                    // the run ends after this many frames; -1: never
         autoplay::Autoplay* player = nullptr;  // nullptr: no autoplay
         hint::HintHand* hint = nullptr;        // nullptr: no hint hand
+        monkey::Monkey* monkey = nullptr;      // the random player's fingers; nullptr: none
         // Called once, with the frame that brought the player's verdict. The program's run
         // ends there; the page's goes on (endAtVerdict false).
         std::function<void(const autoplay::Autoplay&)> onVerdict;

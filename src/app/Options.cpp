@@ -109,6 +109,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                    "The hint hand for an idle child: on or off (default: on in a window, off "
                    "under --headless)")
         ->check(CLI::IsMember({"on", "off"}));
+    app.add_flag("--monkey", o.monkey,
+                 "Random taps, drags, swipes and several fingers, seeded by --seed; prints its "
+                 "fault counters at the end")
+        ->excludes("--autoplay");
     app.add_option("--ads-fail", o.adsFail, "Ad units that never fill (comma separated)")
         ->delimiter(',');
     try {

@@ -34,6 +34,8 @@ struct Options {
     float maxSeconds = 900;
     // The hint hand: "on", "off", or empty for on in a window and off under --headless
     std::string hints;
+    // The random player
+    bool monkey = false;
     // The simulated ad networks: units that never fill
     std::vector<std::string> adsFail;
 };

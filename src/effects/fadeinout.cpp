@@ -22,7 +22,10 @@ void fadeinout::blink() {
 
 void fadeinout::StopItween() {
     pw::SpriteRenderer& r = *sprite();
-    pw::tween::pause(r);
+    // Ended, not paused: nothing ever plays a stopped blink again, and the shop stops and
+    // restarts every good's blink on each press, so paused loops would pile up for as long as
+    // the child plays and every frame would walk them all.
+    pw::tween::kill(r);
     r.setColor({1, 1, 1, 1});
 }
 

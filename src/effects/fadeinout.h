@@ -10,7 +10,7 @@ public:
     void onStart() override;
     // Adds another blink loop; it does not replace one already running.
     void StartItween();
-    // Stops every blink (and any other colour tween) of the sprite, and shows it plain white.
+    // Ends every blink (and any other colour tween) of the sprite, and shows it plain white.
     void StopItween();
 
     // The same on whatever blink an object has: one without (it lost its blink when it reached

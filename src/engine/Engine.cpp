@@ -583,6 +583,7 @@ void Engine::unloadScene() {
 bool Engine::loadScene(int buildIndex) {
     std::string file = sceneFile(buildIndex);
     if (file.empty()) {
+        ++faults_.loadFaults;
         log("no scene file for build index " + std::to_string(buildIndex));
         return false;
     }
@@ -593,6 +594,7 @@ bool Engine::loadSceneFile(const std::string& path, int buildIndex) {
     unloadScene();
     std::vector<std::string> errors;
     if (!SceneLoader::load(*this, path, errors)) {
+        ++faults_.loadFaults;
         for (auto& e : errors) log(e);
         return false;
     }
@@ -621,6 +623,7 @@ void Engine::guard(Component* c, FunctionRef<void()> hook) {
     try {
         hook();
     } catch (const EmptyHandle& e) {
+        ++faults_.hooksAbandoned;
         // Name the field: first the running component's own, then any component's (a
         // callback may reach through another), then the class-level fields.
         std::string type, field, object;
@@ -648,6 +651,7 @@ void Engine::guard(Component* c, FunctionRef<void()> hook) {
         else
             log(type + "." + field + " is empty" + on);
     } catch (const std::exception& e) {
+        ++faults_.hooksAbandoned;
         std::string where = c && !c->removed_
                                 ? c->type().name + " on \"" + c->gameObject().name() + "\""
                                 : std::string("callback");

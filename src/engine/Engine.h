@@ -108,6 +108,12 @@ public:
     Camera* mainCamera() const;
 
     // ---- hooks and diagnostics ----------------------------------------------------------
+    // What went wrong so far in this run, each already logged: the random player reports them.
+    struct Faults {
+        int hooksAbandoned = 0;  // hooks cut short by an empty handle or an exception
+        int loadFaults = 0;      // scenes that could not be loaded
+    };
+    const Faults& faults() const { return faults_; }
     // Runs one hook of `c`, abandoning it (with one log line) if it meets an empty handle.
     void guard(Component* c, FunctionRef<void()> hook);
     // The component whose hook is running (nullptr outside hooks): callbacks it leaves behind
@@ -151,6 +157,8 @@ public:
     int screenHeight() const { return screenH_; }
     std::mt19937& rng() { return rng_; }
     const std::string& assetsDir() const { return config_.assetsDir; }
+    // The run's seed: the one asked for, else the clock's (the random player plays from it too).
+    uint32_t seed() const { return config_.seed; }
 
     Assets& assets() { return *assets_; }
     TweenSystem& tweens() { return *tweens_; }
@@ -216,6 +224,7 @@ private:
     bool loading_ = false;
     Component* running_ = nullptr;
     bool quit_ = false;
+    Faults faults_;
     int pendingScene_ = -1;
     int currentScene_ = -1;
 

@@ -488,7 +488,30 @@ autoplay_bakes_every_dish_and_shape_at_every_frame_rate() {
     return $bad
 }
 
+# The random player reports its counters, plays the same game for the same seed, fails a run
+# that met a fault, and does not share the pointer with the autoplay.
+monkey_reports_replays_and_fails_on_a_fault() {
+    local report='^monkey: 900 frames, [0-9]+ gestures; scenes reached: [0-9 ]+'
+    report+='; hooks abandoned: 0; load faults: 0$'
+    local run
+    for run in a b; do
+        # The same fresh preferences folder both times: the log names it.
+        rm -rf "$work/pm"
+        "$game" --headless --monkey --frames 900 --seed 4 --prefs "$work/pm" \
+            --trace "$work/m$run.txt" >/dev/null 2>"$work/m$run.err" ||
+            { echo "monkey run $run failed: $(tail -n 1 "$work/m$run.err")"; return 1; }
+        grep -qE "$report" "$work/m$run.err" || { echo "no report: $(tail -n 1 "$work/m$run.err")"; return 1; }
+    done
+    cmp -s "$work/ma.txt" "$work/mb.txt" || { echo "the same seed played differently"; return 1; }
+    "$game" --headless --monkey --frames 30 --scene-file "$fixtures/monkey/bare_hint.json" \
+        --prefs "$work/pmf" >/dev/null 2>"$work/mf.err"
+    [[ $? -eq 1 ]] && grep -q "hooks abandoned: 1; load faults: 0$" "$work/mf.err" ||
+        { echo "a fault did not fail the run: $(tail -n 1 "$work/mf.err")"; return 1; }
+    ! "$game" --headless --monkey --autoplay --frames 10 >/dev/null 2>&1
+}
+
 check "headless trace starts with scene 0" headless_trace_starts_with_scene_0
+check "the random player reports, replays and fails on a fault" monkey_reports_replays_and_fails_on_a_fault
 check "same seed gives the same trace" same_seed_gives_same_trace
 check "validate names file and pointer" validate_names_file_and_pointer_of_a_broken_reference
 check "validate rejects garbage" validate_rejects_garbage_without_crashing

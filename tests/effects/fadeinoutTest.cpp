@@ -6,6 +6,7 @@
 #include <string>
 
 #include "effects/fadeinout.h"
+#include "engine/TweenSystem.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -81,6 +82,22 @@ TEST_F(FadeInOut, AStopBeforeTheFirstFrameStillLeavesTheFirstFramesBlink) {
     o->getComponent<fadeinout>()->StopItween();
     world.stepSeconds(0.5f);
     EXPECT_LT(colorOf(o).r, 0.95f);
+}
+
+TEST_F(FadeInOut, StoppedBlinksLeaveNothingRunningHoweverOftenTheyRestart) {
+    // The shop stops and restarts the goods' blinks on every press: an hour of play is
+    // thousands of times.
+    GameObject* o = hint();
+    world.step();
+    const size_t running = world.engine().tweens().liveCount();
+    for (int i = 0; i < 1000; ++i) {
+        o->sendMessage("StopItween");
+        o->sendMessage("StartItween");
+        world.step();
+    }
+    EXPECT_EQ(world.engine().tweens().liveCount(), running);
+    world.stepSeconds(0.5f);
+    EXPECT_LT(colorOf(o).r, 0.95f) << "still blinking";
 }
 
 TEST_F(FadeInOut, WithoutASpriteEachCallIsAbandonedWithOneLogLine) {

@@ -43,9 +43,15 @@ PixelRect quadBounds(const Quad& q, int viewW, int viewH) {
     const float ex = hw * std::fabs(std::cos(rad)) + hh * std::fabs(std::sin(rad));
     const float ey = hw * std::fabs(std::sin(rad)) + hh * std::fabs(std::cos(rad));
     const float cy = float(viewH) - q.center.y;
-    const int x0 = int(std::floor(q.center.x - ex)), x1 = int(std::ceil(q.center.x + ex));
-    const int y0 = int(std::floor(cy - ey)), y1 = int(std::ceil(cy + ey));
-    return intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, viewW, viewH});
+    // Cut to the view while still in floats: a quad scaled far past the screen (or to
+    // infinity) has edges no int can hold. A NaN edge fails the comparison and covers nothing.
+    const auto cut = [](float v, int size) { return std::clamp(v, 0.0f, float(size)); };
+    const float x0 = cut(std::floor(q.center.x - ex), viewW);
+    const float x1 = cut(std::ceil(q.center.x + ex), viewW);
+    const float y0 = cut(std::floor(cy - ey), viewH);
+    const float y1 = cut(std::ceil(cy + ey), viewH);
+    if (!(x0 < x1 && y0 < y1)) return {};
+    return {int(x0), int(y0), int(x1) - int(x0), int(y1) - int(y0)};
 }
 
 PixelRect maskGroupRegion(const DrawList& list, size_t first, size_t end, int viewW, int viewH) {

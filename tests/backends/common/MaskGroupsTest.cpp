@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "backends/common/MaskGroups.h"
@@ -50,6 +51,12 @@ TEST(MaskGroups, QuadBoundsAreInViewPixelsWithYDown) {
         {{{100, 100}, {40, 20}, 90}, {90, 80, 20, 40}},  // a quarter turn swaps the sides
         {{{5, 195}, {40, 20}}, {0, 0, 25, 15}},          // cut at the view's corner
         {{{-100, -100}, {40, 20}}, {0, 0, 0, 0}},        // outside: nothing
+        // Scaled far past any int: the whole view, not an overflow.
+        {{{100, 50}, {40e30f, 20e30f}}, {0, 0, 300, 200}},
+        {{{100, 50}, {40e30f, 20e30f}, 30}, {0, 0, 300, 200}},
+        {{{5e30f, 50}, {40, 20}}, {0, 0, 0, 0}},  // moved far off: nothing
+        {{{100, 50}, {3e38f, 3e38f}, 30}, {0, 0, 300, 200}},
+        {{{100, 50}, {NAN, 20}}, {0, 0, 0, 0}},  // no size at all: nothing
     };
     // Turned quads may come out a pixel larger on a side (the sine of a quarter turn is not
     // quite 1 in floats); a region that is too big costs nothing, one too small cuts pictures.

@@ -1,0 +1,96 @@
+// The random player: the same seed plays the same game, another seed another; it goes for what
+// is on screen often enough to press the things there; and its report counts what went wrong.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/monkey/Monkey.h"
+#include "app/monkey/Targets.h"
+#include "support/TestWorld.h"
+
+using namespace pw;
+using pw::test::TestWorld;
+
+namespace {
+
+// Where each press of `frames` frames of play landed.
+std::vector<Vec2> pressesOf(uint32_t seed, int frames) {
+    TestWorld world;
+    EXPECT_TRUE(world.engine().loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", 0));
+    monkey::Monkey m(world.engine(), seed);
+    std::vector<Vec2> presses;
+    for (int i = 0; i < frames; ++i) {
+        m.beforeStep();
+        world.step();
+        m.afterStep();
+        if (world.engine().pointer().pressed) presses.push_back(world.engine().pointer().position);
+    }
+    return presses;
+}
+
+TEST(Monkey, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
+    const std::vector<Vec2> a = pressesOf(7, 1200), b = pressesOf(7, 1200), c = pressesOf(8, 1200);
+    ASSERT_GT(a.size(), 20u) << "a child presses often";
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+// Plays `frames` frames, or until `done` says so.
+void playFor(
+    TestWorld& world, monkey::Monkey& m, int frames,
+    const std::function<bool()>& done = [] { return false; }) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        m.beforeStep();
+        world.step();
+        m.afterStep();
+    }
+}
+
+TEST(Monkey, ItsEyeFallsOnActiveThingsOnScreen) {
+    TestWorld world;
+    ASSERT_TRUE(world.load("monkey/bare_hint.json"));
+    const autoplay::Look look(world.engine());
+    const std::vector<Vec2> seen = monkey::visibleTargets(look);
+    // The big target at the centre; neither the inactive one nor the one off the screen.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NEAR(seen[0].x, 640, 0.5);
+    EXPECT_NEAR(seen[0].y, 360, 0.5);
+}
+
+TEST(Monkey, ItGoesForASmallButtonFarMoreOftenThanChanceWould) {
+    TestWorld world;
+    ASSERT_TRUE(world.load("monkey/small_button.json"));
+    monkey::Monkey m(world.engine(), 3);
+    playFor(world, m, 3600);
+    // 60 x 60 pixels of a 1280 x 960 window: by chance about one press in 340, so one or two
+    // in the minute's 150-odd gestures. Aimed presses click it about a dozen times.
+    EXPECT_GE(world.countLogs("small button pressed"), 8) << m.report();
+}
+
+TEST(Monkey, ItsReportCountsHooksAbandonedLoadFaultsAndTheScenesReached) {
+    TestWorld world;
+    ASSERT_TRUE(world.load("monkey/bare_hint.json"));  // traced as build index 0
+    monkey::Monkey m(world.engine(), 1);
+    playFor(world, m, 3);
+    EXPECT_TRUE(m.faulty()) << "the hint without a sprite abandons its first frame";
+    world.engine().requestScene(42);  // no such scene
+    playFor(world, m, 1);
+    EXPECT_EQ(m.report(), "monkey: 4 frames, " + std::to_string(m.gestures()) +
+                              " gestures; scenes reached: 0; hooks abandoned: 1; load faults: 1");
+}
+
+TEST(Monkey, AGameLevelThatPlaysCleanlyIsNoFaultAndItsStagesAreNoted) {
+    TestWorld level;
+    ASSERT_TRUE(level.loadScene(3));
+    monkey::Monkey m(level.engine(), 1);
+    playFor(level, m, 600);
+    EXPECT_FALSE(m.faulty()) << m.report();
+    EXPECT_EQ(m.scenesReached().count(3), 1u) << "the scene it started in";
+    EXPECT_EQ(m.stagesReached().count(0), 1u) << "the shop, before any next press";
+    EXPECT_NE(m.report().find("scenes reached: 3 (level stages 0"), std::string::npos)
+        << m.report();
+}
+
+}  // namespace
