@@ -13,7 +13,9 @@ void Fingers::wait(int beats) {
 void Fingers::fitWindow() {
     const int w = engine_.screenWidth(), h = engine_.screenHeight();
     if (box_.view().w == w && box_.view().h == h) return;
-    box_ = Letterbox(w, h * 4 / 3);
+    // Every screen shape a child holds, 4:3 tablet to 7:3 phone, is filled whole, so the
+    // fingers touch a window that is the picture.
+    box_ = Letterbox(w, h);
 }
 
 Vec2 Fingers::toWindow(Vec2 screen) const {

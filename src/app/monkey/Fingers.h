@@ -1,6 +1,6 @@
 // The random player's fingers: finger events on the window (fractions of it, y down, several
-// fingers at once), handed to the same pointer tracker a window's touch screen feeds, so bars,
-// a second finger and drags off the picture go through the rules a real hand meets. Like the
+// fingers at once), handed to the same pointer tracker a window's touch screen feeds, so a second
+// finger and drags off the picture go through the rules a real hand meets. Like the
 // autoplay's hand, each queued event takes one beat of 1/60 s of game time whatever the frame
 // rate, so a gesture is as fast on every screen.
 #pragma once
@@ -29,8 +29,8 @@ public:
     void wait(int beats);
     // Called once per frame before the engine steps: hands over the events due by then.
     void feed();
-    // The window the fingers touch: the engine's screen with bars above and below, as a 4:3
-    // tablet shows the 16:9 picture.
+    // The window the fingers touch: the engine's screen, filled whole as every shape from a 4:3
+    // tablet to a 7:3 phone is.
     const Letterbox& window() const { return box_; }
     // A screen pixel of the engine (origin lower left, y up) as a fraction of that window.
     Vec2 toWindow(Vec2 screen) const;

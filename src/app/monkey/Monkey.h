@@ -35,7 +35,7 @@ public:
 
 private:
     void plan();
-    Vec2 point();   // a window fraction: on something seen, or anywhere (bars included)
+    Vec2 point();   // a window fraction: on something seen, or anywhere in the window
     Vec2 wander();  // anywhere on the window, a little past its edges too
     bool closeAd();
     void tap(Vec2 at, int hold);

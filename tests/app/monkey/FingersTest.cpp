@@ -1,5 +1,5 @@
-// The random player's fingers touch a window with bars above and below the picture and go
-// through the window's pointer rules: a press on a bar is no press, a new finger takes the
+// The random player's fingers touch a window that is the picture and go through the window's
+// pointer rules: a press lands on its screen point, a new finger takes the
 // pointer over (or is ignored without multi-touch), and events keep 1/60 s beats at every
 // frame rate.
 #include <gtest/gtest.h>
@@ -33,19 +33,17 @@ Seen play(TestWorld& world, monkey::Fingers& fingers, int hz = 60) {
     return seen;
 }
 
-TEST(MonkeyFingers, APressOnThePictureLandsOnItsScreenPointAndOneOnABarIsNoPress) {
+TEST(MonkeyFingers, APressLandsOnItsScreenPoint) {
     TestWorld world;
     ASSERT_TRUE(world.load("flow/plain.json"));
     monkey::Fingers fingers(world.engine());
-    // A 1280 x 720 picture in a 1280 x 960 window: bars of 120 pixels above and below.
-    EXPECT_EQ(fingers.window().outputHeight(), 960);
+    // The 1280 x 720 picture is the whole window; window fractions have y down.
+    EXPECT_EQ(fingers.window().outputHeight(), 720);
     const Vec2 w = fingers.toWindow({100, 200});
     EXPECT_NEAR(w.x, 100.0f / 1280, 1e-6);
-    EXPECT_NEAR(w.y, (120.0f + 720 - 200) / 960, 1e-6);
+    EXPECT_NEAR(w.y, (720.0f - 200) / 720, 1e-6);
     fingers.push({Event::Down, 1, w.x, w.y});
     fingers.push({Event::Up, 1, w.x, w.y});
-    fingers.push({Event::Down, 2, 0.5f, 0.05f});  // the bar above
-    fingers.push({Event::Up, 2, 0.5f, 0.05f});
     const Seen seen = play(world, fingers);
     ASSERT_EQ(seen.presses.size(), 1u);
     EXPECT_NEAR(seen.presses[0].x, 100, 0.01);
