@@ -11,18 +11,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from sauce_art import DRAWINGS  # noqa: E402
-from make_sprites import svg  # noqa: E402
+from make_sprites import write_drawings  # noqa: E402
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites",
                        "sauce")
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for name, draw in DRAWINGS.items():
-        w, h, body = draw()
-        with open(os.path.join(OUT_DIR, f"{name}.svg"), "w", encoding="utf-8") as f:
-            f.write(svg(w, h, body))
+    write_drawings(OUT_DIR, DRAWINGS)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,15 @@ def svg(width, height, body):
     )
 
 
+def write_drawings(folder, drawings):
+    """Writes each drawing (name -> () -> (width, height, body)) as folder/<name>.svg."""
+    os.makedirs(folder, exist_ok=True)
+    for name, draw in drawings.items():
+        w, h, body = draw()
+        with open(os.path.join(folder, f"{name}.svg"), "w", encoding="utf-8") as f:
+            f.write(svg(w, h, body))
+
+
 def outline(width):
     return f'stroke="{INK}" stroke-width="{fmt(width)}" stroke-linejoin="round" stroke-linecap="round"'
 
