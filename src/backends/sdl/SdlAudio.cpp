@@ -25,6 +25,11 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string assetsDir, Logger log, std:
         whyNot = std::string("no audio device: ") + Mix_GetError();
         return nullptr;
     }
+    // The mixer marks a paused channel with the tick count, and a mark of 0 reads as "not
+    // paused": a pause in SDL's first millisecond (a window that loses focus while its sound
+    // opens) would be lost and the music would start. Let that millisecond pass first; the
+    // device opens on its own thread, so nobody waits for it.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(assetsDir), std::move(log)));
 }
 
