@@ -40,7 +40,7 @@ void reportFirstFrame() {
                  std::chrono::duration<double>(now).count());
 }
 
-double nowSeconds() {
+double systemSeconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
@@ -64,6 +64,10 @@ private:
 };
 
 }  // namespace
+
+double SdlBackend::nowSeconds() const {
+    return options_.clock ? options_.clock() : systemSeconds();
+}
 
 SdlBackend::SdlBackend(const SdlOptions& options)
     : options_(options), clock_(FrameClock::kDefaultMaxStep, options.fixedStep) {

@@ -38,6 +38,9 @@ struct SdlOptions {
     // that come out the same on every run).
     float fixedStep = 0;
     int width = 1280, height = 720;  // the window's size when not fullscreen
+    // Seconds on a monotonic clock; empty: the system's performance counter. Tests pass their
+    // own so that what they check of frame times never depends on how busy the machine is.
+    std::function<double()> clock;
 };
 
 class SdlBackend : public FrameHost {
@@ -71,6 +74,7 @@ public:
     void present() override;
 
 private:
+    double nowSeconds() const;
     bool openWindow();
     bool openRenderer();
     void openGpuRenderer();

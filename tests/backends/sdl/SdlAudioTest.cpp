@@ -163,8 +163,9 @@ TEST_F(SdlAudioTest, ALongClipIsStreamedAndOnlyOneVoiceHoldsTheStream) {
 TEST_F(SdlAudioTest, AShortClipEndsByItself) {
     audio->play(0, click, false, 1);
     EXPECT_TRUE(audio->playing(0));
-    // The dummy driver mixes in real time; give the 0.2 s clip ample time to run out.
-    for (int i = 0; i < 300 && audio->playing(0); ++i) SDL_Delay(10);
+    // The dummy driver mixes in real time, on a thread of its own that a busy machine may hold
+    // back: the 0.2 s clip gets up to 30 s to run out (the loop ends as soon as it has).
+    for (int i = 0; i < 3000 && audio->playing(0); ++i) SDL_Delay(10);
     EXPECT_FALSE(audio->playing(0));
 }
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "app/FrameDriver.h"
 #include "backends/sdl/SdlBackend.h"
@@ -182,27 +181,30 @@ TEST_F(SdlBackendTest, FingersReachTheEngineInScreenPixelsAndBarsAreIgnored) {
 }
 
 TEST_F(SdlBackendTest, LosingFocusStopsTheGameAndItGoesOnWithoutATimeJump) {
+    // The window's clock is the test's: a frame takes 1/60 s and the time away 10 s, however
+    // busy the machine is.
+    double now = 0;
     SdlOptions o;
+    o.clock = [&now] { return now; };
     SdlBackend backend(o);
     ASSERT_TRUE(backend.ok()) << backend.error();
     auto engine = engineFor(backend);
-    std::thread refocus;
     std::vector<float> steps;
     run(backend, *engine, 3, [&] {
         steps.push_back(engine->unscaledDeltaTime());
+        now += 1.0 / 60;
         if (steps.size() != 1) return;
+        // Away for much longer than the largest step a frame may take, then back: both reach
+        // the window before its next frame.
         pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
-        // Away for longer than the largest step a frame may take.
-        refocus = std::thread([] {
-            SDL_Delay(400);
-            pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
-        });
+        now += 10;
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     });
-    refocus.join();
     ASSERT_EQ(steps.size(), 3u);
     // The frame after the return steps by the time since the return, not by the time away
-    // (which the cap would have cut to its maximum).
-    EXPECT_LT(steps[1], FrameClock::kDefaultMaxStep);
+    // (which the cap would have cut to its maximum, 0.1 s).
+    EXPECT_LT(steps[1], 0.1f);
+    EXPECT_NEAR(steps[2], 1.0f / 60, 1e-4);
 }
 
 TEST_F(SdlBackendTest, PrefsFolderFollowsXdgDataHome) {
