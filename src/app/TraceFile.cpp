@@ -12,8 +12,14 @@ TraceFile::~TraceFile() {
 bool TraceFile::open(const std::string& path, std::string& whyNot) {
     path_ = path;
     f_ = std::fopen(path.c_str(), "w");
-    if (!f_) whyNot = path + ": " + std::strerror(errno);
-    return f_ != nullptr;
+    if (!f_) {
+        whyNot = path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Line by line: a crash keeps every line before it, and whoever watches the file (the
+    // window checks wait on it) sees each event in the frame it happened.
+    std::setvbuf(f_, nullptr, _IOLBF, 0);
+    return true;
 }
 
 void TraceFile::write(const std::string& line) {

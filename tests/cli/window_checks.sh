@@ -9,74 +9,96 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Each session waits for what the game itself reports before its next move (its first frame on
+# standard error, the trace's lines), never for a fixed time: a busy machine only makes it slower.
+cat >"$work/wait.sh" <<'WAIT'
+# until_seen <file> <extended regex> [seconds, default 60] [lines, default 1]: waits until that
+# many lines of the file match; fails (and says what it waited for) when the time runs out or
+# the game has gone.
+until_seen() {
+    local file=$1 pattern=$2 tenths=$((${3:-60} * 10)) lines=${4:-1}
+    local seen
+    while seen=$(grep -cE "$pattern" "$file" 2>/dev/null); ((${seen:-0} < lines)); do
+        if ((tenths-- <= 0)) || ! kill -0 "$pid" 2>/dev/null; then
+            echo "window session: gave up waiting for /$pattern/ in $file" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+WAIT
+
 cat >"$work/session.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --scene-file "$repo/assets/demo/demo.json" \
-    --trace "$work/trace.txt" --prefs "$work/prefs" --screenshot "$work/shot.png" --at-frame 20 &
+source "$work/wait.sh"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" \
+    --scene-file "$repo/assets/demo/demo.json" --trace "$work/trace.txt" --prefs "$work/prefs" \
+    --screenshot "$work/shot.png" --at-frame 20 2>"$work/session.err" &
 pid=\$!
-wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
-sleep 1
-# The demo's button sits in the top-right corner; the tomato on the counter, the plate right.
+wid=\$(xdotool search --sync --onlyvisible --name "Pizza Workshop" | head -n 1)
+until_seen "$work/session.err" "first frame presented"
 xdotool mousemove --window "\$wid" 1185 92 click 1
-sleep 0.5
+until_seen "$work/trace.txt" " log demo button pressed\$"
 xdotool mousemove --window "\$wid" 373 520 mousedown 1
 for x in 420 500 600 700 800 900 940; do xdotool mousemove --window "\$wid" \$x 530; sleep 0.05; done
 xdotool mouseup 1
-sleep 1.5
+until_seen "$work/trace.txt" " log Tomato is on the plate\$" 20
 xdotool key --window "\$wid" Escape
 wait \$pid
 echo "exit \$?" >"$work/exit.txt"
 SESSION
 
-# The consent panel's accept button asks a grown-up first: a click on it puts the parental gate
-# up, whose cancel button (top right of its panel) closes it again with nothing recorded.
 cat >"$work/consent.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/consent_trace.txt" --prefs "$work/consent_prefs" &
+source "$work/wait.sh"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" \
+    --trace "$work/consent_trace.txt" --prefs "$work/consent_prefs" 2>"$work/consent.err" &
 pid=\$!
-wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
-sleep 1.5
+wid=\$(xdotool search --sync --onlyvisible --name "Pizza Workshop" | head -n 1)
+until_seen "$work/consent.err" "first frame presented"
+until_seen "$work/consent_trace.txt" " pref ConsentSet 1\$"
 xdotool mousemove --window "\$wid" 640 540 click 1
-sleep 0.7
+until_seen "$work/consent_trace.txt" " sound click_02\$"
+# The gate is up: its close button, then "I agree" once more.
 xdotool mousemove --window "\$wid" 970 150 click 1
-sleep 0.7
+sleep 0.5
 xdotool mousemove --window "\$wid" 640 540 click 1
-sleep 0.7
+until_seen "$work/consent_trace.txt" " sound click_02\$" 20 2
 xdotool key --window "\$wid" Escape
 wait \$pid
 echo "exit \$?" >"$work/consent_exit.txt"
 SESSION
 
-# The game must open a real X window here, whatever driver the caller chose.
-# The menu scenes at 1280 x 720 (the UI's 1920 x 1080 at two thirds), on preferences where a
-# grown-up has given consent (the autoplay answers the gate as one would): play, a quick swipe to the left over the first dish (past half a page, so a
-# slow machine's swipe lands on the second page too), the next button, and the third dish;
-# then the loading screen runs into that dish's level.
 cat >"$work/menu.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" &
+source "$work/wait.sh"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" \
+    --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" 2>"$work/menu.err" &
 pid=\$!
-wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
-sleep 1.5
+wid=\$(xdotool search --sync --onlyvisible --name "Pizza Workshop" | head -n 1)
+until_seen "$work/menu.err" "first frame presented"
 xdotool mousemove --window "\$wid" 640 580 click 1
-sleep 1.5
+until_seen "$work/menu_trace.txt" " scene 1\$"
+sleep 0.5
 xdotool mousemove --window "\$wid" 1000 347 mousedown 1
 for x in 900 800 700 600 500 400 300 200; do xdotool mousemove --window "\$wid" \$x 350; sleep 0.02; done
 xdotool mouseup 1
-sleep 2.5
+until_seen "$work/menu_trace.txt" " log current2  Pagecount3\$" 20
+sleep 0.5
 xdotool mousemove --window "\$wid" 1173 360 click 1
-sleep 2.5
+until_seen "$work/menu_trace.txt" " log current3  Pagecount3\$" 20
+sleep 0.5
 xdotool mousemove --window "\$wid" 640 347 click 1
-sleep 9
+until_seen "$work/menu_trace.txt" " scene 5\$" 90
 xdotool key --window "\$wid" Escape
 wait \$pid
 echo "exit \$?" >"$work/menu_exit.txt"
 SESSION
 
-timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
-timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
+timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
+timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
 "$game" --headless --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
-timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
+timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
 passed=0
 failed=0
 expect() {
