@@ -5,8 +5,6 @@
 #   - in another copy in the reverse order, with every generated file deleted first: each
 #     generator makes its files from tools/ alone, whatever ran before it;
 # and each file either run leaves different from the committed one is named with its writer.
-# The sounds (tools/make_sounds.sh, make_web_sounds.sh) need sox, espeak-ng and lame, which
-# scripts/setup does not install, so they are not run here.
 #   generated_assets.sh <repository root>
 set -u
 root=$1
@@ -19,19 +17,20 @@ fail() {
     echo "FAILED: $*"
 }
 
-if ! command -v python3 >/dev/null; then
-    echo "FAILED: python3 is not installed (scripts/setup installs it)"
-    exit 1
-fi
+for tool in python3 sox espeak-ng lame; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAILED: the generators need $tool, which is not installed (scripts/setup installs it)"
+        exit 1
+    fi
+done
 
+# Every generator: each tools/make_*.py, and the sounds' (make_sounds.sh, which runs
+# make_web_sounds.sh for the MP3s once the WAVs are written).
 generators=()
 for path in "$root"/tools/make_*.py; do
     generators+=("$(basename "$path")")
 done
-if ((${#generators[@]} == 0)); then
-    echo "FAILED: no generators in $root/tools"
-    exit 1
-fi
+generators+=(make_sounds.sh)
 
 # fresh_copy <dir>: tools/ and assets/ as committed, every asset dated 1970 so that a write shows.
 fresh_copy() {
@@ -46,7 +45,9 @@ fresh_copy() {
 run_generator() {
     local copy=$1 generator=$2
     find "$copy/assets" -type f -exec touch -d @0 {} +
-    if ! (cd "$copy" && PYTHONDONTWRITEBYTECODE=1 python3 "tools/$generator" >"$work/out" 2>&1); then
+    local run=python3
+    [[ "$generator" == *.sh ]] && run=bash
+    if ! (cd "$copy" && PYTHONDONTWRITEBYTECODE=1 "$run" "tools/$generator" >"$work/out" 2>&1); then
         fail "tools/$generator exits with an error:"
         head -n 20 "$work/out"
     fi
@@ -92,7 +93,7 @@ compare() {
             fail "$file is not written by tools/${writer[$file]} when the generators run in $order"
         elif ! cmp -s "$root/$file" "$copy/$file"; then
             fail "$file differs from what tools/${writer[$file]} writes with the generators run" \
-                "in $order; rerun python3 tools/${writer[$file]} and commit its output"
+                "in $order; rerun tools/${writer[$file]} and commit its output"
             if [[ -z "${shown[$file]+set}" ]]; then
                 shown[$file]=1
                 diff -u "$root/$file" "$copy/$file" --label "committed $file" \
