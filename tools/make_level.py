@@ -4,8 +4,8 @@
 - assets/prefabs/level.json: the camera (its stage sequencer, the loading panel, the shared
   particle effects), the kitchen, one group per stage, the sound manager and the next button,
   with what each stage's generator hands over (its level_part()) put in its groups;
-- assets/scenes/3_level_dish0.json to 5_level_dish2.json: the services and the level, with
-  the overrides each stage gives for that dish, in the order the stages are played.
+- assets/scenes/3_level_dish0.json to 5_level_dish2.json: the services and the level, named
+  for its dish, with the overrides each stage gives for that dish.
 
 The stages' own prefabs, clips and sprites are their generators' (tools/make_*_prefabs.py,
 tools/make_sprites.py); this reads none of them, so the generators may run in any order.
@@ -28,7 +28,7 @@ from prefab_files import DISH_COUNT, ref, save  # noqa: E402
 
 LEVEL = "prefabs/level.json"
 SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_level_dish2.json"]
-# The camera's object for the dish's own things is named after its scene.
+# A level tells the sequencer which dish it is by the name of the camera's first child.
 DISH_NAMES = ["Scene", "Scene1", "Scene2"]
 
 # Every stage's generator; a dish scene lists the stages' overrides in this order. Each group
@@ -37,8 +37,8 @@ STAGES = [make_dough_prefabs, make_shape_prefabs, make_sauce_prefabs, make_cutti
           make_topping_prefabs, make_shop_prefabs]
 
 # The stage groups, in the order of the level's objects: id, name, shown at the start. The
-# camera's sequencer shows one after another; the Oven group stays empty (the topping stage
-# bakes in its own oven).
+# camera's sequencer shows one after another; the Oven group stays empty (the sequencer never
+# shows it: the topping stage bakes in its own oven).
 GROUPS = [("shopping", "Shopping", True), ("doughmaking", "DoughMaking", False),
           ("doughshape", "DoughShape", False), ("doughshapegrid", "DoughShapeGrid", False),
           ("MakeSause", "MakeSause", False), ("MakeSauseid", "MakeSauseid", False),
@@ -47,7 +47,7 @@ GROUPS = [("shopping", "Shopping", True), ("doughmaking", "DoughMaking", False),
           ("oven", "Oven", False)]
 
 # The sound manager's particle effects: its setting, object name, picture and colour. All are
-# star bursts but for the two hits, which are soft puffs.
+# bursts that rise and fall but for the two hits, which are soft puffs.
 EFFECTS = [("superb_partticle", "SuperbParticle", "star", [1, 0.85, 0.2]),
            ("gud_1", "Good1", "sparkle", [0.6, 1, 0.6]),
            ("gud_2", "Good2", "sparkle", [0.6, 0.8, 1]),
