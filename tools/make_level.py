@@ -47,7 +47,7 @@ GROUPS = [("shopping", "Shopping", True), ("doughmaking", "DoughMaking", False),
           ("oven", "Oven", False)]
 
 # The sound manager's particle effects: its setting, object name, picture and colour. All are
-# bursts that rise and fall but for the two hits, which are soft puffs.
+# the same burst in their own picture and colour, but for the two hits, which are soft puffs.
 EFFECTS = [("superb_partticle", "SuperbParticle", "star", [1, 0.85, 0.2]),
            ("gud_1", "Good1", "sparkle", [0.6, 1, 0.6]),
            ("gud_2", "Good2", "sparkle", [0.6, 0.8, 1]),
