@@ -1,5 +1,5 @@
-"""The cutting stage's pictures, for tools/make_cutting_sprites.py, in the look of
-tools/make_sprites.py, tools/dough_art.py and tools/sauce_art.py: the chopping board, the tray
+"""The cutting stage's pictures, for tools/make_sprites.py, in the look of
+tools/svg_kit.py, tools/dough_art.py and tools/sauce_art.py: the chopping board, the tray
 the cut pieces hop onto, a friendly knife, and each item lying on its side in the pieces it is
 cut into (chicken, strawberry, red and green capsicum, carrot, onion), each piece a picture of
 its own, so that the whole item shows its cut lines. Then what a cut piece looks like once it
@@ -12,7 +12,7 @@ Sizes come from tools/cutting_layout.py, which places them. Each function return
 import math
 
 from dough_art import shine, stroke_only
-from make_sprites import INK, circle, ellipse, fmt, group, path, polygon, rect
+from svg_kit import INK, circle, ellipse, fmt, group, path, polygon, rect
 from cutting_layout import (BADGE, BOARD_H, BOARD_W, BUTTON_ART, ITEM_H, KINDS, KNIFE_H,
                             KNIFE_W, LANDED, TRAY_H, TRAY_W)
 

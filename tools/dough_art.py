@@ -1,5 +1,5 @@
-"""The dough-making stage's pictures, for tools/make_dough_sprites.py, in the look of
-tools/make_sprites.py: the mixing bowl (its inside, its front wall and the mask that hides the
+"""The dough-making stage's pictures, for tools/make_sprites.py, in the look of
+tools/svg_kit.py: the mixing bowl (its inside, its front wall and the mask that hides the
 spoon in the dough), what fills it (the flour, the water and four mix layers, from wet flour
 to a smooth dough), the open flour sack, the water jug, their two pouring streams, the wooden
 spoon and the crank the child turns.
@@ -12,7 +12,7 @@ import math
 from dough_layout import (BOWL_FOOT, BOWL_H, BOWL_W, CRANK_KNOB, CRANK_SIZE, FILL_H, FILL_W,
                           JUG_H, JUG_SPOUT, JUG_W, MIX_H, RIM_CY, RIM_RX, RIM_RY, SACK_H, SACK_W,
                           SPOON_H, SPOON_W, STREAM_H, STREAM_W)
-from make_sprites import INK, circle, ellipse, fmt, group, path, polygon, rect
+from svg_kit import INK, circle, ellipse, fmt, group, path, polygon, rect
 
 W = 8  # outline of the big pieces
 SHINE = ' opacity="0.5"'

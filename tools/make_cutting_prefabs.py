@@ -11,22 +11,20 @@
 - assets/prefabs/cutting_grid.json and cutting_button.json: the grid, a canvas of its own with
   a column, and one grid button with its count on a badge;
 - assets/animations/cutting_chop.json: the knife's cut, ending with StopAnimation;
-- in assets/prefabs/level.json, the board in the Cutting group (the knife wired to the level's
-  next button) and the grid in the Cuttingid group; nothing else of level.json is touched;
-- in assets/scenes/3_level_dish0.json to 5_level_dish2.json, the overrides that add the dish's
-  items and grid buttons and wire them to the knife; the scenes' other overrides are kept.
+and hands the level assembler (tools/make_level.py) its part: the board in the Cutting group
+(the knife wired to the level's next button), the grid in the Cuttingid group, and per dish the
+overrides its level scene adds: the dish's items and grid buttons, wired to the knife.
 
 Run from anywhere: python3 tools/make_cutting_prefabs.py
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cutting_layout as L  # noqa: E402
-from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
+from prefab_files import LevelPart, ref, r3, save, sprite_maker  # noqa: E402
 from cutting_art import END_ROOM, piece_canvas  # noqa: E402
 
 SPRITES = "sprites/cutting/"
@@ -35,7 +33,6 @@ BOARD = "prefabs/cutting_board.json"
 GRID = "prefabs/cutting_grid.json"
 BUTTON = "prefabs/cutting_button.json"
 CHOP = "animations/cutting_chop.json"
-SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_level_dish2.json"]
 
 # Drawing order, back to front: the board and the tray, the invisible markers, the pieces (a
 # piece being cut is raised to 19), the knife over everything, so that a press on the knife
@@ -243,9 +240,6 @@ def button_use(kind, i, count):
 
 # ---- the level and the dishes ---------------------------------------------------------------
 
-MY_TARGETS = ("Cutting", "cutgrid/grid", "cutting/knife")
-
-
 def knife_settings(dish):
     d = DISHES[dish]
     slots = 4 if dish != 1 else 2
@@ -282,23 +276,13 @@ def wiring(dish):
             {"target": "cutting/knife", "component": "ItemsSlice", "set": knife_settings(dish)}]
 
 
-def wire_scene(dish):
-    scene = load(SCENES[dish])
-    level = next(o for o in scene["objects"] if o.get("id") == "level")
-    kept = [o for o in level.get("overrides", []) if o.get("target") not in MY_TARGETS]
-    level["overrides"] = kept + wiring(dish)
-    save(SCENES[dish], scene)
-
-
-def place_in_level():
-    level = load("prefabs/level.json")
-    groups = {o.get("id"): o for o in level["objects"]}
-    groups["Cutting"]["children"] = [{
-        "prefab": BOARD, "id": "cutting",
-        "overrides": [{"target": "knife", "component": "ItemsSlice",
-                       "set": {"next": ref("next")}}]}]
-    groups["Cuttingid"]["children"] = [{"prefab": GRID, "id": "cutgrid"}]
-    save("prefabs/level.json", level)
+def level_part():
+    board = {"prefab": BOARD, "id": "cutting",
+             "overrides": [{"target": "knife", "component": "ItemsSlice",
+                            "set": {"next": ref("next")}}]}
+    return LevelPart(groups={"Cutting": [board],
+                             "Cuttingid": [{"prefab": GRID, "id": "cutgrid"}]},
+                     dishes=[wiring(dish) for dish in range(len(DISHES))])
 
 
 def main():
@@ -308,9 +292,6 @@ def main():
     for kind in (CHICKEN, STRAWBERRY, RED, CARROT, ONION):
         save(kind.prefab, item_prefab(kind))
     save(CHOP, chop_clip())
-    place_in_level()
-    for dish in range(3):
-        wire_scene(dish)
 
 
 if __name__ == "__main__":

@@ -6,13 +6,12 @@
   spoon, the crank and the stirring sound;
 - assets/animations/dough_*.json: the sack's and the jug's pours, the spoon's dip into the bowl
   and its looping stir, with the events that drive the stage;
-- in assets/prefabs/level.json, the one instance of that prefab inside the level's DoughMaking
-  group, with the crank wired to the level's next button. Nothing else of level.json is touched.
+and hands the level assembler (tools/make_level.py) its part: the one instance of that prefab
+inside the level's DoughMaking group, with the crank wired to the level's next button.
 
 Run from anywhere: python3 tools/make_dough_prefabs.py
 """
 
-import json
 import math
 import os
 import sys
@@ -20,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dough_layout as L  # noqa: E402
-from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
+from prefab_files import LevelPart, ref, r3, save, sprite_maker  # noqa: E402
 
 SPRITES = "sprites/dough/"
 sprite = sprite_maker(SPRITES)
@@ -248,21 +247,17 @@ def clips():
 # ---- the level ------------------------------------------------------------------------------
 
 
-def place_in_level():
-    level = load("prefabs/level.json")
-    group = next(o for o in level["objects"] if o.get("id") == "doughmaking")
-    group["children"] = [{
+def level_part():
+    return LevelPart(groups={"doughmaking": [{
         "prefab": PREFAB, "id": "dough",
         "overrides": [{"target": "crank", "component": "handleRotation",
-                       "set": {"nextButton": ref("next")}}]}]
-    save("prefabs/level.json", level)
+                       "set": {"nextButton": ref("next")}}]}]})
 
 
 def main():
     save(PREFAB, prefab())
     for key, clip in clips().items():
         save(CLIPS[key], clip)
-    place_in_level()
 
 
 if __name__ == "__main__":

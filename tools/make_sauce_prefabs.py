@@ -11,14 +11,13 @@
   with the six buttons;
 - assets/animations/sauce_*.json: the pour, the two shakes, the leaf's drop, the whisk's move
   into the pan and its looping whisk, with the events that drive the stage;
-- in assets/prefabs/level.json, one instance of sauce_making.json in the MakeSause group (the
-  crank wired to the level's next button) and one of sauce_row.json in the MakeSauseid group
-  (the row wired to the pan's objects). Nothing else of level.json is touched.
+and hands the level assembler (tools/make_level.py) its part: one instance of sauce_making.json
+in the MakeSause group (the crank wired to the level's next button) and one of sauce_row.json in
+the MakeSauseid group (the row wired to the pan's objects).
 
 Run from anywhere: python3 tools/make_sauce_prefabs.py
 """
 
-import json
 import math
 import os
 import sys
@@ -26,7 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sauce_layout as L  # noqa: E402
-from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
+from prefab_files import LevelPart, ref, r3, save, sprite_maker  # noqa: E402
 
 SPRITES = "sprites/sauce/"
 sprite = sprite_maker(SPRITES)
@@ -357,21 +356,17 @@ def clips():
 # ---- the level ------------------------------------------------------------------------------
 
 
-def place_in_level():
-    level = load("prefabs/level.json")
-    groups = {o.get("id"): o for o in level["objects"]}
-    groups["MakeSause"]["children"] = [{
-        "prefab": PREFAB, "id": "sauce",
-        "overrides": [{"target": "crank", "component": "handleRotation",
-                       "set": {"nextButton": ref("next")}}]}]
-    groups["MakeSauseid"]["children"] = [{
-        "prefab": ROW, "id": "sauceRow",
-        "overrides": [{"target": "row", "component": "SouseSelection", "set": {
-            "blackpepper": ref("sauce/pepper"), "salt": ref("sauce/salt"),
-            "oil": ref("sauce/oil"), "tomato": ref("sauce/tomato"),
-            "garlic": ref("sauce/garlic"), "whisk": ref("sauce/whisk"),
-            "mint": ref("sauce/mint")}}]}]
-    save("prefabs/level.json", level)
+def level_part():
+    stage = {"prefab": PREFAB, "id": "sauce",
+             "overrides": [{"target": "crank", "component": "handleRotation",
+                            "set": {"nextButton": ref("next")}}]}
+    row = {"prefab": ROW, "id": "sauceRow",
+           "overrides": [{"target": "row", "component": "SouseSelection", "set": {
+               "blackpepper": ref("sauce/pepper"), "salt": ref("sauce/salt"),
+               "oil": ref("sauce/oil"), "tomato": ref("sauce/tomato"),
+               "garlic": ref("sauce/garlic"), "whisk": ref("sauce/whisk"),
+               "mint": ref("sauce/mint")}}]}
+    return LevelPart(groups={"MakeSause": [stage], "MakeSauseid": [row]})
 
 
 def main():
@@ -382,7 +377,6 @@ def main():
     save(BUTTON, button_prefab())
     for key, clip in clips().items():
         save(CLIPS[key], clip)
-    place_in_level()
 
 
 if __name__ == "__main__":

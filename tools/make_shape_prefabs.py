@@ -9,21 +9,20 @@
 - assets/prefabs/shape_buttons.json: the three shape buttons in a column at the left edge;
 - assets/animations/shape_*.json: the pin's rolling with the events that grow the sheet, the
   cutter's press with the event that shows the cut, and the leftover lifting away;
-- in assets/prefabs/level.json, one instance of the stage in the level's DoughShape group and
-  one of the buttons in its DoughShapeGrid group, wired to each other and to the level's next
-  button. Nothing else of level.json is touched.
+and hands the level assembler (tools/make_level.py) its part: one instance of the stage in the
+level's DoughShape group and one of the buttons in its DoughShapeGrid group, wired to each other
+and to the level's next button.
 
 Run from anywhere: python3 tools/make_shape_prefabs.py
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import shape_layout as L  # noqa: E402
-from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
+from prefab_files import LevelPart, ref, r3, save, sprite_maker  # noqa: E402
 
 SPRITES = "sprites/shape/"
 sprite = sprite_maker(SPRITES)
@@ -202,21 +201,18 @@ def leftover_clip():
 # ---- the level ------------------------------------------------------------------------------
 
 
-def place_in_level():
-    level = load("prefabs/level.json")
-    groups = {o.get("id"): o for o in level["objects"]}
+def level_part():
     buttons = [ref(f"shapebuttons/btn{i}") for i in range(len(L.SHAPES))]
     wiring = [{"target": "pin", "component": "Doughfunctions", "set": {"btns": buttons}}]
     wiring += [{"target": f"cutter{i}", "component": "Punch",
                 "set": {"punch": buttons, "next": ref("next")}} for i in range(len(L.SHAPES))]
-    groups["doughshape"]["children"] = [{"prefab": STAGE, "id": "shape", "overrides": wiring}]
     presses = [{"target": f"btn{i}", "component": "Button",
                 "set": {"onClick": [{"target": ref(f"shape/cutter{i}"),
                                      "op": "OnclickPunchButtons", "int": i}]}}
                for i in range(len(L.SHAPES))]
-    groups["doughshapegrid"]["children"] = [
-        {"prefab": BUTTONS, "id": "shapebuttons", "overrides": presses}]
-    save("prefabs/level.json", level)
+    return LevelPart(groups={
+        "doughshape": [{"prefab": STAGE, "id": "shape", "overrides": wiring}],
+        "doughshapegrid": [{"prefab": BUTTONS, "id": "shapebuttons", "overrides": presses}]})
 
 
 def main():
@@ -226,7 +222,6 @@ def main():
     save(CLIPS["roll"], roll_clip())
     save(CLIPS["cut"], cut_clip())
     save(CLIPS["leftover"], leftover_clip())
-    place_in_level()
 
 
 if __name__ == "__main__":

@@ -5,26 +5,24 @@
   bags, light, receipt, buy button and price display);
 - assets/prefabs/shop_dishN.json: that dish's goods on the shelves, with the shared part;
 - assets/prefabs/shop_basket_dishN.json: that dish's twelve slots in the basket;
-- in assets/prefabs/level.json, the basket itself (a child of the camera, so it stays in view
-  while the camera pans), and in assets/scenes/3_level_dish0.json to 5_level_dish2.json the
-  two overrides that add the dish's shop and slots and wire the goods to the basket and to the
-  level's next button. Nothing else of those files is touched.
+and hands the level assembler (tools/make_level.py) its part: the basket itself (a child of the
+camera, so it stays in view while the camera pans), and per dish the two overrides its level
+scene adds: the dish's shop and slots, the goods wired to the basket and to the level's next
+button.
 
 Run from anywhere: python3 tools/make_shop_prefabs.py
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import shop_layout as L  # noqa: E402
-from prefab_files import ROOT, ref, save, load, sprite_maker  # noqa: E402
+from prefab_files import DISH_COUNT, LevelPart, ref, save, sprite_maker  # noqa: E402
 
 SPRITES = "sprites/shop/"
 sprite = sprite_maker(SPRITES)
-SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_level_dish2.json"]
 
 
 # ---- the shared shop ----------------------------------------------------------------------
@@ -179,16 +177,6 @@ def basket():
             "children": [{"name": "BasketFront", "components": [sprite("basket_front", 7)]}]}
 
 
-def place_basket():
-    level = load("prefabs/level.json")
-    objects = [o for o in level["objects"] if o.get("id") != "basket"]
-    camera = next(o for o in objects if o.get("id") == "camera")
-    children = [c for c in camera.get("children", []) if c.get("id") != "basket"]
-    camera["children"] = children + [basket()]
-    level["objects"] = objects
-    save("prefabs/level.json", level)
-
-
 def wiring(dish):
     sets = []
     for i, (gid, _, _, _) in enumerate(buyables(dish)):
@@ -206,26 +194,15 @@ def wiring(dish):
     ]
 
 
-def is_ours(override):
-    return any(str(c.get("prefab", "")).startswith("prefabs/shop_")
-               for c in override.get("addChildren", []))
-
-
-def wire_scene(dish):
-    scene = load(SCENES[dish])
-    level = next(o for o in scene["objects"] if o.get("id") == "level")
-    kept = [o for o in level.get("overrides", []) if not is_ours(o)]
-    level["overrides"] = kept + wiring(dish)
-    save(SCENES[dish], scene)
+def level_part():
+    return LevelPart(camera=[basket()], dishes=[wiring(dish) for dish in range(DISH_COUNT)])
 
 
 def main():
     save("prefabs/shop_common.json", common())
-    for dish in range(3):
+    for dish in range(DISH_COUNT):
         save(f"prefabs/shop_dish{dish}.json", dish_prefab(dish))
         save(f"prefabs/shop_basket_dish{dish}.json", basket_prefab(dish))
-        wire_scene(dish)
-    place_basket()
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Regenerates every sound of the game into assets/sounds/ with sox and espeak-ng.
+# Regenerates every sound of the game into assets/sounds/ with sox and espeak-ng, then the
+# browser's MP3 beside each WAV (tools/make_web_sounds.sh, with lame).
 #
 #   bash tools/make_sounds.sh
 #
-# The WAV files are committed, so building the game needs neither tool. Every clip is mono,
+# The sound files are committed, so building the game needs none of the tools. Every clip is mono,
 # 16-bit PCM at 22050 Hz: the sounds are short and soft, and nothing above ~7 kHz is wanted for
 # small children's ears, so a higher rate would only make the files bigger. Effects and voices
 # peak at -3 dBFS (pure tones a little lower, see finish), the background music at -14 dBFS so
@@ -433,6 +434,7 @@ main() {
     light_off
     voices
     music_loop
+    bash "$HERE/make_web_sounds.sh"
     echo "Sounds written to $OUT"
 }
 

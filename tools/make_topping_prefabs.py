@@ -15,16 +15,15 @@
   its own, each with its count on a badge;
 - assets/animations/topping_pour.json and topping_bake.json: the bowl's pour over the dish
   (Drop_Sause as it tips) and the timer's bake (funct at its end);
-- in assets/prefabs/level.json, one instance of topping_stage.json in the topping group and one
-  of topping_canvas.json in the toppingcanvas group, wired to each other and to the level's
-  next button (the level's Oven group stays empty: the sequencer never shows it), and in
-  assets/scenes/3_level_dish0.json to 5_level_dish2.json what each dish kind leaves out (kind 0
-  has no carrot, kind 1 only the chicken of the piece toppings). Nothing else is touched.
+and hands the level assembler (tools/make_level.py) its part: one instance of
+topping_stage.json in the topping group and one of topping_canvas.json in the toppingcanvas
+group, wired to each other and to the level's next button (the level's Oven group stays empty:
+the sequencer never shows it), and per dish kind the overrides its level scene adds: what it
+leaves out (kind 0 has no carrot, kind 1 only the chicken of the piece toppings).
 
 Run from anywhere: python3 tools/make_topping_prefabs.py
 """
 
-import json
 import math
 import os
 import random
@@ -33,7 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import topping_layout as L  # noqa: E402
-from prefab_files import ROOT, ref, r3, save, load, sprite_maker  # noqa: E402
+from prefab_files import DISH_COUNT, LevelPart, ref, r3, save, sprite_maker  # noqa: E402
 from topping_art import in_polygon, outline_points  # noqa: E402
 
 SPRITES = "sprites/topping/"
@@ -44,7 +43,6 @@ CANVAS = "prefabs/topping_canvas.json"
 BUTTON = "prefabs/topping_button.json"
 POUR = "animations/topping_pour.json"
 BAKE = "animations/topping_bake.json"
-SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_level_dish2.json"]
 
 SHAPES = ["round", "heart", "star"]  # the shaping stage's order: doughshape1 0, 1, 2
 SHAPE_NAMES = ["Round", "Heart", "Star"]
@@ -450,23 +448,20 @@ def button_lists(keys):
     return {"Btns": [ui(k) for k in keys], "totalBtns": [ui(k) for k in keys]}
 
 
-def place_in_level():
-    level = load("prefabs/level.json")
-    groups = {o.get("id"): o for o in level["objects"]}
+def level_groups():
     wiring = button_lists([k for k, *_ in BUTTONS])
     for key, (b, t) in BUTTON_FIELDS.items():
         wiring[b] = ui(key)
         wiring[t] = ref(f"toppingUi/{key}/count")
-    groups["topping"]["children"] = [{
-        "prefab": STAGE, "id": "toppingStage",
-        "overrides": [{"target": "stage", "component": "Topping", "set": wiring},
-                      {"target": "timer", "component": "button", "set": {"next": ref("next")}}]}]
-    groups["toppingcanvas"]["children"] = [{
-        "prefab": CANVAS, "id": "toppingUi",
-        "overrides": [{"target": f"{key}/button", "component": "Button",
-                       "set": {"onClick": [{"target": ref("toppingStage/stage"), "op": op}]}}
-                      for key, _, _, op in BUTTONS]}]
-    save("prefabs/level.json", level)
+    stage = {"prefab": STAGE, "id": "toppingStage",
+             "overrides": [{"target": "stage", "component": "Topping", "set": wiring},
+                           {"target": "timer", "component": "button",
+                            "set": {"next": ref("next")}}]}
+    canvas = {"prefab": CANVAS, "id": "toppingUi",
+              "overrides": [{"target": f"{key}/button", "component": "Button",
+                             "set": {"onClick": [{"target": ref("toppingStage/stage"), "op": op}]}}
+                            for key, _, _, op in BUTTONS]}
+    return {"topping": [stage], "toppingcanvas": [canvas]}
 
 
 def dish_overrides(kind):
@@ -497,17 +492,9 @@ def dish_overrides(kind):
     return out
 
 
-def is_ours(override):
-    return override.get("target", "").split("/")[0] in ("toppingStage", "toppingUi")
-
-
-def place_in_scenes():
-    for kind, rel in enumerate(SCENES):
-        scene = load(rel)
-        level = next(o for o in scene["objects"] if o.get("id") == "level")
-        kept = [o for o in level.get("overrides", []) if not is_ours(o)]
-        level["overrides"] = kept + dish_overrides(kind)
-        save(rel, scene)
+def level_part():
+    return LevelPart(groups=level_groups(),
+                     dishes=[dish_overrides(kind) for kind in range(DISH_COUNT)])
 
 
 def main():
@@ -517,8 +504,6 @@ def main():
     save(BUTTON, button_prefab())
     save(POUR, pour_clip())
     save(BAKE, bake_clip())
-    place_in_level()
-    place_in_scenes()
 
 
 if __name__ == "__main__":

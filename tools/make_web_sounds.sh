@@ -8,8 +8,8 @@
 # SDL2_mixer port of emscripten, through mpg123) all decode: Ogg Vorbis and Opus are missing
 # from older iOS Safari, AAC from SDL_mixer. The clips are mono at 22050 Hz with nothing above
 # ~7 kHz, so variable bit rate at quality 6 (about 48 kbit/s) keeps them clean at about a
-# seventh of the WAV's size (gzip leaves an MP3 as it is). The MP3 files are committed; rerun this after tools/make_sounds.sh. The output is
-# the same on every run.
+# seventh of the WAV's size (gzip leaves an MP3 as it is). The MP3 files are committed;
+# tools/make_sounds.sh runs this after writing the WAVs. The output is the same on every run.
 set -euo pipefail
 
 dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../assets/sounds" && pwd)"

@@ -1,5 +1,5 @@
-"""The sauce stage's pictures, for tools/make_sauce_sprites.py, in the look of
-tools/make_sprites.py and tools/dough_art.py: the red saucepan (its inside, its front wall),
+"""The sauce stage's pictures, for tools/make_sprites.py, in the look of
+tools/svg_kit.py and tools/dough_art.py: the red saucepan (its inside, its front wall),
 what comes into it (the oil's sheen, salt, black pepper, mint, the finished sauce), the oil
 bottle and the two shakers with what pours from them, the tomato and garlic pieces, a mint
 leaf, the whisk, and the six buttons of the ingredient row.
@@ -11,7 +11,7 @@ import math
 import random
 
 from dough_art import shine, stroke_only
-from make_sprites import INK, circle, ellipse, group, path, polygon, rect
+from svg_kit import INK, circle, ellipse, group, path, polygon, rect
 from sauce_layout import (BOTTLE_H, BOTTLE_W, BUTTON_ART, LAYER_H, LAYER_W, LEAF_H, LEAF_W,
                           PAN_FOOT, PAN_H, PAN_W, PIECE, RIM_CY, RIM_RX, RIM_RY, SHAKER_H,
                           SHAKER_W, STREAM_H, STREAM_W, WHISK_H, WHISK_W)

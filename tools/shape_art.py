@@ -1,5 +1,5 @@
-"""The dough-shaping stage's pictures, for tools/make_shape_sprites.py, in the look of
-tools/make_sprites.py and the dough stage: the wooden pastry board, the dough ball, the rolled
+"""The dough-shaping stage's pictures, for tools/make_sprites.py, in the look of
+tools/svg_kit.py and the dough stage: the wooden pastry board, the dough ball, the rolled
 sheet (and the mask that hides it once a shape is cut), the rolling pin, and for each of the
 three shapes (round, heart, star) the cut dough, its plastic cutter, the leftover sheet with
 the shape's hole in it, and its round button.
@@ -12,7 +12,7 @@ Sizes come from tools/shape_layout.py, which places them. Each function returns 
 
 import math
 
-from make_sprites import INK, circle, ellipse, fmt, group, path, rect
+from svg_kit import INK, circle, ellipse, fmt, group, path, rect
 from shape_layout import (BALL_H, BALL_W, BOARD_H, BOARD_W, BUTTON_SIZE, PIN_H, PIN_W,
                           SHAPE_SIZE, SHEET_H, SHEET_W)
 

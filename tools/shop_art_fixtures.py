@@ -1,4 +1,4 @@
-"""The shop itself, for tools/make_shop_sprites.py: the wide background, the shelving unit,
+"""The shop itself, for tools/make_sprites.py: the wide background, the shelving unit,
 the counter and till, the basket and the bags (each in a back and a front half, so the goods
 sit inside them), the light flash, the receipt and the buy button.
 
@@ -8,8 +8,9 @@ heights and the till spots that these drawings have. Each function returns (w, h
 
 import math
 
-from make_sprites import (INK, button, circle, fmt, group, icon_at, line, path,
-                          polygon, rect, star_points)
+from common_art import button, icon_at
+from svg_kit import (INK, circle, fmt, group, line, path,
+                     polygon, rect, star_points)
 
 # The wide shop: 38.4 x 10.8 world units, like the kitchen behind it.
 BG_W, BG_H = 3840, 1080

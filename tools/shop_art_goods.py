@@ -1,4 +1,4 @@
-"""The shop's goods, one drawing each, for tools/make_shop_sprites.py.
+"""The shop's goods, one drawing each, for tools/make_sprites.py.
 
 Every good must be told apart by a child who cannot read, so each one is drawn the way a
 picture book draws it: the tomato with its green star crown, the cheese as a holey wedge, the
@@ -10,7 +10,7 @@ Each function returns (width, height, body).
 
 import math
 
-from make_sprites import circle, ellipse, fmt, group, line, path, polygon, rect, star_points
+from svg_kit import circle, ellipse, fmt, group, line, path, polygon, rect, star_points
 
 W = 7  # outline width of a good
 SHINE = ' opacity="0.55"'

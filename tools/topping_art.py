@@ -1,5 +1,5 @@
-"""The topping and baking stage's pictures, for tools/make_topping_sprites.py, in the look of
-tools/make_sprites.py and the earlier stages: the round baking tray, per dough shape the sauce
+"""The topping and baking stage's pictures, for tools/make_sprites.py, in the look of
+tools/svg_kit.py and the earlier stages: the round baking tray, per dough shape the sauce
 spread in that shape, the mask the cheese shows inside, and the baked pizza; the melted-on
 cheese layer; the bowls the pieces wait in (the pieces are the cutting stage's own); the sauce
 bowl and its stream; the grater and the cheese block with its shreds; the oven with its closed
@@ -14,7 +14,7 @@ tools/topping_layout.py. Each function returns (w, h, body).
 import math
 import random
 
-from make_sprites import INK, circle, ellipse, fmt, group, line, path, polygon, rect
+from svg_kit import INK, circle, ellipse, fmt, group, line, path, polygon, rect
 from shape_art import BASE_INSET, HEART, SHAPE_FILL, shape_d, shine, stroke_only
 from topping_layout import (BADGE, BLOCK_H, BLOCK_W, BOWL_H, BOWL_W, BUTTON_ART, DOOR_H,
                             DOOR_W, GLOW_H, GLOW_W, GRATER_H, GRATER_W, ICON_SIZE, LAMP,

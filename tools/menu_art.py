@@ -1,25 +1,14 @@
-#!/usr/bin/env python3
-"""Writes the sprites of the menu, the dish selection and the loading screen into
-assets/sprites/menu/, in the look of tools/make_sprites.py (whose helpers it uses): flat bright
-fills, rounded shapes, soft dark-brown outlines, a pale highlight on the upper left, no text.
-
-Run from anywhere: python3 tools/make_menu_sprites.py
+"""The sprites of the menu, the dish selection and the loading screen, in assets/sprites/menu/,
+in the look of tools/svg_kit.py: flat bright fills, rounded shapes, soft dark-brown outlines, a
+pale highlight on the upper left, no text. The round buttons and the pizza's toppings are the
+shared sprites' (tools/common_art.py).
 """
 
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_sprites as ms  # noqa: E402
-from make_sprites import INK, HIGHLIGHT, fmt, svg, circle, ellipse, rect, polygon, path, line, group  # noqa: E402,E501
-
-OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "menu")
-
-
-def write(name, text):
-    with open(os.path.join(OUT_DIR, name), "w", encoding="utf-8") as f:
-        f.write(text)
+import common_art as common
+from svg_kit import (HIGHLIGHT, INK, circle, collect, ellipse, fmt, group, line, path, polygon,
+                     rect, star_points, svg)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -37,23 +26,23 @@ def wide_button(face, depth, w=600, h=150):
 
 def shield_icon():
     d = "M0,-52 C22,-40 36,-38 48,-38 C48,6 34,34 0,54 C-34,34 -48,6 -48,-38 C-36,-38 -22,-40 0,-52 Z"
-    body = path(d, "#ffffff", ms.ICON_INK)
+    body = path(d, "#ffffff", common.ICON_INK)
     body += path("M-22,2 L-6,18 L24,-14", "none",
                  extra=f' stroke="{INK}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"')
     return body
 
 
-def write_buttons():
-    write("btn_wide_green.svg", wide_button("#5ccb5f", "#3a9a45"))
-    write("btn_wide_yellow.svg", wide_button("#ffc93c", "#e09a1e"))
-    write("btn_wide_blue.svg", wide_button("#4ab3ff", "#2a7fd0"))
-    write("btn_privacy.svg", ms.button("#3cc6b5", "#24998a", ms.icon_at(shield_icon())))
+def draw_buttons(add):
+    add("btn_wide_green.svg", wide_button("#5ccb5f", "#3a9a45"))
+    add("btn_wide_yellow.svg", wide_button("#ffc93c", "#e09a1e"))
+    add("btn_wide_blue.svg", wide_button("#4ab3ff", "#2a7fd0"))
+    add("btn_privacy.svg", common.button("#3cc6b5", "#24998a", common.icon_at(shield_icon())))
 
 
-def write_page_dots():
-    write("page_dot_off.svg", svg(44, 44, circle(22, 22, 16, "#e8d2b0", 5)))
+def draw_page_dots(add):
+    add("page_dot_off.svg", svg(44, 44, circle(22, 22, 16, "#e8d2b0", 5)))
     on = circle(32, 32, 25, "#ff9a2e", 6) + circle(25, 24, 7, HIGHLIGHT, extra=' opacity="0.6"')
-    write("page_dot_on.svg", svg(64, 64, on))
+    add("page_dot_on.svg", svg(64, 64, on))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -66,7 +55,7 @@ def write_page_dots():
 MENU_BG_BLEED_X, MENU_BG_BLEED_Y = 320, 200
 
 
-def write_menu_bg():
+def draw_menu_bg(add):
     w, h = 1920, 1080
     bx, by = MENU_BG_BLEED_X, MENU_BG_BLEED_Y
     left, right, top_edge, bottom = -bx, w + bx, -by, h + by
@@ -88,10 +77,10 @@ def write_menu_bg():
     text = svg(right - left, bottom - top_edge, body)
     text = text.replace(f'viewBox="0 0 {right - left} {bottom - top_edge}"',
                         f'viewBox="{left} {top_edge} {right - left} {bottom - top_edge}"')
-    write("menu_bg.svg", text)
+    add("menu_bg.svg", text)
 
 
-def write_note_panel():
+def draw_note_panel(add):
     """A sheet of paper pinned to the wall: the privacy policy and the consent text sit on it."""
     w, h = 1200, 820
     body = rect(14, 22, w - 28, h - 30, 40, "#e6cfa6")
@@ -99,7 +88,7 @@ def write_note_panel():
     for y in range(150, h - 80, 70):
         body += line(70, y, w - 70, y, "#d8e6f3", 4)
     body += circle(w / 2, 48, 20, "#ff5f5f", 8)
-    write("note_panel.svg", svg(w, h, body))
+    add("note_panel.svg", svg(w, h, body))
 
 
 def oven(flames=True):
@@ -129,9 +118,9 @@ def no_signal_badge(cx, cy):
     return body
 
 
-def write_loading_panels():
-    write("loading_online.svg", svg(600, 500, oven(True)))
-    write("loading_offline.svg", svg(600, 500, oven(True) + no_signal_badge(500, 100)))
+def draw_loading_panels(add):
+    add("loading_online.svg", svg(600, 500, oven(True)))
+    add("loading_offline.svg", svg(600, 500, oven(True) + no_signal_badge(500, 100)))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -150,7 +139,7 @@ def sunburst(cx, cy, r, count=16):
     return body
 
 
-def write_title():
+def draw_title(add):
     w, h = 1000, 520
     body = circle(500, 290, 250, "#fff0b3")
     body += sunburst(500, 290, 290, 20)
@@ -163,7 +152,7 @@ def write_title():
     body += group(hat_body, "translate(520 -20) rotate(18) scale(1.1)")
     body += group(rolling_pin(), "translate(40 440) rotate(-18) scale(0.9)")
     body += group(tomato_body(), "translate(790 330) scale(0.85)")
-    write("title.svg", svg(w, h, body))
+    add("title.svg", svg(w, h, body))
 
 
 def rolling_pin():
@@ -180,7 +169,7 @@ def tomato_body():
     body += path("M40,70 C46,56 60,50 72,50", "none",
                  extra=' stroke="#ffb3a6" stroke-width="10" stroke-linecap="round"')
     body += rect(73, 10, 14, 30, 7, "#3f8f3a", 7)
-    body += polygon(ms.star_points(80, 46, 40, 18, count=5, turn=-54), "#4cb648", 7)
+    body += polygon(star_points(80, 46, 40, 18, count=5, turn=-54), "#4cb648", 7)
     return body
 
 
@@ -200,7 +189,7 @@ def cheese(cx, cy, r, seed):
     for i in range(9):
         a = math.radians(seed * 37 + i * 40)
         d = r * (0.2 + 0.45 * ((i * 7 + seed) % 5) / 4)
-        body += ms.cheese_blob(cx + d * math.cos(a), cy + d * math.sin(a), r * 0.2)
+        body += common.cheese_blob(cx + d * math.cos(a), cy + d * math.sin(a), r * 0.2)
     return body
 
 
@@ -252,20 +241,20 @@ def spots(n, r, turn0=0.0, cx=250, cy=250):
              cy + r * math.sin(math.radians(turn0 + i * 360 / n))) for i in range(n)]
 
 
-def write_dishes():
+def draw_dishes(add):
     red, green = "#ff4b3e", "#4cb648"
     d0 = [capsicum(x, y, i * 40, red if i % 2 == 0 else green) for i, (x, y) in enumerate(spots(6, 95, 10))]
     d0 += [chicken(x, y, i * 70) for i, (x, y) in enumerate(spots(5, 45, 40) + spots(3, 130, 70))]
-    write("dish_0.svg", dish(d0, 1))
+    add("dish_0.svg", dish(d0, 1))
 
     d1 = [chicken(x, y, i * 55) for i, (x, y) in enumerate(spots(7, 100, 0) + spots(3, 40, 30))]
-    write("dish_1.svg", dish(d1, 2))
+    add("dish_1.svg", dish(d1, 2))
 
     d2 = [capsicum(x, y, i * 50, red if i % 2 == 0 else green) for i, (x, y) in enumerate(spots(4, 110, 45))]
     d2 += [carrot(x, y) for x, y in spots(4, 110, 0)]
     d2 += [onion(x, y) for x, y in spots(3, 55, 90)]
     d2 += [chicken(x, y, i * 80) for i, (x, y) in enumerate(spots(3, 55, 30))]
-    write("dish_2.svg", dish(d2, 3))
+    add("dish_2.svg", dish(d2, 3))
 
 
 def pizza_body():
@@ -275,23 +264,14 @@ def pizza_body():
     body += circle(150, 150, 108, "#e2452e", 6)
     for x, y, r in ((110, 110, 30), (190, 118, 28), (150, 150, 34), (104, 186, 26),
                     (186, 192, 30), (150, 82, 22), (226, 156, 18), (76, 150, 18)):
-        body += ms.cheese_blob(x, y, r)
+        body += common.cheese_blob(x, y, r)
     for x, y in ((114, 104), (196, 122), (150, 200), (90, 170)):
-        body += ms.pepperoni(x, y)
-    body += ms.basil(156, 104, -20) + ms.basil(206, 84, 40) + ms.basil(118, 226, 15)
+        body += common.pepperoni(x, y)
+    body += common.basil(156, 104, -20) + common.basil(206, 84, 40) + common.basil(118, 226, 15)
     return body
 
 
-def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    write_buttons()
-    write_page_dots()
-    write_menu_bg()
-    write_note_panel()
-    write_loading_panels()
-    write_title()
-    write_dishes()
-
-
-if __name__ == "__main__":
-    main()
+def sprites():
+    """Every sprite of the set: file name -> SVG text."""
+    return collect(draw_buttons, draw_page_dots, draw_menu_bg, draw_note_panel,
+                   draw_loading_panels, draw_title, draw_dishes)
