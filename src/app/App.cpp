@@ -120,12 +120,22 @@ int runWindow(const Options& o, EngineConfig config) {
 }  // namespace
 
 int runValidate(const Options& o) {
-    EngineConfig c = baseConfig(o, findAssetsDir(o.assetsDir, nullptr));
-    Engine engine(std::move(c));
+    // Each file against its own assets folder; one engine per folder, made when it changes.
+    const EngineConfig base = baseConfig(o, std::string());
+    std::unique_ptr<Engine> engine;
+    std::string engineAssets;
     int bad = 0;
     for (const std::string& file : o.validate) {
+        const std::string assets = sceneAssetsDir(o.assetsDir, file, nullptr);
+        if (!engine || assets != engineAssets) {
+            EngineConfig c = base;
+            c.assetsDir = assets;
+            engine.reset();
+            engine = std::make_unique<Engine>(std::move(c));
+            engineAssets = assets;
+        }
         std::vector<std::string> errors;
-        if (SceneLoader::validate(engine, file, errors)) {
+        if (SceneLoader::validate(*engine, file, errors)) {
             std::printf("%s: ok\n", file.c_str());
             continue;
         }

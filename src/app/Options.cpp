@@ -146,6 +146,21 @@ std::string findAssetsDir(const std::string& given, const char* argv0) {
 #endif
 }
 
+std::string sceneAssetsDir(const std::string& given, const std::string& sceneFile,
+                           const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!given.empty()) return given;
+    // Worked out on the path as written, so the error lines name the files as the user does.
+    fs::path folder = fs::path(sceneFile).lexically_normal().parent_path();
+    if (folder.empty()) folder = ".";
+    fs::path tree = (folder / "..").lexically_normal();
+    if (!tree.has_filename() && tree.has_relative_path()) tree = tree.parent_path();  // "a/"
+    if (tree.empty()) tree = ".";
+    std::error_code ec;
+    if (fs::is_directory(tree / "scenes", ec)) return tree.string();
+    return findAssetsDir(given, argv0);
+}
+
 std::string defaultPrefsDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return std::string(xdg) + "/pizza-workshop";

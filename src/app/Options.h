@@ -50,6 +50,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out);
 // Where the assets are: --assets, else next to the program, else the source tree's.
 std::string findAssetsDir(const std::string& given, const char* argv0);
 
+// The assets folder a scene file is checked against (--validate): --assets when given; else
+// the folder the file's own folder sits in, when that holds a scenes/ folder (a scene, the
+// demo or the ads scene of some copy of the assets is checked against that copy's prefabs,
+// clips and pictures); else the game's own, for files kept elsewhere (test fixtures).
+std::string sceneAssetsDir(const std::string& given, const std::string& sceneFile,
+                           const char* argv0);
+
 // The per-user folder the preferences live in when --prefs is not given.
 std::string defaultPrefsDir();
 

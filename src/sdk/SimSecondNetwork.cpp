@@ -60,6 +60,7 @@ void SimSecondNetwork::later(std::function<void()> job) {
 
 void SimSecondNetwork::initialize(const std::string& gameId, bool testMode,
                                   InitializationListener* listener) {
+    calls_.push_back("initialize");
     auto n = net_.lock();
     // Like the real network, it starts once; later calls are not answered.
     if (!n || starting_ || ready_) return;
@@ -93,6 +94,7 @@ void SimSecondNetwork::initialize(const std::string& gameId, bool testMode,
 // ---- placements ----------------------------------------------------------------------------
 
 void SimSecondNetwork::load(const std::string& placement, LoadListener* listener) {
+    calls_.push_back("load " + placement);
     if (!ready_) {
         return later([placement, listener] {
             if (alive(listener))
@@ -126,6 +128,7 @@ void SimSecondNetwork::failShow(const std::string& placement, ShowListener* l, S
 }
 
 void SimSecondNetwork::show(const std::string& placement, ShowListener* listener) {
+    calls_.push_back("show " + placement);
     if (!ready_) return failShow(placement, listener, ShowError::NotInitialized, "not initialised");
     auto it = placements_.find(placement);
     if (it == placements_.end() || !it->second->loaded())
@@ -178,6 +181,7 @@ bool SimSecondNetwork::showing() const {
 // ---- the banner ----------------------------------------------------------------------------
 
 void SimSecondNetwork::loadBanner(const std::string& placement, banner::LoadOptions options) {
+    calls_.push_back("banner load " + placement);
     if (banner_) banner_->destroy();
     banner_ = std::make_unique<AdSlot>(ads::Format::Banner, placement, Network::Second);
     banner_->position = ads::BannerPosition::Bottom;
@@ -190,6 +194,7 @@ void SimSecondNetwork::loadBanner(const std::string& placement, banner::LoadOpti
 }
 
 void SimSecondNetwork::showBanner(const std::string& placement, banner::ShowOptions options) {
+    calls_.push_back("banner show " + placement);
     if (!banner_ || banner_->unitId != placement || !banner_->loaded()) return;
     bannerShow_ = std::move(options);
     banner_->setHidden(false);
@@ -197,6 +202,7 @@ void SimSecondNetwork::showBanner(const std::string& placement, banner::ShowOpti
 }
 
 void SimSecondNetwork::hideBanner(bool destroy) {
+    calls_.push_back("banner hide");
     if (!banner_) return;
     bool wasUp = banner_->onScreen;
     banner_->setHidden(true);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/second_ads.h"
 #include "sdk/AdSlot.h"
@@ -38,6 +39,11 @@ public:
 
     const std::string& gameId() const { return gameId_; }
     bool testMode() const { return testMode_; }
+    // Every request the game made of this network, answered or refused, in order: "initialize",
+    // "load <placement>", "show <placement>", "banner load <placement>", "banner show
+    // <placement>", "banner hide". A refused request leaves no "ad" trace line, only its
+    // failure callback.
+    const std::vector<std::string>& calls() const { return calls_; }
 
 private:
     void later(std::function<void()> job);
@@ -55,6 +61,7 @@ private:
     std::unique_ptr<AdSlot> onScreen_;                           // the full-screen ad up
     std::unique_ptr<AdSlot> banner_;
     second_ads::banner::ShowOptions bannerShow_;
+    std::vector<std::string> calls_;
 };
 
 }  // namespace pw::sdk

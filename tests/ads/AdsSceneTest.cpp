@@ -1,5 +1,6 @@
 // The ads scene file, where a grown-up can press a button for every ad format: nothing is
-// asked of either network before its consent button, and then each button shows its format.
+// asked of either network before its consent button, and then each button shows its format;
+// the standalone rewarded ad loads once per run, and an app-open ad up is not shown again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -110,6 +111,44 @@ TEST_F(AdsSceneTest, EachFullScreenButtonShowsItsFormat) {
         EXPECT_TRUE(world->logged(c.log));
         world->stepSeconds(1);  // the next one loads
     }
+}
+
+// The standalone rewarded ad loads once in the app's life: a scene that brings another one
+// along (here the same scene again) loads nothing more, and its button shows the first ad.
+TEST_F(AdsSceneTest, TheOwnRewardedAdLoadsOncePerRunNotOncePerScene) {
+    accept();
+    world->stepSeconds(2);
+    const std::string loaded = "load rewarded test-rewarded";
+    ASSERT_EQ(pw::test::countOf(adLines(world->trace()), loaded), 1);
+    ASSERT_TRUE(world->load("../../assets/ads/ads.json"));
+    world->stepSeconds(3);
+    EXPECT_EQ(pw::test::countOf(adLines(world->trace()), loaded), 1);
+    click("Own rewarded");
+    EXPECT_TRUE(SimAds::fullScreenAdShowing());
+    EXPECT_EQ(pw::test::countOf(adLines(world->trace()), "show rewarded test-rewarded"), 1);
+}
+
+// An app-open ad asked for again while it is up is not shown again: one showing, one close,
+// one new load after it.
+TEST_F(AdsSceneTest, TheOwnAppOpenAdIsNotShownAgainWhileItShows) {
+    accept();
+    click("Own app open");
+    world->step();
+    ASSERT_TRUE(SimAds::fullScreenAdShowing());
+    ASSERT_TRUE(AppOpenAdManager::Instance().isShowingAd);
+    // The ad takes every press, so the second request comes from code, as a second button's
+    // call would.
+    AppOpenAdManager::Instance().ShowAdIfAvailable();
+    world->step(2);
+    const std::string shown = "show app-open test-app-open";
+    EXPECT_EQ(pw::test::countOf(adLines(world->trace()), shown), 1);
+    EXPECT_FALSE(world->logged("Failed to present the ad"));
+    EXPECT_TRUE(SimAds::fullScreenAdShowing());
+    closeFullScreenAd();
+    EXPECT_FALSE(SimAds::fullScreenAdShowing());
+    EXPECT_FALSE(AppOpenAdManager::Instance().isShowingAd);
+    EXPECT_EQ(pw::test::countOf(adLines(world->trace()), shown), 1);
+    EXPECT_EQ(pw::test::countOf(adLines(world->trace()), "load app-open test-app-open"), 2);
 }
 
 TEST_F(AdsSceneTest, TheNativeButtonsShowAndHideTheFilledPanel) {

@@ -4,17 +4,20 @@
 // leaves, rewarded completion, failures, the banner and the duplicate that removes itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ads/MarloAdsManager2020.h"
 #include "ads/MobAdsNetwork.h"
 #include "sdk/AdTrace.h"
 #include "sdk/SimAds.h"
+#include "sdk/SimSecondNetwork.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
 using pw::sdk::SimAds;
 using pw::sdk::SimAdsConfig;
+using pw::sdk::SimSecondNetwork;
 using pw::test::adLines;
 using pw::test::countOf;
 using pw::test::TestWorld;
@@ -86,6 +89,10 @@ TEST_F(MarloAdsManager2020Test, NeitherNetworkIsAskedAnythingBeforeConsent) {
         mgr->ShowRewardedAd();
         world->stepSeconds(2);
         EXPECT_EQ(networkRequests(), 0);
+        // Nor a request the network would refuse (a show before start-up): no trace line
+        // would tell, so the calls themselves are looked at.
+        EXPECT_EQ(SimSecondNetwork::current().calls(), Lines{});
+        EXPECT_FALSE(world->logged("Error showing Ad Unit"));
         EXPECT_EQ(svc->secondNetworkRequests(), 1);
         EXPECT_FALSE(SimAds::fullScreenAdShowing());
         EXPECT_EQ(world->engine().timeScale(), 1);
@@ -106,6 +113,10 @@ TEST_F(MarloAdsManager2020Test, AcceptingConsentStartsBothNetworksFromTheSameCal
     mgr->InitializeAds();
     world->stepSeconds(1);
     EXPECT_EQ(count("init second"), 1);
+    const Lines& calls = SimSecondNetwork::current().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "initialize");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "initialize"), 1);
 }
 
 // ---- start-up and loads --------------------------------------------------------------------

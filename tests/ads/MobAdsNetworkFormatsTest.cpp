@@ -171,6 +171,25 @@ TEST_F(MobAdsNetworkFormatsTest, TheAppOpenFlagFollowsTheAdEvenWhenItsDismissalI
     }
 }
 
+// Asked for again while it is up, the app-open ad is not shown again: it stays up, shown once,
+// and closes once.
+TEST_F(MobAdsNetworkFormatsTest, AnAppOpenAdIsNotShownAgainWhileItShows) {
+    open();
+    world->stepSeconds(1);
+    svc->ShowAppOpenAd();
+    world->step();
+    ASSERT_TRUE(svc->isShowingAd);
+    svc->ShowAppOpenAd();
+    world->step(2);
+    EXPECT_EQ(count("show app-open test-app-open"), 1);
+    EXPECT_FALSE(world->logged("Failed to present the ad"));
+    EXPECT_TRUE(SimAds::fullScreenAdShowing());
+    closeFullScreenAd();
+    EXPECT_FALSE(SimAds::fullScreenAdShowing());
+    EXPECT_EQ(world->countLogs("Closed app open ad"), 1);
+    EXPECT_EQ(count("show app-open test-app-open"), 1);
+}
+
 TEST_F(MobAdsNetworkFormatsTest, ANativeAdIsPutIntoThePanelOnceOnTheNextFrame) {
     open();
     world->stepSeconds(1);

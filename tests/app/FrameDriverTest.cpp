@@ -1,5 +1,6 @@
 // The frame driver runs one sequence on every backend: the backend's input, the autoplay's
-// input, the step, drawing, presenting, the autoplay's look; out-of-sight frames step nothing;
+// input, the step, the hint hand's look, drawing, presenting, the autoplay's look (so the hand
+// is gone in the frame of the first touch); out-of-sight frames step nothing;
 // the run ends when the user quits, the frames run out, the game quits or the autoplay gives
 // its verdict (the page's run goes on after it).
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@
 
 #include "app/FrameDriver.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/hint/HintHand.h"
+#include "flow/MemoryPrefs.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
+using pw::test::MemoryPrefs;
 using pw::test::TestWorld;
 
 namespace {
@@ -32,6 +36,7 @@ public:
     }
     Input takeInput() override {
         calls.push_back("input");
+        if (onInput) onInput(int(handDrawn.size()));
         if (inputs_.empty()) return Input::Step;
         const Input next = inputs_.front();
         inputs_.pop_front();
@@ -41,7 +46,13 @@ public:
         calls.push_back("time");
         return 1.0f / 60;
     }
-    void draw(const DrawList&) override { calls.push_back("draw"); }
+    void draw(const DrawList& list) override {
+        calls.push_back("draw");
+        bool hand = false;
+        for (const DrawItem& it : list.items)
+            hand = hand || (it.sprite && it.sprite->path == "sprites/hint_hand.svg");
+        handDrawn.push_back(hand);
+    }
     void present() override {
         calls.push_back("present");
         pressedAtPresent.push_back(engine_.pointer().pressed);
@@ -49,6 +60,9 @@ public:
 
     std::vector<std::string> calls;
     std::vector<bool> pressedAtPresent;  // whether the frame shown had a press
+    std::vector<bool> handDrawn;         // whether the frame drawn had the hint hand
+    // The real pointer's events of a frame, given the frames drawn so far.
+    std::function<void(int)> onInput;
 
 private:
     Engine& engine_;
@@ -125,6 +139,34 @@ TEST(FrameDriver, TheAutoplaysFirstPressReachesTheFirstFrame) {
     s.player = &player;
     FrameDriver(world.engine(), host, std::move(s)).run();
     EXPECT_EQ(host.pressedAtPresent, (std::vector<bool>{true, false, false}));
+}
+
+// The hint hand goes at the first touch: the frame that touch comes in is drawn without it,
+// on every backend, because the hand looks at the frame after its step.
+TEST(FrameDriver, TheHintHandIsGoneInTheFrameOfTheFirstTouch) {
+    MemoryPrefs prefs({{"PolicyOff", 100}});  // consent on record: the play button is the child's
+    TestWorld::Setup setup;
+    setup.prefs = &prefs;
+    TestWorld world(setup);
+    ASSERT_TRUE(world.loadScene(0));
+    world.step();
+    hint::HintHand hint(world.engine());
+    ScriptedHost host(world.engine());
+    int touchedAt = -1;
+    host.onInput = [&](int drawn) {
+        if (touchedAt < 0 && drawn > 0 && host.handDrawn.back()) {
+            touchedAt = drawn;
+            world.engine().pointerDown({20, 20});  // away from every button
+        }
+    };
+    FrameDriver::Settings s;
+    s.maxFrames = 9 * 60;  // the hand shows after 6 idle seconds
+    s.hint = &hint;
+    FrameDriver(world.engine(), host, std::move(s)).run();
+    ASSERT_GT(touchedAt, 0) << "the hand never showed";
+    ASSERT_LT(touchedAt, int(host.handDrawn.size()));
+    EXPECT_TRUE(host.handDrawn[size_t(touchedAt) - 1]);
+    EXPECT_FALSE(host.handDrawn[size_t(touchedAt)]) << "still drawn in the frame of the touch";
 }
 
 TEST(FrameDriver, TheVerdictEndsTheProgramsRunAndThePagesGoesOn) {

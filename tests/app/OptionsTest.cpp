@@ -1,7 +1,8 @@
 // The command line: numbers are refused unless finite, whole where they count something, and
 // in range; the message says "not a number" for what is none and names the range in plain
 // figures otherwise. A screenshot asks for a window. The hint hand is on in a window, off
-// under --headless, and --hints on or off over either.
+// under --headless, and --hints on or off over either. A scene file is checked against the
+// assets folder it sits in.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/TraceFile.h"
+#include "engine/TempAssets.h"
 
 namespace pw {
 namespace {
@@ -146,6 +148,30 @@ TEST(Options, TheHintHandIsOnInAWindowAndOffHeadlessUnlessToldOtherwise) {
         ASSERT_FALSE(p.exit) << p.output;
         EXPECT_EQ(hintsOn(p.options), c.hints);
     }
+}
+
+// A copy of the assets is checked against its own prefabs, whichever of its folders the file
+// is in; a file outside any assets folder against the game's; --assets over all of them.
+TEST(Options, AScenesAssetsAreTheFolderItSitsIn) {
+    pw::testing::TempAssets copy;
+    copy.write("scenes/3_level_dish0.json", "{}");
+    copy.write("prefabs/shop_dish0.json", "{}");
+    const std::string demo = copy.write("demo/demo.json", "{}");
+    const std::string loose = copy.write("loose/cli/broken.json", "{}");
+    const std::string game = findAssetsDir("", nullptr);
+    struct Case {
+        std::string given, file, want;
+    };
+    const std::vector<Case> cases = {
+        {"", copy.dir() + "/scenes/3_level_dish0.json", copy.dir()},
+        {"", copy.dir() + "/scenes/./3_level_dish0.json", copy.dir()},
+        {"", demo, copy.dir()},
+        {"", loose, game},
+        {"elsewhere", copy.dir() + "/scenes/3_level_dish0.json", "elsewhere"},
+        {"elsewhere", loose, "elsewhere"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sceneAssetsDir(c.given, c.file, nullptr), c.want) << c.given << " " << c.file;
 }
 
 TEST(TraceFileTest, AWriteThatFailsIsReportedWhenTheFileCloses) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --validate catches the wiring slips a scene author really makes, in a copy of the shipped
-# assets with one slip each: it names the file and JSON pointer and exits 1. The shipped scenes
-# themselves validate clean.
+# assets with one slip each: it names the file and JSON pointer and exits 1, with --assets
+# naming the copy and without (a scene is checked against the assets folder it sits in). The
+# shipped scenes themselves validate clean.
 #   wiring_checks.sh <path to pizza-workshop> <assets folder>
 set -u
 game=$1
@@ -17,14 +18,17 @@ fail() {
 }
 
 # expect_fault <name> <scene> <expected line start> <python that edits the copy in $work/a>
+#   [own]: without --assets, so the copy is found from where the scene sits
 expect_fault() {
     local name=$1 scene=$2 expected=$3 edit=$4 out rc
+    local where=(--assets "$work/a")
+    [[ ${5:-} == own ]] && where=()
     rm -rf "$work/a" && cp -r "$assets" "$work/a"
     if ! python3 -c "$edit" "$work/a"; then
         fail "$name (the slip could not be made)"
         return
     fi
-    out=$("$game" --assets "$work/a" --validate "$work/a/scenes/$scene" 2>&1)
+    out=$("$game" "${where[@]}" --validate "$work/a/scenes/$scene" 2>&1)
     rc=$?
     if ((rc == 1)) && grep -qF -- "$expected" <<<"$out"; then
         passed=$((passed + 1))
@@ -43,14 +47,19 @@ for scene in "$assets"/scenes/*.json; do
     fi
 done
 
-# A buy button's binding spelt with the wrong letter case.
-expect_fault buy_binding_case 3_level_dish0.json \
-    "$work/a/prefabs/shop_dish0.json: /objects/0/overrides/0/set/onClick/0/op: no operation \"OnClickBuy\"" '
+# A buy button's binding spelt with the wrong letter case: found with --assets naming the copy,
+# and without (the copy's own prefabs are read, not the game's).
+misspelt_buy='
 import sys, pathlib
 p = pathlib.Path(sys.argv[1], "prefabs/shop_dish0.json")
 s = p.read_text()
 assert "\"OnclickBuy\"" in s
 p.write_text(s.replace("\"OnclickBuy\"", "\"OnClickBuy\"", 1))'
+for how in given own; do
+    expect_fault "buy_binding_case ($how assets)" 3_level_dish0.json \
+        "$work/a/prefabs/shop_dish0.json: /objects/0/overrides/0/set/onClick/0/op: no operation \"OnClickBuy\"" \
+        "$misspelt_buy" "$how"
+done
 
 # The sequencer without its next button.
 expect_fault sequencer_without_next 4_level_dish1.json \

@@ -57,6 +57,26 @@ protected:
         return out;
     }
     static float alpha(const GameObject* o) { return o->getComponent<SpriteRenderer>()->color().a; }
+    // The autoplay makes the dough through the pointer, up to the next stage.
+    void playTheDough() {
+        autoplay::Options options;
+        options.until = *autoplay::Target::parse("stage2");
+        options.maxSeconds = world.engine().time() + 120;
+        autoplay::Autoplay player(world.engine(), options);
+        for (int frame = 0; frame < 10000 && !player.finished(); ++frame) {
+            player.beforeStep();
+            world.step();
+            player.afterStep();
+        }
+        ASSERT_TRUE(player.finished());
+        EXPECT_EQ(player.exitCode(), 0) << player.message();
+    }
+    int handOvers() const {
+        int n = 0;
+        for (auto& line : world.trace())
+            if (line.find("static Doughfunctions.sponGiven true") != std::string::npos) ++n;
+        return n;
+    }
 
     TestWorld world;
     Doughmaking* bowl = nullptr;
@@ -179,32 +199,33 @@ TEST_P(DoughScene, TheFlourAndWaterSoundsLastTheirPours) {
 }
 
 TEST_P(DoughScene, TheAutoplayMakesTheDoughThroughThePointerAndPressesNext) {
-    autoplay::Options options;
-    options.until = *autoplay::Target::parse("stage2");
-    options.maxSeconds = world.engine().time() + 120;
-    autoplay::Autoplay player(world.engine(), options);
-    for (int frame = 0; frame < 10000 && !player.finished(); ++frame) {
-        player.beforeStep();
-        world.step();
-        player.afterStep();
-    }
-    ASSERT_TRUE(player.finished());
-    EXPECT_EQ(player.exitCode(), 0) << player.message();
+    playTheDough();
     EXPECT_EQ(ForNextScene::scene_counter, 2);
     auto& dough = *sack->getComponent<Doughfunctions>();
     EXPECT_GE(dough.flour->getComponent<SpriteRenderer>()->size().y, 1.08f);
     EXPECT_GE(alpha(dough.water.get()), 0.99f);
     for (auto& layer : dough.mix) EXPECT_GE(alpha(layer.get()), 0.99f) << layer->name();
     EXPECT_EQ(Doughfunctions::ismixing, 0);
-    int handOvers = 0;
-    for (auto& line : world.trace())
-        if (line.find("static Doughfunctions.sponGiven true") != std::string::npos) ++handOvers;
-    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(handOvers(), 1);
     EXPECT_FALSE(crank->activeSelf());
     EXPECT_FALSE(world.component<AudioSource>("MixingSound")->isPlaying());
     EXPECT_FALSE(world.logged("hook abandoned"));
     // The stage is over and put away.
     EXPECT_FALSE(bowl->gameObject().activeInHierarchy());
+}
+
+// A child who finishes a dish and picks another plays the dough stage again in the same run:
+// the spoon is handed over again, not left waiting from the first time.
+TEST_P(DoughScene, ASecondLevelInTheSameRunHandsTheSpoonOverAgain) {
+    playTheDough();
+    ASSERT_EQ(handOvers(), 1);
+    ASSERT_TRUE(world.loadScene(3 + GetParam()));
+    world.step();
+    findComponent<ForNextScene>()->OnClickNext();
+    world.step();
+    playTheDough();
+    EXPECT_EQ(handOvers(), 2);
+    EXPECT_EQ(ForNextScene::scene_counter, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDish, DoughScene, ::testing::Values(0, 1, 2),

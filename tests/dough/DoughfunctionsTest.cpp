@@ -3,6 +3,7 @@
 // rolled dough's growth up to the shape choice.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,33 @@ TEST(Doughfunctions, TheSpoonIsHandedOverOnceOnTheFourthMilestoneOrLater) {
         w->step();
         EXPECT_EQ(dragsOn(*w, "spoon"), c.drags) << c.name;
         EXPECT_EQ(w->component<fadeinout>("spoon") != nullptr, c.drags > 0) << c.name;
+    }
+}
+
+// The pours in the order their clips bring them: the spoon comes with the jug's last step, after
+// the water has shown, and not one milestone earlier.
+TEST(Doughfunctions, TheSpoonComesOnlyOnceTheJugHasPouredTheWater) {
+    auto w = loadDough("bowl.json");
+    ASSERT_TRUE(w);
+    auto* bag = w->component<Doughfunctions>("floor");
+    auto* jug = w->component<Doughfunctions>("Jug");
+    ASSERT_TRUE(bag && jug);
+    struct Step {
+        const char* what;
+        std::function<void()> event;
+    };
+    const std::vector<Step> steps = {
+        {"the flour shows", [&] { bag->FlourVisible(); }},
+        {"the flour bag is done", [&] { bag->_Animation(); }},
+        {"the water shows", [&] { jug->WaterVisible(); }},
+        {"the jug is done", [&] { jug->_Animation(); }},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].event();
+        w->step();
+        const int handedOver = i + 1 == steps.size() ? 1 : 0;
+        EXPECT_EQ(dragsOn(*w, "spoon"), handedOver) << steps[i].what;
+        EXPECT_EQ(w->component<fadeinout>("spoon") != nullptr, handedOver == 1) << steps[i].what;
     }
 }
 

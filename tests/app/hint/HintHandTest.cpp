@@ -1,6 +1,7 @@
 // The hint hand: after six seconds without a touch it shows the next move at the right object
-// in each part of the game, again while the child stays idle, goes at the first touch without
-// taking it, waits out the loading panel and full-screen ads, and changes nothing in the game.
+// in each part of the game, slowly (its fade-in, its smaller pressed hand, a drag's pace), again
+// while the child stays idle, goes at the first touch without taking it, waits out the loading
+// panel and full-screen ads, never shows a grown-up's move, and changes nothing in the game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -263,6 +264,112 @@ TEST_F(HintOnTheMenu, NeverShowsOverAFullScreenAd) {
     hint::HintHand hint(world.engine());
     EXPECT_LT(idleUntilShown(world, hint, 20), 0);
     EXPECT_TRUE(sdk::SimAds::fullScreenAdShowing());
+}
+
+// The hand picture as drawn in the frame just stepped; nullptr when it is not drawn.
+const DrawItem* handDrawn(TestWorld& world) {
+    const DrawItem* picture = nullptr;
+    for (const DrawItem& it : world.engine().drawList().items)
+        if (it.sprite && it.sprite->path == "sprites/hint_hand.svg") picture = &it;
+    return picture;
+}
+
+// Steps one idle frame of a showing.
+void idleFrame(TestWorld& world, hint::HintHand& hint) {
+    world.engine().step(1.0f / 60);
+    hint.afterStep();
+}
+
+// The hand fades in over half a second and presses: drawn nine tenths of its size while it
+// presses, the fingertip staying on the button.
+TEST_F(HintOnTheMenu, FadesInOverHalfASecondThenPressesAtNineTenthsOfItsSize) {
+    hint::HintHand hint(world.engine());
+    ASSERT_GE(idleUntilShown(world, hint), 6.0f);
+    ASSERT_TRUE(hint.finger());
+    EXPECT_FLOAT_EQ(hint.finger()->opacity, 0) << "the showing's first frame";
+    for (int i = 0; i < 6; ++i) idleFrame(world, hint);
+    // A fifth of the way, slow at first on its smooth curve: 3 x 0.2^2 - 2 x 0.2^3 seen.
+    EXPECT_NEAR(hint.finger()->opacity, 0.104f, 0.005f);
+    for (int i = 6; i < 15; ++i) idleFrame(world, hint);
+    // Half way through the fade: half seen.
+    EXPECT_NEAR(hint.finger()->opacity, 0.5f, 0.01f);
+    ASSERT_NE(handDrawn(world), nullptr);
+    EXPECT_NEAR(handDrawn(world)->color.a, 0.5f, 0.01f);
+    for (int i = 15; i < 29; ++i) idleFrame(world, hint);
+    EXPECT_LT(hint.finger()->opacity, 1) << "still fading in just before 0.5 s";
+    EXPECT_FALSE(hint.finger()->pressing);
+    // 200 x 260 pixels of a screen 1080 high.
+    const float scale = float(world.engine().screenHeight()) / 1080;
+    const Vec2 size = handDrawn(world)->quad.size;
+    EXPECT_NEAR(size.x, 200 * scale, 1e-3f);
+    EXPECT_NEAR(size.y, 260 * scale, 1e-3f);
+    const Vec2 tip = hint.finger()->at;
+    int frames = 29;
+    while (!hint.finger()->pressing && frames < 120) {
+        idleFrame(world, hint);
+        ++frames;
+    }
+    EXPECT_NEAR(float(frames) / 60, 0.5f, 1.0f / 60 + 1e-4f) << "it presses once faded in";
+    ASSERT_TRUE(hint.finger()->pressing);
+    EXPECT_FLOAT_EQ(hint.finger()->opacity, 1);
+    const Vec2 pressed = handDrawn(world)->quad.size;
+    EXPECT_NEAR(pressed.x, 0.9f * size.x, 1e-3f);
+    EXPECT_NEAR(pressed.y, 0.9f * size.y, 1e-3f);
+    EXPECT_EQ(hint.finger()->at, tip);
+}
+
+// Nothing on the consent panel is the child's: with no consent on record the hand never points
+// at "I agree" (nor at anything else while the panel asks).
+TEST(HintHand, NeverShowsTheGrownUpsConsentToAChild) {
+    TestWorld world;  // preferences in memory, empty: the consent panel asks
+    ASSERT_TRUE(world.loadScene(0));
+    world.step();
+    ASSERT_NE(world.object("AcceptButton"), nullptr);
+    ASSERT_TRUE(world.object("AcceptButton")->activeInHierarchy());
+    hint::HintHand hint(world.engine());
+    EXPECT_LT(idleUntilShown(world, hint, 20), 0);
+    EXPECT_EQ(handDrawn(world), nullptr);
+    EXPECT_TRUE(world.object("AcceptButton")->activeInHierarchy()) << "still asking";
+}
+
+// A drag shows slowly: faded in and pressed at 0.5 s, the finger sets off 0.3 s later and
+// takes 1.6 s from the thing to where it goes, holds there 0.3 s, lets go and fades out over
+// 0.5 s.
+TEST(HintHand, ADragTakesOnePointSixSecondsFromTheThingToWhereItGoes) {
+    MemoryPrefs prefs({{"PolicyOff", 100}});
+    TestWorld::Setup setup;
+    setup.prefs = &prefs;
+    TestWorld world(setup);
+    ASSERT_TRUE(world.loadScene(3));
+    world.step();
+    ASSERT_TRUE(playUntil(world, [](const Move& m) { return m.kind == Kind::Drag; }))
+        << "the shop never offered a good to drag";
+    hint::HintHand hint(world.engine());
+    ASSERT_GE(idleUntilShown(world, hint), 6.0f);
+    ASSERT_EQ(hint.shown()->kind, Kind::Drag);
+    const Vec2 from = hint.shown()->path.front(), to = hint.shown()->path.back();
+    ASSERT_GT(std::hypot(to.x - from.x, to.y - from.y), 100.0f) << "a drag worth the name";
+    float pressedAt = -1, leftAt = -1, arrivedAt = -1, releasedAt = -1, endedAt = -1;
+    for (int frame = 1; frame <= 5 * 60 && endedAt < 0; ++frame) {
+        idleFrame(world, hint);
+        const float t = float(frame) / 60;
+        if (!hint.finger()) {
+            endedAt = t;
+            break;
+        }
+        const Vec2 at = hint.finger()->at;
+        const bool pressing = hint.finger()->pressing;
+        if (pressing && pressedAt < 0) pressedAt = t;
+        if (leftAt < 0 && std::hypot(at.x - from.x, at.y - from.y) > 0) leftAt = t;
+        if (arrivedAt < 0 && at == to) arrivedAt = t;
+        if (pressedAt >= 0 && !pressing && releasedAt < 0) releasedAt = t;
+    }
+    const float frame = 1.0f / 60 + 1e-4f;
+    EXPECT_NEAR(pressedAt, 0.5f, frame);
+    EXPECT_NEAR(leftAt, 0.5f + 0.3f, frame + 1.0f / 60);
+    EXPECT_NEAR(arrivedAt, 0.8f + 1.6f, frame);
+    EXPECT_NEAR(releasedAt, 0.8f + 1.6f + 0.3f, frame);
+    EXPECT_NEAR(endedAt, 0.8f + 1.6f + 0.3f + 0.5f, frame);
 }
 
 TEST(HintHand, WaitsOutTheLoadingPanelBetweenStagesThenSixSeconds) {
