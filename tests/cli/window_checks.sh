@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --scene-file "$repo/assets/demo/demo.json" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --seed 1 --scene-file "$repo/assets/demo/demo.json" \
     --trace "$work/trace.txt" --prefs "$work/prefs" --screenshot "$work/shot.png" --at-frame 20 &
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
@@ -32,7 +32,7 @@ SESSION
 # up, whose cancel button (top right of its panel) closes it again with nothing recorded.
 cat >"$work/consent.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/consent_trace.txt" --prefs "$work/consent_prefs" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --seed 1 --trace "$work/consent_trace.txt" --prefs "$work/consent_prefs" &
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
 sleep 1.5
@@ -54,7 +54,7 @@ SESSION
 # then the loading screen runs into that dish's level.
 cat >"$work/menu.sh" <<SESSION
 set -u
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --seed 1 --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" &
 pid=\$!
 wid=\$(xdotool search --sync --name "Pizza Workshop" | head -n 1)
 sleep 1.5
@@ -75,7 +75,7 @@ SESSION
 
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
-"$game" --headless --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
+"$game" --headless --seed 1 --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
 timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
 passed=0
 failed=0
