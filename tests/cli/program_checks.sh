@@ -74,7 +74,7 @@ run_of() { echo "$work/run-hz$1-dish$2-shape$3"; }
 whole_level() { [[ $1 == "$expected_trace_hz" && $3 == "$expected_trace_shape" ]]; }
 
 play_every_rate_dish_and_shape() {
-    local hz d s run until
+    local hz d s run until pids=()
     for hz in "${rates[@]}"; do
         for d in "${dishes[@]}"; do
             for s in "${shapes[@]}"; do
@@ -85,10 +85,11 @@ play_every_rate_dish_and_shape() {
                     autoplay_run "$game" "$hz" "$d" "$s" "$until" 1 "$run" "$run.txt"
                     echo $? >"$run.status"
                 } &
+                pids+=($!)
             done
         done
     done
-    wait
+    wait "${pids[@]}"
 }
 
 # played <hz> <dish> <shape>: whether that run ended well; when not, says how far it came.
@@ -429,17 +430,23 @@ a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer() {
 }
 
 # A window (SDL's offscreen driver) runs the very frames a headless run does: with the same
-# seed, input and step, the traces are the same line for line. The same fresh preferences
-# folder both times, as the log names it.
-a_window_gives_the_headless_trace() {
-    local prefs="$work/pwindow"
-    "$game" --headless --autoplay --dish 1 --until level --seed 5 --prefs "$prefs" \
-        --trace "$work/headless.txt" 2>/dev/null || return 1
-    rm -rf "$prefs"
+# seed, input and step, the traces are the same line for line (normalized: each run has its
+# own preferences folder, which the log names). The window keeps the screen's pace, so its run
+# starts before everything else and goes on meanwhile.
+start_the_window_run() {
     SDL_VIDEODRIVER=offscreen "$game" --hz 60 --autoplay --dish 1 --until level --seed 5 \
-        --prefs "$prefs" --trace "$work/window.txt" 2>/dev/null || { echo "the window's autoplay failed"; return 1; }
-    diff "$work/headless.txt" "$work/window.txt" | head -n 6
-    cmp -s "$work/headless.txt" "$work/window.txt"
+        --prefs "$work/pwindow" --trace "$work/window.txt" >/dev/null 2>"$work/window.err" &
+    window_pid=$!
+}
+
+a_window_gives_the_headless_trace() {
+    wait "$window_pid" || { echo "the window's autoplay failed: $(tail -n 1 "$work/window.err")"; return 1; }
+    "$game" --headless --autoplay --dish 1 --until level --seed 5 --prefs "$work/pheadless" \
+        --trace "$work/headless.txt" 2>/dev/null || return 1
+    normalize_trace "$work/headless.txt" "$work/pheadless" >"$work/headless.normal"
+    normalize_trace "$work/window.txt" "$work/pwindow" >"$work/window.normal"
+    local out
+    out=$(first_difference "$work/headless.normal" "$work/window.normal") || { echo "$out"; return 1; }
 }
 
 # A scene the autoplay cannot play (a shop whose good has no basket) is a run that waits, not
@@ -481,6 +488,7 @@ monkey_reports_replays_and_fails_on_a_fault() {
     ! "$game" --headless --monkey --autoplay --frames 10 --seed 4 >/dev/null 2>&1
 }
 
+start_the_window_run
 play_every_rate_dish_and_shape
 check "headless trace starts with scene 0" headless_trace_starts_with_scene_0
 check "the random player reports, replays and fails on a fault" monkey_reports_replays_and_fails_on_a_fault
