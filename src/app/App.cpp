@@ -76,7 +76,7 @@ int runFrames(Engine& engine, FrameHost& host, const Options& o, int maxFrames) 
     if (!startScene(engine, o)) return 1;
     auto player = makeAutoplay(o, engine);
     auto hint = hintsOn(o) ? std::make_unique<hint::HintHand>(engine) : nullptr;
-    auto monkey = o.monkey ? std::make_unique<monkey::Monkey>(engine, engine.seed()) : nullptr;
+    auto monkey = o.monkey ? std::make_unique<monkey::Monkey>(engine) : nullptr;
     FrameDriver::Settings s;
     s.maxFrames = maxFrames;
     s.player = player.get();
@@ -162,6 +162,8 @@ int runGame(const Options& o, const char* argv0) {
     if (prefsDir.empty()) prefsDir = o.headless ? defaultPrefsDir() : sdlPrefsDir();
     FilePrefsStorage prefs(prefsDir);
     EngineConfig config = baseConfig(o, assets);
+    // Given or taken from the clock, the seed is what replays this run: it goes out first.
+    std::fprintf(stderr, "seed %u\n", unsigned(config.seed));
     config.prefs = &prefs;
     if (trace.isOpen()) config.traceSink = [&trace](const std::string& l) { trace.write(l); };
     int code = o.headless ? runHeadless(o, std::move(config)) : runWindow(o, std::move(config));

@@ -25,7 +25,7 @@ Engine::Engine(EngineConfig config)
       config_(std::move(config)),
       screenW_(config_.screenWidth),
       screenH_(config_.screenHeight),
-      rng_(config_.seed) {
+      rng_("game", std::mt19937(config_.seed)) {
     if (g_current) throw std::logic_error("only one engine may run at a time");
     g_current = this;
     registerBuiltinTypes();
@@ -83,6 +83,7 @@ void Engine::step(float dt) {
     advanceAnimations();   // 9
     endOfFrame();          // 10
     traceStatics(false);
+    traceRandom();
     ++frame_;
 }
 
@@ -688,6 +689,27 @@ void Engine::traceStatics(bool all) {
             ++i;
         }
     }
+}
+
+RandomStream& Engine::randomStream(const std::string& name) {
+    for (auto& s : streams_)
+        if (s->name() == name) return *s;
+    // Seeded by the run's seed and the first four letters of the name.
+    uint32_t tag = 0;
+    for (size_t i = 0; i < 4; ++i) tag = tag << 8 | (i < name.size() ? uint8_t(name[i]) : 0u);
+    std::seed_seq seq{config_.seed, tag};
+    streams_.push_back(std::make_unique<RandomStream>(name, std::mt19937(seq)));
+    return *streams_.back();
+}
+
+void Engine::traceRandom() {
+    auto traceOne = [this](RandomStream& s) {
+        if (s.drawn() == 0) return;
+        std::string line = s.takeSummary();
+        trace("random", line);
+    };
+    traceOne(rng_);
+    for (auto& s : streams_) traceOne(*s);
 }
 
 void Engine::setTimeScale(float s) {

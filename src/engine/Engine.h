@@ -15,6 +15,7 @@
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
 #include "engine/FunctionRef.h"
+#include "engine/RandomStream.h"
 #include "platform/engine.h"
 
 namespace pw {
@@ -155,7 +156,12 @@ public:
     PlatformKind platform;
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
-    std::mt19937& rng() { return rng_; }
+    // The game's random numbers, drawn in a fixed order from the run's seed.
+    RandomStream& rng() { return rng_; }
+    // A sequence of its own, made on first use (the random player's, the grown-ups' gate's):
+    // what draws from it leaves the game's sequence as the seed gives it, and still shows in
+    // the trace. The same seed and name give the same numbers.
+    RandomStream& randomStream(const std::string& name);
     const std::string& assetsDir() const { return config_.assetsDir; }
     // The run's seed: the one asked for, else the clock's (the random player plays from it too).
     uint32_t seed() const { return config_.seed; }
@@ -168,6 +174,8 @@ public:
 
     // Compares the class-level fields with the last frame and traces the changed ones.
     void traceStatics(bool all);
+    // Traces what each random stream drew since the last time, one line for each that drew.
+    void traceRandom();
 
 private:
     void deliverPosted();
@@ -231,7 +239,8 @@ private:
     float dt_ = 0, unscaledDt_ = 0, time_ = 0, unscaledTime_ = 0, timeScale_ = 1;
     int frame_ = 0;
     int screenW_, screenH_;
-    std::mt19937 rng_;
+    RandomStream rng_;
+    std::vector<std::unique_ptr<RandomStream>> streams_;  // the others, in the order made
 
     // Pointer events as they came in; reduced to one PointerFrame per frame.
     struct PointerEvent {

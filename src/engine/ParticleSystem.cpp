@@ -13,9 +13,9 @@ namespace {
 
 // Uniform in [0, 1), from 24 bits of the generator: the same on every platform, which
 // std::uniform_real_distribution does not promise.
-float unit(std::mt19937& rng) { return static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f); }
+float unit(RandomStream& rng) { return static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f); }
 
-float between(std::mt19937& rng, float lo, float hi) { return lo + (hi - lo) * unit(rng); }
+float between(RandomStream& rng, float lo, float hi) { return lo + (hi - lo) * unit(rng); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::emit(Vec3 origin, float baseAngle) {
-    std::mt19937& rng = Engine::current().rng();
+    RandomStream& rng = Engine::current().rng();
     float angle = (baseAngle + between(rng, -spread_ / 2, spread_ / 2)) * kDeg2Rad;
     float speed = between(rng, std::min(speed_.x, speed_.y), std::max(speed_.x, speed_.y));
     Particle p;

@@ -69,9 +69,9 @@ std::shared_ptr<ParentalGate> ParentalGate::current() {
     return g;
 }
 
-// Its own random numbers, so the game's seeded ones (and so its trace) are the same whether
-// or not a grown-up was asked.
-ParentalGate::ParentalGate(Engine& engine) : engine_(&engine), rng_(std::random_device{}()) {
+// Its own random numbers, so the game's sequence is the same whether or not a grown-up was
+// asked; from the run's seed, so a run with a given seed asks the same sums.
+ParentalGate::ParentalGate(Engine& engine) : engine_(&engine), rng_(&engine.randomStream("gate")) {
     engine_->addOverlay(this);
 }
 
@@ -95,8 +95,10 @@ std::string ParentalGate::question() const {
 
 void ParentalGate::ask(std::string why, std::function<void()> passed) {
     // Two numbers from 3 to 9 whose sum is at least 10: always two digits to type.
-    a_ = std::uniform_int_distribution<int>(3, 9)(rng_);
-    b_ = std::uniform_int_distribution<int>(10 - a_, 9)(rng_);
+    // Plain modulo, as the game's own draws: the same sums for a seed on every standard
+    // library, the browser build's included.
+    a_ = 3 + int((*rng_)() % 7);
+    b_ = 10 - a_ + int((*rng_)() % uint32_t(a_));
     why_ = std::move(why);
     passed_ = std::move(passed);
     typed_.clear();

@@ -11,10 +11,10 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/RandomStream.h"
 #include "sdk/PromptPanel.h"
 
 namespace pw::sdk {
@@ -60,7 +60,7 @@ private:
 
     Engine* engine_;
     PromptPanel panel_;
-    std::minstd_rand rng_;
+    RandomStream* rng_;
     bool showing_ = false;
     std::string why_;
     std::function<void()> passed_;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Whole-program checks of pizza-workshop's command line: the headless trace, determinism,
-# --validate on broken files, a preferences file full of garbage, and autoplay from the main
-# menu (consent first) to each dish's level, through its first three stages, the sauce
-# making, the cutting board, and through the whole level back to the dish selection.
+# Whole-program checks of pizza-workshop's command line: the headless trace, the seed and what
+# it replays, --validate on broken files, a preferences file full of garbage, and autoplay
+# from the main menu (consent first) at every rate, dish and shape through the shop, the dough,
+# its shaping, the sauce and the cutting board, and through the whole level back to the dish
+# selection against the expected traces. Every run of the game passes --seed, but for the one
+# that checks the seed taken from the clock.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
 game=$1
@@ -27,17 +29,8 @@ check() {  # check <name> <command...>: the command must succeed
 }
 
 headless_trace_starts_with_scene_0() {
-    "$game" --headless --frames 600 --trace "$work/t1.txt" --prefs "$work/p1" || return 1
+    "$game" --headless --frames 600 --seed 1 --trace "$work/t1.txt" --prefs "$work/p1" || return 1
     [[ "$(head -n 1 "$work/t1.txt")" == "0 scene 0" ]]
-}
-
-same_seed_gives_same_trace() {
-    # The same fresh preferences folder both times: the menu reads the preferences at once,
-    # and the log names the folder.
-    "$game" --headless --frames 600 --seed 7 --trace "$work/a.txt" --prefs "$work/ps" &&
-        rm -rf "$work/ps" &&
-        "$game" --headless --frames 600 --seed 7 --trace "$work/b.txt" --prefs "$work/ps" &&
-        cmp -s "$work/a.txt" "$work/b.txt"
 }
 
 validate_names_file_and_pointer_of_a_broken_reference() {
@@ -63,192 +56,299 @@ validate_passes_the_game_scenes() {
 # The line number of the first trace line whose text (after the frame) matches, or 0.
 first_line() { grep -n -m 1 -E "^[0-9]+ $2\$" "$1" | cut -d: -f1 || true; }
 
+# ---- the autoplay from the menu, at every rate, dish and shape -------------------------------
+# One run of each, side by side, fresh preferences each time: from the menu through the cutting
+# board, and for the runs of the expected traces (the usual rate, shape 1) through the whole
+# level back to the dish selection. The checks below each read what these runs traced. The
+# topping stage at every rate, dish and shape is played by the gtest matrix ToppingAutoplay,
+# whose failures name the piece or object that is wrong, so these runs stop before it.
+
+# The frame rates of real screens, lowest and highest included; the dishes; the shapes.
+rates=(30 60 144)
+dishes=(0 1 2)
+shapes=(0 1 2)
+
+# run_of <hz> <dish> <shape>: the run's preferences folder; its trace is that with .txt.
+run_of() { echo "$work/run-hz$1-dish$2-shape$3"; }
+
+whole_level() { [[ $1 == "$expected_trace_hz" && $3 == "$expected_trace_shape" ]]; }
+
+play_every_rate_dish_and_shape() {
+    local hz d s run until pids=()
+    for hz in "${rates[@]}"; do
+        for d in "${dishes[@]}"; do
+            for s in "${shapes[@]}"; do
+                run=$(run_of "$hz" "$d" "$s")
+                until=stage5
+                whole_level "$hz" "$d" "$s" && until=done
+                {
+                    autoplay_run "$game" "$hz" "$d" "$s" "$until" 1 "$run" "$run.txt"
+                    echo $? >"$run.status"
+                } &
+                pids+=($!)
+            done
+        done
+    done
+    wait "${pids[@]}"
+}
+
+# played <hz> <dish> <shape>: whether that run ended well; when not, says how far it came.
+played() {
+    local run
+    run=$(run_of "$@")
+    [[ "$(cat "$run.status" 2>/dev/null)" == 0 ]] && return 0
+    echo "--hz $1 --dish $2 --shape $3: $(grep -m 1 "^autoplay:" "$run.txt.err" ||
+        echo "exit $(cat "$run.status" 2>/dev/null)")"
+    return 1
+}
+
+# each_run <check of one run>: runs the check (given hz, dish, shape and the trace) on every
+# run that ended well; fails if any run failed or any check did.
+each_run() {
+    local one=$1 hz d s bad=0
+    for hz in "${rates[@]}"; do
+        for d in "${dishes[@]}"; do
+            for s in "${shapes[@]}"; do
+                played "$hz" "$d" "$s" || { bad=1; continue; }
+                "$one" "$hz" "$d" "$s" "$(run_of "$hz" "$d" "$s").txt" || bad=1
+            done
+        done
+    done
+    return $bad
+}
+
+# Every run says its seed before anything else.
+says_its_seed_first() {
+    local err="$(run_of "$1" "$2" "$3").txt.err"
+    [[ "$(head -n 1 "$err")" == "seed 1" ]] ||
+        { echo "--hz $1 --dish $2 --shape $3: the first line is \"$(head -n 1 "$err")\""; return 1; }
+}
+
+# The shop ended with its press of next.
+shop_done() {
+    [[ -n "$(first_line "$4" "static ForNextScene.scene_counter 1")" ]] ||
+        { echo "--hz $1 --dish $2 --shape $3: the shop did not end"; return 1; }
+}
+
+# The dough was mixed (all four layers) before the next press that ends the stage.
+dough_mixed() {
+    local mixed next
+    mixed=$(first_line "$4" "static Doughfunctions.ismixing 4")
+    next=$(first_line "$4" "static ForNextScene.scene_counter 2")
+    if [[ -z "$mixed" || -z "$next" ]] || ((mixed > next)); then
+        echo "--hz $1 --dish $2 --shape $3: stage 2 opened without the dough mixed first"
+        return 1
+    fi
+}
+
+# The pin rolled and the sheet grew (the growth starts and stops) before the press that ends
+# the stage, and the shape stored last before that press is the one asked for. The trace writes
+# a field when it changes, so shape 0, which the level start stores, shows as that first line
+# alone.
+shape_cut() {
+    local s=$3 rolled grown next stored
+    rolled=$(first_line "$4" "static Doughfunctions.isMaking true")
+    next=$(first_line "$4" "static ForNextScene.scene_counter 3")
+    grown=$(sed -n "${rolled:-1},${next:-1}p" "$4" | grep -c " static Doughfunctions.isMaking false$")
+    stored=$(head -n "${next:-0}" "$4" | grep " static ForNextScene.doughshape1 " | tail -n 1)
+    if [[ -z "$rolled" || -z "$next" ]] || ((grown == 0 || rolled > next)) ||
+        [[ "$stored" != *" static ForNextScene.doughshape1 $s" ]]; then
+        echo "--hz $1 --dish $2 --shape $s: stage 3 opened without shape $s cut (${stored:-nothing stored})"
+        return 1
+    fi
+}
+
+# The whisk finished the sauce before the press that ends the stage.
+sauce_whisked() {
+    local whisked next
+    whisked=$(first_line "$4" "static Whisk.completesouse true")
+    next=$(first_line "$4" "static ForNextScene.scene_counter 4")
+    if [[ -z "$whisked" || -z "$next" ]] || ((whisked > next)); then
+        echo "--hz $1 --dish $2 --shape $3: stage 4 opened without the sauce whisked first"
+        return 1
+    fi
+}
+
+# Every item was cut before the next press that ends the stage: dish 1's count stops at its
+# two two-piece items, the others' goes back to 0 at the fourth.
+items_cut() {
+    local d=$2 t=$4 done next third
+    if [[ $d == 1 ]]; then
+        done=$(first_line "$t" "static ItemsSlice.task_counter 2")
+    else
+        third=$(first_line "$t" "static ItemsSlice.task_counter 3")
+        done=$(tail -n "+${third:-1}" "$t" | grep -n -m 1 -E "^[0-9]+ static ItemsSlice.task_counter 0$" | cut -d: -f1)
+        [[ -n "$third" && -n "$done" ]] && done=$((third + done - 1)) || done=""
+    fi
+    next=$(first_line "$t" "static ForNextScene.scene_counter 5")
+    if [[ -z "$done" || -z "$next" ]] || ((done > next)); then
+        echo "--hz $1 --dish $d --shape $3: stage 5 opened before every item was cut"
+        return 1
+    fi
+}
+
+autoplay_says_its_seed_first() { each_run says_its_seed_first; }
+autoplay_ends_the_shop_at_every_frame_rate() { each_run shop_done; }
+autoplay_mixes_the_dough_at_every_frame_rate() { each_run dough_mixed; }
+autoplay_rolls_and_cuts_every_shape_at_every_frame_rate() { each_run shape_cut; }
+autoplay_makes_the_sauce_at_every_frame_rate() { each_run sauce_whisked; }
+autoplay_cuts_every_item_at_every_frame_rate() { each_run items_cut; }
+
+# Every topping of the dish was done in the level, the shape asked for was the one baked, and
+# the dish selection came back after the sixth press: the runs of the whole level.
+autoplay_bakes_the_whole_level_of_every_dish() {
+    local d s=$expected_trace_shape t bad=0
+    local -a toppings=(5 3 6)  # toppings done that finish each dish kind
+    for d in "${dishes[@]}"; do
+        played "$expected_trace_hz" "$d" "$s" || { bad=1; continue; }
+        t="$(run_of "$expected_trace_hz" "$d" "$s").txt"
+        local done sixth back stored
+        done=$(first_line "$t" "static Topping.counter ${toppings[$d]}")
+        sixth=$(first_line "$t" "static ForNextScene.scene_counter 6")
+        back=$(grep -n -E "^[0-9]+ scene 1$" "$t" | tail -n 1 | cut -d: -f1)
+        stored=$(head -n "${done:-0}" "$t" | grep " static ForNextScene.doughshape1 " | tail -n 1)
+        if [[ -z "$done" || -z "$sixth" || -z "$back" ]] || ((done > back)) ||
+            [[ "$stored" != *" static ForNextScene.doughshape1 $s" ]]; then
+            echo "--dish $d --shape $s: the selection came back without the pizza of shape $s done"
+            bad=1
+        fi
+    done
+    return $bad
+}
+
+# Each dish's whole level writes exactly its expected trace, so any change of behaviour shows
+# here, at its first line. After a change on purpose: scripts/refresh-traces.
+traces_match_the_expected_ones() {
+    local d file run out bad=0
+    for d in "${expected_trace_dishes[@]}"; do
+        file=$(expected_trace_file "$d")
+        run=$(run_of "$expected_trace_hz" "$d" "$expected_trace_shape")
+        normalize_trace "$run.txt" "$run" >"$run.normal"
+        if ! out=$(first_difference "$repo/$file" "$run.normal"); then
+            echo "$file: $out"
+            bad=1
+        fi
+    done
+    ((bad == 0)) || echo "(after a change of behaviour on purpose: scripts/refresh-traces)"
+    return $bad
+}
+
+# Over a whole level the same seed gives the same trace, line for line, and another seed
+# another: the till's prices, the sounds picked, the particles and the grown-ups' sums differ.
+the_same_seed_repeats_a_level_and_another_seed_changes_it() {
+    local d=${expected_trace_dishes[0]} hz=$expected_trace_hz s=$expected_trace_shape out seed
+    local run
+    run=$(run_of "$hz" "$d" "$s")
+    played "$hz" "$d" "$s" || return 1
+    local -A pids
+    for seed in 1 2; do
+        autoplay_run "$game" "$hz" "$d" "$s" done "$seed" "$work/seed$seed" "$work/seed$seed.txt" &
+        pids[$seed]=$!
+    done
+    for seed in 1 2; do
+        wait "${pids[$seed]}" ||
+            { echo "--seed $seed: $(grep -m 1 "^autoplay:" "$work/seed$seed.txt.err")"; return 1; }
+        normalize_trace "$work/seed$seed.txt" "$work/seed$seed" >"$work/seed$seed.normal"
+    done
+    normalize_trace "$run.txt" "$run" >"$run.normal"
+    out=$(first_difference "$run.normal" "$work/seed1.normal") ||
+        { echo "seed 1 twice: $out"; return 1; }
+    ! cmp -s "$work/seed1.normal" "$work/seed2.normal" ||
+        { echo "seeds 1 and 2 wrote the same trace"; return 1; }
+}
+
+# A run without a seed takes one from the clock and says it first on standard error; that seed
+# plays the same run again. (The one run here without --seed: it checks the clock's.)
+a_run_without_a_seed_says_the_one_it_took_and_that_one_replays_it() {
+    local first seed
+    "$game" --headless --autoplay --dish 2 --until stage1 --prefs "$work/pclock" \
+        --trace "$work/clock.txt" >/dev/null 2>"$work/clock.err" || { echo "the run failed"; return 1; }
+    first=$(head -n 1 "$work/clock.err")
+    [[ "$first" =~ ^seed\ [0-9]+$ ]] || { echo "the first line is \"$first\""; return 1; }
+    seed=${first#seed }
+    rm -rf "$work/pclock"
+    "$game" --headless --autoplay --dish 2 --until stage1 --seed "$seed" --prefs "$work/pclock" \
+        --trace "$work/replay.txt" >/dev/null 2>"$work/replay.err" || { echo "the replay failed"; return 1; }
+    [[ "$(head -n 1 "$work/replay.err")" == "seed $seed" ]] || { echo "the replay says another seed"; return 1; }
+    local out
+    out=$(first_difference "$work/clock.txt" "$work/replay.txt") || { echo "--seed $seed: $out"; return 1; }
+    grep -q " random game " "$work/clock.txt" || { echo "the shop drew no random numbers"; return 1; }
+}
+
+# The dish's run at the usual rate, to its level: neither network is asked anything before
+# consent, and no banner shows on the menu; one interstitial on the loading screen.
 autoplay_reaches_each_dish_level_with_consent_first() {
-    local d t consent init sel load level ads
-    for d in 0 1 2; do
-        t="$work/dish$d.txt"
-        "$game" --headless --autoplay --dish "$d" --until level --prefs "$work/pd$d" \
-            --trace "$t" 2>/dev/null || { echo "dish $d: autoplay failed"; return 1; }
+    local d t consent init sel load level ads bad=0
+    for d in "${dishes[@]}"; do
+        played 60 "$d" 0 || { bad=1; continue; }
+        t="$(run_of 60 "$d" 0).txt"
         consent=$(first_line "$t" "pref PolicyOff 100")
-        # Neither network is asked anything before consent, and no banner shows on the menu.
         init=$(first_line "$t" "ad (init|load|show) .*")
         sel=$(first_line "$t" "scene 1")
         load=$(first_line "$t" "scene 2")
         level=$(first_line "$t" "scene $((3 + d))")
         [[ -n "$consent" && -n "$init" && -n "$sel" && -n "$load" && -n "$level" ]] ||
-            { echo "dish $d: a step is missing"; return 1; }
-        ((consent < init && sel < load && load < level)) || { echo "dish $d: out of order"; return 1; }
+            { echo "dish $d: a step is missing"; bad=1; continue; }
+        ((consent < init && sel < load && load < level)) || { echo "dish $d: out of order"; bad=1; continue; }
         ! sed -n "1,${sel}p" "$t" | grep -q " ad show .*banner " ||
-            { echo "dish $d: a banner on the main menu"; return 1; }
+            { echo "dish $d: a banner on the main menu"; bad=1; continue; }
         ads=$(sed -n "${load},${level}p" "$t" | grep -c " ad call MobAdsNetwork.ShowInterstitial$")
-        [[ "$ads" == 1 ]] || { echo "dish $d: $ads interstitials on the loading screen"; return 1; }
-    done
-}
-
-# Every dish from the menu through the shop and the dough making, at the lowest, the usual and
-# the highest screen rate, fresh preferences each time; the runs go side by side.
-autoplay_plays_the_shop_and_the_dough_at_every_frame_rate() {
-    local hz d t bad=0 pids=() names=() i
-    for hz in 30 60 144; do
-        for d in 0 1 2; do
-            t="$work/stage2-hz$hz-dish$d"
-            "$game" --headless --hz "$hz" --autoplay --dish "$d" --until stage2 --prefs "$t" \
-                --trace "$t.txt" >/dev/null 2>"$t.err" &
-            pids+=($!)
-            names+=("$hz $d")
-        done
-    done
-    for i in "${!pids[@]}"; do
-        read -r hz d <<<"${names[$i]}"
-        t="$work/stage2-hz$hz-dish$d"
-        if ! wait "${pids[$i]}"; then
-            echo "--hz $hz --dish $d: $(grep -m 1 "^autoplay:" "$t.err")"
-            bad=1
-            continue
-        fi
-        # The dough was mixed (all four layers) before the next press that ends the stage.
-        local mixed next
-        mixed=$(first_line "$t.txt" "static Doughfunctions.ismixing 4")
-        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 2")
-        if [[ -z "$mixed" || -z "$next" ]] || ((mixed > next)); then
-            echo "--hz $hz --dish $d: stage 2 opened without the dough mixed first"
-            bad=1
-        fi
+        [[ "$ads" == 1 ]] || { echo "dish $d: $ads interstitials on the loading screen"; bad=1; }
     done
     return $bad
 }
 
-# Every dish and every shape from the menu through the dough shaping, at the lowest, the usual
-# and the highest screen rate, fresh preferences each time; the runs go side by side.
-autoplay_rolls_and_cuts_every_shape_at_every_frame_rate() {
-    local hz d s t bad=0 pids=() names=() i
-    for hz in 30 60 144; do
-        for d in 0 1 2; do
-            for s in 0 1 2; do
-                t="$work/stage3-hz$hz-dish$d-shape$s"
-                "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape "$s" --until stage3 \
-                    --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
-                pids+=($!)
-                names+=("$hz $d $s")
-            done
-        done
-    done
-    for i in "${!pids[@]}"; do
-        read -r hz d s <<<"${names[$i]}"
-        t="$work/stage3-hz$hz-dish$d-shape$s"
-        if ! wait "${pids[$i]}"; then
-            echo "--hz $hz --dish $d --shape $s: $(grep -m 1 "^autoplay:" "$t.err")"
-            bad=1
-            continue
-        fi
-        # The pin rolled and the sheet grew (the growth starts and stops) before the press that
-        # ends the stage, and the shape stored last before that press is the one asked for. The
-        # trace writes a field when it changes, so shape 0, which the level start stores, shows
-        # as that first line alone.
-        local rolled grown next stored
-        rolled=$(first_line "$t.txt" "static Doughfunctions.isMaking true")
-        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 3")
-        grown=$(sed -n "${rolled:-1},${next:-1}p" "$t.txt" | grep -c " static Doughfunctions.isMaking false$")
-        stored=$(head -n "${next:-0}" "$t.txt" | grep " static ForNextScene.doughshape1 " | tail -n 1)
-        if [[ -z "$rolled" || -z "$next" ]] || ((grown == 0 || rolled > next)) ||
-            [[ "$stored" != *" static ForNextScene.doughshape1 $s" ]]; then
-            echo "--hz $hz --dish $d --shape $s: stage 3 opened without shape $s cut (${stored:-nothing stored})"
-            bad=1
-        fi
-    done
-    return $bad
-}
-
-# Every dish, with a round and a star dough, from the menu through the sauce making at the
-# lowest, the usual and the highest screen rate; the runs go side by side.
-autoplay_makes_the_sauce_at_every_frame_rate() {
-    local hz d s t bad=0 pids=() names=() i
-    for hz in 30 60 144; do
-        for d in 0 1 2; do
-            for s in 0 2; do
-                t="$work/stage4-hz$hz-dish$d-shape$s"
-                "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape "$s" --until stage4 \
-                    --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
-                pids+=($!)
-                names+=("$hz $d $s")
-            done
-        done
-    done
-    for i in "${!pids[@]}"; do
-        read -r hz d s <<<"${names[$i]}"
-        t="$work/stage4-hz$hz-dish$d-shape$s"
-        if ! wait "${pids[$i]}"; then
-            echo "--hz $hz --dish $d --shape $s: $(grep -m 1 "^autoplay:" "$t.err")"
-            bad=1
-            continue
-        fi
-        # The whisk finished the sauce before the press that ends the stage.
-        local whisked next
-        whisked=$(first_line "$t.txt" "static Whisk.completesouse true")
-        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 4")
-        if [[ -z "$whisked" || -z "$next" ]] || ((whisked > next)); then
-            echo "--hz $hz --dish $d --shape $s: stage 4 opened without the sauce whisked first"
-            bad=1
-        fi
-    done
-    return $bad
-}
-
-# Every dish from the menu through the cutting board (the first shape cut), at the lowest, the
-# usual and the highest screen rate, fresh preferences each time; the runs go side by side.
-autoplay_cuts_every_item_at_every_frame_rate() {
-    local hz d t bad=0 pids=() names=() i
-    for hz in 30 60 144; do
-        for d in 0 1 2; do
-            t="$work/stage5-hz$hz-dish$d"
-            "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape 0 --until stage5 \
-                --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
-            pids+=($!)
-            names+=("$hz $d")
-        done
-    done
-    for i in "${!pids[@]}"; do
-        read -r hz d <<<"${names[$i]}"
-        t="$work/stage5-hz$hz-dish$d"
-        if ! wait "${pids[$i]}"; then
-            echo "--hz $hz --dish $d: $(grep -m 1 "^autoplay:" "$t.err")"
-            bad=1
-            continue
-        fi
-        # Every item was cut before the next press that ends the stage: dish 1's count stops
-        # at its two two-piece items, the others' goes back to 0 at the fourth.
-        local done next third
-        if [[ $d == 1 ]]; then
-            done=$(first_line "$t.txt" "static ItemsSlice.task_counter 2")
-        else
-            third=$(first_line "$t.txt" "static ItemsSlice.task_counter 3")
-            done=$(tail -n "+${third:-1}" "$t.txt" | grep -n -m 1 -E "^[0-9]+ static ItemsSlice.task_counter 0$" | cut -d: -f1)
-            [[ -n "$third" && -n "$done" ]] && done=$((third + done - 1)) || done=""
-        fi
-        next=$(first_line "$t.txt" "static ForNextScene.scene_counter 5")
-        if [[ -z "$done" || -z "$next" ]] || ((done > next)); then
-            echo "--hz $hz --dish $d: stage 5 opened before every item was cut"
-            bad=1
-        fi
-    done
-    return $bad
-}
-
+# On the preferences the first run of dish 1 left (consent on record).
 second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start() {
     local t="$work/again.txt" menu
-    "$game" --headless --autoplay --dish 1 --until level --prefs "$work/pd1" --trace "$t" \
-        2>/dev/null || return 1
+    played 60 1 0 || return 1
+    "$game" --headless --autoplay --dish 1 --until level --seed 1 --prefs "$(run_of 60 1 0)" \
+        --trace "$t" 2>/dev/null || return 1
     ! grep -q " pref PolicyOff " "$t" || return 1
     menu=$(first_line "$t" "scene 1")
     [[ -n "$menu" && -n "$(first_line "$t" "ad init main")" ]] || return 1
     (($(first_line "$t" "ad init main") < menu))
 }
 
+# --hz sets the step: the menu's play button is pressed after the same game time at every
+# rate, so the dish selection opens at the same second (within a tenth) however many frames
+# that is.
+hz_sets_the_length_of_a_step() {
+    local hz frame at first=""
+    for hz in "${rates[@]}"; do
+        played "$hz" 0 0 || return 1
+        frame=$(grep -m 1 -E "^[0-9]+ scene 1$" "$(run_of "$hz" 0 0).txt" | cut -d' ' -f1)
+        [[ -n "$frame" ]] || return 1
+        at=$(awk -v f="$frame" -v hz="$hz" 'BEGIN { printf "%.3f", f / hz }')
+        [[ -n "$first" ]] || first=$at
+        # The autoplay's taps come in whole frames, so at 30 Hz each of the menu's taps (the
+        # consent gate's digits among them) may end a frame later: a few tenths of a second
+        # apart is the same time, a rate that did not set the step would be a second off.
+        awk -v a="$at" -v b="$first" 'BEGIN { d = a - b; exit !(d < 0.25 && d > -0.25) }' ||
+            { echo "--hz $hz: the selection opens at ${at}s, at ${first}s at ${rates[0]} Hz"; return 1; }
+    done
+}
+
+# The hint hand only looks at the game: a whole level played with it gives the trace the level
+# played without it gave. Headless it is off unless asked for; a bad value is refused.
+the_hint_hand_changes_no_trace() {
+    local d=${expected_trace_dishes[2]} hz=$expected_trace_hz s=$expected_trace_shape run out
+    run=$(run_of "$hz" "$d" "$s")
+    played "$hz" "$d" "$s" || return 1
+    autoplay_run "$game" "$hz" "$d" "$s" done 1 "$work/phint" "$work/hints.txt" --hints on ||
+        { echo "--hints on: $(grep -m 1 "^autoplay:" "$work/hints.txt.err")"; return 1; }
+    normalize_trace "$run.txt" "$run" >"$run.normal"
+    normalize_trace "$work/hints.txt" "$work/phint" >"$work/hints.normal"
+    out=$(first_difference "$run.normal" "$work/hints.normal") || { echo "--hints on: $out"; return 1; }
+    out=$("$game" --headless --frames 1 --seed 1 --hints maybe 2>&1)
+    [[ $? -ne 0 ]] && grep -q -- "--hints" <<<"$out"
+}
+
 # With every unit of the first network failing, the interstitials go to the second network:
 # its ad is shown with the game's time stopped until it leaves, and the autoplay goes on.
 second_network_serves_when_the_first_fails_everything() {
     local t="$work/fail.txt" show hide
-    "$game" --headless --autoplay --dish 0 --until stage1 --prefs "$work/pfail" --trace "$t" \
+    "$game" --headless --autoplay --dish 0 --until stage1 --seed 1 --prefs "$work/pfail" --trace "$t" \
         --ads-fail pw-banner-top,pw-banner-box,pw-interstitial-1,pw-interstitial-2,pw-interstitial-3 \
         2>/dev/null || { echo "the autoplay did not complete"; return 1; }
     ! grep -q -E " ad show (banner|interstitial) " "$t" || { echo "the first network showed"; return 1; }
@@ -271,69 +371,20 @@ the_childs_scenes_carry_no_ad_buttons_or_app_open_ads() {
 
 autoplay_stops_at_the_dish_selection() {
     local t="$work/selection.txt"
-    "$game" --headless --autoplay --until selection --prefs "$work/psel" --trace "$t" \
+    "$game" --headless --autoplay --until selection --seed 1 --prefs "$work/psel" --trace "$t" \
         2>/dev/null && grep -q " scene 1$" "$t" && ! grep -q " scene 2$" "$t"
-}
-
-# The frame rates of real screens, lowest and highest included.
-rates=(30 60 144)
-
-# Every dish from the menu to the end of the shop, at every rate, fresh preferences each time;
-# the runs go side by side.
-autoplay_reaches_stage1_at_every_frame_rate() {
-    local hz d run bad=0
-    for hz in "${rates[@]}"; do
-        for d in 0 1 2; do
-            run="$work/hz$hz-dish$d"
-            "$game" --headless --hz "$hz" --autoplay --dish "$d" --until stage1 --prefs "$run" \
-                --trace "$run.txt" >/dev/null 2>"$run.err" &
-        done
-    done
-    for hz in "${rates[@]}"; do
-        for d in 0 1 2; do
-            wait -n || true
-        done
-    done
-    for hz in "${rates[@]}"; do
-        for d in 0 1 2; do
-            run="$work/hz$hz-dish$d"
-            if [[ "$(tail -n 1 "$run.txt")" != *" static ForNextScene.scene_counter 1" ]]; then
-                echo "--hz $hz --dish $d: $(grep -m 1 "^autoplay:" "$run.err")"
-                bad=1
-            fi
-        done
-    done
-    return $bad
-}
-
-# --hz sets the step: the menu's play button is pressed after the same game time at every
-# rate, so the dish selection opens at the same second (within a tenth) however many frames
-# that is.
-hz_sets_the_length_of_a_step() {
-    local hz frame at first=""
-    for hz in "${rates[@]}"; do
-        frame=$(grep -m 1 -E "^[0-9]+ scene 1$" "$work/hz$hz-dish0.txt" | cut -d' ' -f1)
-        [[ -n "$frame" ]] || return 1
-        at=$(awk -v f="$frame" -v hz="$hz" 'BEGIN { printf "%.3f", f / hz }')
-        [[ -n "$first" ]] || first=$at
-        # The autoplay's taps come in whole frames, so at 30 Hz each of the menu's taps (the
-        # consent gate's digits among them) may end a frame later: a few tenths of a second
-        # apart is the same time, a rate that did not set the step would be a second off.
-        awk -v a="$at" -v b="$first" 'BEGIN { d = a - b; exit !(d < 0.25 && d > -0.25) }' ||
-            { echo "--hz $hz: the selection opens at ${at}s, at ${first}s at ${rates[0]} Hz"; return 1; }
-    done
 }
 
 hz_rejects_zero_negatives_and_junk() {
     local v out
     for v in 0 -5 60.5 1001; do
-        out=$("$game" --headless --frames 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
+        out=$("$game" --headless --frames 1 --seed 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
             { echo "--hz '$v' was taken"; return 1; }
         grep -q -- "--hz: expected a whole number of frames a second from 1 to 1000, got \"$v\"" \
             <<<"$out" || { echo "--hz '$v': $out"; return 1; }
     done
     for v in abc ""; do
-        out=$("$game" --headless --frames 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
+        out=$("$game" --headless --frames 1 --seed 1 --hz "$v" --prefs "$work/phz" 2>&1) &&
             { echo "--hz '$v' was taken"; return 1; }
         grep -q -- "--hz: \"$v\" is not a number (expected a whole number of frames a second from 1 to 1000)" \
             <<<"$out" || { echo "--hz '$v': $out"; return 1; }
@@ -343,7 +394,7 @@ hz_rejects_zero_negatives_and_junk() {
 # A run whose trace could not be written is no good run: it says so and exits non-zero.
 a_trace_that_cannot_be_written_fails_the_run() {
     local out
-    out=$("$game" --headless --frames 30 --trace /dev/full --prefs "$work/pfull" 2>&1) &&
+    out=$("$game" --headless --frames 30 --seed 1 --trace /dev/full --prefs "$work/pfull" 2>&1) &&
         { echo "the run exited 0"; return 1; }
     grep -q "pizza-workshop: the trace is incomplete: /dev/full: No space left on device" <<<"$out" ||
         { echo "$out" | tail -n 3; return 1; }
@@ -351,7 +402,7 @@ a_trace_that_cannot_be_written_fails_the_run() {
 
 a_screenshot_is_refused_without_a_window() {
     local out
-    out=$("$game" --headless --frames 5 --screenshot "$work/shot.png" --prefs "$work/pshot" 2>&1) &&
+    out=$("$game" --headless --frames 5 --seed 1 --screenshot "$work/shot.png" --prefs "$work/pshot" 2>&1) &&
         { echo "the run exited 0"; return 1; }
     grep -q -- "--screenshot: needs a window; a --headless run draws nothing" <<<"$out" &&
         [[ ! -e "$work/shot.png" ]]
@@ -364,7 +415,7 @@ a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer() {
     local t="$work/damaged.txt" err="$work/damaged.err" menu
     mkdir -p "$work/pdamaged"
     printf 'PolicyOff=100\nVolume=loud\nRatingPrompt.answered=1\n' >"$work/pdamaged/prefs.txt"
-    "$game" --headless --autoplay --until selection --prefs "$work/pdamaged" --trace "$t" \
+    "$game" --headless --autoplay --until selection --seed 1 --prefs "$work/pdamaged" --trace "$t" \
         2>"$err" || { echo "the autoplay failed"; return 1; }
     grep -q "prefs: $work/pdamaged/prefs.txt: line 2: the value of \"Volume\" is not an integer" "$err" ||
         { echo "the bad line was not reported"; return 1; }
@@ -379,61 +430,30 @@ a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer() {
 }
 
 # A window (SDL's offscreen driver) runs the very frames a headless run does: with the same
-# seed, input and step, the traces are the same line for line. The same fresh preferences
-# folder both times, as the log names it.
-a_window_gives_the_headless_trace() {
-    local prefs="$work/pwindow"
-    "$game" --headless --autoplay --dish 1 --until level --seed 5 --prefs "$prefs" \
-        --trace "$work/headless.txt" 2>/dev/null || return 1
-    rm -rf "$prefs"
+# seed, input and step, the traces are the same line for line (normalized: each run has its
+# own preferences folder, which the log names). The window keeps the screen's pace, so its run
+# starts before everything else and goes on meanwhile.
+start_the_window_run() {
     SDL_VIDEODRIVER=offscreen "$game" --hz 60 --autoplay --dish 1 --until level --seed 5 \
-        --prefs "$prefs" --trace "$work/window.txt" 2>/dev/null || { echo "the window's autoplay failed"; return 1; }
-    diff "$work/headless.txt" "$work/window.txt" | head -n 6
-    cmp -s "$work/headless.txt" "$work/window.txt"
+        --prefs "$work/pwindow" --trace "$work/window.txt" >/dev/null 2>"$work/window.err" &
+    window_pid=$!
 }
 
-# Each dish's run from the menu to stage 1 writes exactly its expected trace, so any change of
-# behaviour shows here, at its first line. After a change on purpose: scripts/refresh-traces.
-traces_match_the_expected_ones() {
-    local d file out bad=0
-    mkdir -p "$work/expected"
-    for d in "${expected_trace_dishes[@]}"; do
-        record_trace "$game" "$d" "$work/expected" "$work/expected/dish$d.trace" ||
-            echo "dish $d: the autoplay run failed" &
-    done
-    wait
-    for d in "${expected_trace_dishes[@]}"; do
-        file=$(expected_trace_file "$d")
-        if ! out=$(first_difference "$repo/$file" "$work/expected/dish$d.trace"); then
-            echo "$file: $out"
-            bad=1
-        fi
-    done
-    ((bad == 0)) || echo "(after a change of behaviour on purpose: scripts/refresh-traces)"
-    return $bad
-}
-
-# The hint hand only looks at the game: a whole level played with it gives the trace a level
-# played without it gives. Headless it is off unless asked for; a bad value is refused.
-the_hint_hand_changes_no_trace() {
-    local h
-    for h in on off; do
-        rm -rf "$work/phint"
-        "$game" --headless --autoplay --dish 2 --until done --hints "$h" --prefs "$work/phint" \
-            --trace "$work/hints-$h.txt" 2>/dev/null || { echo "--hints $h: the autoplay failed"; return 1; }
-    done
-    diff "$work/hints-off.txt" "$work/hints-on.txt" | head -n 6
-    cmp -s "$work/hints-off.txt" "$work/hints-on.txt" || return 1
+a_window_gives_the_headless_trace() {
+    wait "$window_pid" || { echo "the window's autoplay failed: $(tail -n 1 "$work/window.err")"; return 1; }
+    "$game" --headless --autoplay --dish 1 --until level --seed 5 --prefs "$work/pheadless" \
+        --trace "$work/headless.txt" 2>/dev/null || return 1
+    normalize_trace "$work/headless.txt" "$work/pheadless" >"$work/headless.normal"
+    normalize_trace "$work/window.txt" "$work/pwindow" >"$work/window.normal"
     local out
-    out=$("$game" --headless --frames 1 --hints maybe 2>&1)
-    [[ $? -ne 0 ]] && grep -q -- "--hints" <<<"$out"
+    out=$(first_difference "$work/headless.normal" "$work/window.normal") || { echo "$out"; return 1; }
 }
 
 # A scene the autoplay cannot play (a shop whose good has no basket) is a run that waits, not
 # a crash: exit 1 with the usual line saying what it waited for.
 autoplay_waits_on_a_shop_without_its_basket() {
     local out status
-    out=$("$game" --headless --autoplay --max-seconds 3 --prefs "$work/pbasket" \
+    out=$("$game" --headless --autoplay --max-seconds 3 --seed 1 --prefs "$work/pbasket" \
         --scene-file "$fixtures/autoplay/shop_without_basket.json" 2>&1)
     status=$?
     [[ $status -eq 1 ]] || { echo "exit $status"; return 1; }
@@ -443,49 +463,7 @@ autoplay_waits_on_a_shop_without_its_basket() {
 garbage_preferences_do_not_stop_the_game() {
     mkdir -p "$work/pg"
     head -c 2048 /dev/urandom >"$work/pg/prefs.txt"
-    "$game" --headless --frames 30 --prefs "$work/pg"
-}
-
-
-# Every dish and every shape from the menu through the whole level and back to the dish
-# selection, at the lowest, the usual and the highest screen rate, fresh preferences each
-# time; the runs go side by side.
-autoplay_bakes_every_dish_and_shape_at_every_frame_rate() {
-    local hz d s t bad=0 pids=() names=() i
-    local -a toppings=(5 3 6)  # toppings done that finish each dish kind
-    for hz in 30 60 144; do
-        for d in 0 1 2; do
-            for s in 0 1 2; do
-                t="$work/done-hz$hz-dish$d-shape$s"
-                "$game" --headless --hz "$hz" --autoplay --dish "$d" --shape "$s" --until done \
-                    --prefs "$t" --trace "$t.txt" >/dev/null 2>"$t.err" &
-                pids+=($!)
-                names+=("$hz $d $s")
-            done
-        done
-    done
-    for i in "${!pids[@]}"; do
-        read -r hz d s <<<"${names[$i]}"
-        t="$work/done-hz$hz-dish$d-shape$s"
-        if ! wait "${pids[$i]}"; then
-            echo "--hz $hz --dish $d --shape $s: $(grep -m 1 "^autoplay:" "$t.err")"
-            bad=1
-            continue
-        fi
-        # Every topping of the dish was done in the level, the shape asked for was the one
-        # baked, and the dish selection came back after the sixth press.
-        local done sixth back stored
-        done=$(first_line "$t.txt" "static Topping.counter ${toppings[$d]}")
-        sixth=$(first_line "$t.txt" "static ForNextScene.scene_counter 6")
-        back=$(grep -n -E "^[0-9]+ scene 1$" "$t.txt" | tail -n 1 | cut -d: -f1)
-        stored=$(head -n "${done:-0}" "$t.txt" | grep " static ForNextScene.doughshape1 " | tail -n 1)
-        if [[ -z "$done" || -z "$sixth" || -z "$back" ]] || ((done > back)) ||
-            [[ "$stored" != *" static ForNextScene.doughshape1 $s" ]]; then
-            echo "--hz $hz --dish $d --shape $s: the selection came back without the pizza of shape $s done"
-            bad=1
-        fi
-    done
-    return $bad
+    "$game" --headless --frames 30 --seed 1 --prefs "$work/pg"
 }
 
 # The random player reports its counters, plays the same game for the same seed, fails a run
@@ -503,31 +481,36 @@ monkey_reports_replays_and_fails_on_a_fault() {
         grep -qE "$report" "$work/m$run.err" || { echo "no report: $(tail -n 1 "$work/m$run.err")"; return 1; }
     done
     cmp -s "$work/ma.txt" "$work/mb.txt" || { echo "the same seed played differently"; return 1; }
-    "$game" --headless --monkey --frames 30 --scene-file "$fixtures/monkey/bare_hint.json" \
+    "$game" --headless --monkey --frames 30 --seed 4 --scene-file "$fixtures/monkey/bare_hint.json" \
         --prefs "$work/pmf" >/dev/null 2>"$work/mf.err"
     [[ $? -eq 1 ]] && grep -q "hooks abandoned: 1; load faults: 0$" "$work/mf.err" ||
         { echo "a fault did not fail the run: $(tail -n 1 "$work/mf.err")"; return 1; }
-    ! "$game" --headless --monkey --autoplay --frames 10 >/dev/null 2>&1
+    ! "$game" --headless --monkey --autoplay --frames 10 --seed 4 >/dev/null 2>&1
 }
 
+start_the_window_run
+play_every_rate_dish_and_shape
 check "headless trace starts with scene 0" headless_trace_starts_with_scene_0
 check "the random player reports, replays and fails on a fault" monkey_reports_replays_and_fails_on_a_fault
-check "same seed gives the same trace" same_seed_gives_same_trace
 check "validate names file and pointer" validate_names_file_and_pointer_of_a_broken_reference
 check "validate rejects garbage" validate_rejects_garbage_without_crashing
 check "validate passes the game's scenes" validate_passes_the_game_scenes
 check "garbage preferences" garbage_preferences_do_not_stop_the_game
+check "every autoplay run says its seed first" autoplay_says_its_seed_first
+check "a run without a seed says the one it took, which replays it" a_run_without_a_seed_says_the_one_it_took_and_that_one_replays_it
+check "the same seed repeats a level, another seed changes it" the_same_seed_repeats_a_level_and_another_seed_changes_it
 check "autoplay reaches each dish's level, consent first" autoplay_reaches_each_dish_level_with_consent_first
-check "autoplay plays the shop and the dough at 30, 60 and 144 Hz" autoplay_plays_the_shop_and_the_dough_at_every_frame_rate
+check "autoplay ends the shop at 30, 60 and 144 Hz" autoplay_ends_the_shop_at_every_frame_rate
+check "autoplay mixes the dough at 30, 60 and 144 Hz" autoplay_mixes_the_dough_at_every_frame_rate
 check "autoplay rolls and cuts every shape at 30, 60 and 144 Hz" autoplay_rolls_and_cuts_every_shape_at_every_frame_rate
 check "autoplay makes the sauce at 30, 60 and 144 Hz" autoplay_makes_the_sauce_at_every_frame_rate
 check "autoplay cuts every item at 30, 60 and 144 Hz" autoplay_cuts_every_item_at_every_frame_rate
-check "autoplay bakes every dish and shape at 30, 60 and 144 Hz" autoplay_bakes_every_dish_and_shape_at_every_frame_rate
+check "autoplay bakes the whole level of every dish" autoplay_bakes_the_whole_level_of_every_dish
+check "each dish's whole level writes its expected trace" traces_match_the_expected_ones
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "the second network serves what the first cannot" second_network_serves_when_the_first_fails_everything
 check "the child's scenes carry no ad buttons or app-open ads" the_childs_scenes_carry_no_ad_buttons_or_app_open_ads
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
-check "autoplay reaches stage 1 at 30, 60 and 144 Hz" autoplay_reaches_stage1_at_every_frame_rate
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step
 check "--hz rejects 0, negatives and junk" hz_rejects_zero_negatives_and_junk
 check "a trace that cannot be written fails the run" a_trace_that_cannot_be_written_fails_the_run
@@ -536,6 +519,5 @@ check "a damaged preferences line keeps the consent and the rating answer" a_dam
 check "a window gives the headless trace" a_window_gives_the_headless_trace
 check "the hint hand changes no trace" the_hint_hand_changes_no_trace
 check "autoplay waits on a shop without its basket" autoplay_waits_on_a_shop_without_its_basket
-check "each dish's run to stage 1 writes its expected trace" traces_match_the_expected_ones
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,13 +1,26 @@
-# The expected traces of tests/expected/: what `--headless --autoplay --dish D --until stage1
-# --seed 1` writes from fresh preferences (without a seed every run draws its own), one file
-# per dish, with the one part that differs between machines (the preferences folder the log
-# names) replaced by "<prefs>". Sourced by the
-# program checks, which compare, and by scripts/refresh-traces, which writes them anew.
+# The expected traces of tests/expected/: what the autoplay writes playing each dish's whole
+# level from the menu back to the dish selection (`--headless --hz 60 --autoplay --dish D --shape
+# 1 --until done --seed 1`, fresh preferences), one file per dish, with the one part that
+# differs between machines (the preferences folder the log names) replaced by "<prefs>".
+# Sourced by the program checks, which play these runs among the others and compare, and by
+# scripts/refresh-traces, which writes them anew.
 
 expected_trace_dishes=(0 1 2)
+expected_trace_shape=1
+expected_trace_hz=60
 
 # The file of a dish's expected trace, under the repository's root.
-expected_trace_file() { echo "tests/expected/autoplay-dish$1-stage1.trace"; }
+expected_trace_file() { echo "tests/expected/autoplay-dish$1-level.trace"; }
+
+# autoplay_run <game> <hz> <dish> <shape> <until> <seed> <prefs> <trace> [more options...]:
+# one autoplay run from the menu, from the preferences in <prefs>; its standard error goes to
+# <trace>.err. The run's exit status.
+autoplay_run() {
+    local game=$1 hz=$2 dish=$3 shape=$4 until=$5 seed=$6 prefs=$7 trace=$8
+    shift 8
+    "$game" --headless --hz "$hz" --autoplay --dish "$dish" --shape "$shape" --until "$until" \
+        --seed "$seed" --prefs "$prefs" --trace "$trace" "$@" >/dev/null 2>"$trace.err"
+}
 
 # normalize_trace <trace> <prefs folder of the run>: the trace as the expected files hold it.
 normalize_trace() {
@@ -19,14 +32,15 @@ normalize_trace() {
     }' "$1"
 }
 
-# record_trace <game> <dish> <work folder> <out>: one run, normalized into <out> even when the
-# run fails (its trace shows how far it came); the run's exit status.
+# record_trace <game> <dish> <work folder> <out>: the run of a dish's expected trace, from fresh
+# preferences, normalized into <out> even when the run fails (its trace shows how far it came);
+# the run's exit status.
 record_trace() {
     local game=$1 dish=$2 work=$3 out=$4 status=0
     local prefs="$work/prefs-dish$dish"
     rm -rf "$prefs"
-    "$game" --headless --autoplay --dish "$dish" --until stage1 --seed 1 --prefs "$prefs" \
-        --trace "$work/raw-dish$dish.trace" >/dev/null 2>&1 || status=$?
+    autoplay_run "$game" "$expected_trace_hz" "$dish" "$expected_trace_shape" done 1 "$prefs" \
+        "$work/raw-dish$dish.trace" || status=$?
     normalize_trace "$work/raw-dish$dish.trace" "$prefs" >"$out"
     return $status
 }

@@ -31,12 +31,13 @@ WAIT
 cat >"$work/session.sh" <<SESSION
 set -u
 source "$work/wait.sh"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" --seed 1 \
     --scene-file "$repo/assets/demo/demo.json" --trace "$work/trace.txt" --prefs "$work/prefs" \
     --screenshot "$work/shot.png" --at-frame 20 2>"$work/session.err" &
 pid=\$!
 wid=\$(xdotool search --sync --onlyvisible --name "Pizza Workshop" | head -n 1)
 until_seen "$work/session.err" "first frame presented"
+# The demo's button sits in the top-right corner; the tomato on the counter, the plate right.
 xdotool mousemove --window "\$wid" 1185 92 click 1
 until_seen "$work/trace.txt" " log demo button pressed\$"
 xdotool mousemove --window "\$wid" 373 520 mousedown 1
@@ -48,10 +49,12 @@ wait \$pid
 echo "exit \$?" >"$work/exit.txt"
 SESSION
 
+# The consent panel's accept button asks a grown-up first: a click on it puts the parental gate
+# up, whose cancel button (top right of its panel) closes it again with nothing recorded.
 cat >"$work/consent.sh" <<SESSION
 set -u
 source "$work/wait.sh"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" --seed 1 \
     --trace "$work/consent_trace.txt" --prefs "$work/consent_prefs" 2>"$work/consent.err" &
 pid=\$!
 wid=\$(xdotool search --sync --onlyvisible --name "Pizza Workshop" | head -n 1)
@@ -69,10 +72,15 @@ wait \$pid
 echo "exit \$?" >"$work/consent_exit.txt"
 SESSION
 
+# The menu scenes at 1280 x 720 (the UI's 1920 x 1080 at two thirds), on preferences where a
+# grown-up has given consent (the autoplay answers the gate as one would): play, a quick swipe
+# to the left over the first dish (past half a page, so a slow machine's swipe lands on the
+# second page too), the next button, and the third dish; then the loading screen runs into that
+# dish's level.
 cat >"$work/menu.sh" <<SESSION
 set -u
 source "$work/wait.sh"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PW_REPORT_FRAMES=1 "$game" --seed 1 \
     --trace "$work/menu_trace.txt" --prefs "$work/menu_prefs" 2>"$work/menu.err" &
 pid=\$!
 wid=\$(xdotool search --sync --onlyvisible --name "Pizza Workshop" | head -n 1)
@@ -97,7 +105,7 @@ SESSION
 
 timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
 timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
-"$game" --headless --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
+"$game" --headless --seed 1 --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
 timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
 passed=0
 failed=0

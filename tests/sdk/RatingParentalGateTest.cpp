@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "flow/MemoryPrefs.h"
 #include "platform/rating.h"
@@ -133,6 +136,40 @@ TEST_F(Gate, TheQuestionIsASumInWordsWithATwoDigitAnswer) {
         pressButton(ParentalGate::kCancel);
     }
     EXPECT_GT(answers.size(), 4u) << "not the same question every time";
+}
+
+// The sums asked under a seed, and the trace lines of their draws.
+struct Asked {
+    std::vector<std::pair<int, int>> sums;
+    std::vector<std::string> traced;
+};
+Asked askedUnder(uint32_t seed) {
+    TestWorld::Setup setup;
+    setup.seed = seed;
+    TestWorld world(setup);
+    world.engine().platform = PlatformKind::Desktop;
+    Asked out;
+    for (int i = 0; i < 6; ++i) {
+        auto g = ParentalGate::current();
+        g->ask("To open the store, please answer:", [] {});
+        out.sums.push_back({g->first(), g->second()});
+        g->press(ParentalGate::kCancel);
+    }
+    world.step();
+    for (const std::string& l : world.trace())
+        if (l.find(" random gate ") != std::string::npos) out.traced.push_back(l);
+    return out;
+}
+
+TEST(GateSeeded, TheSameSeedAsksTheSameSumsAndTracesThemAnotherSeedOthers) {
+    const Asked a = askedUnder(1), b = askedUnder(1), c = askedUnder(2);
+    EXPECT_EQ(a.sums, b.sums);
+    EXPECT_NE(a.sums, c.sums);
+    // Two numbers a sum, six sums, all in the frame they were asked in.
+    ASSERT_EQ(a.traced.size(), 1u);
+    EXPECT_EQ(a.traced[0].substr(0, 17), "0 random gate 12 ");
+    EXPECT_EQ(a.traced, b.traced);
+    EXPECT_NE(a.traced, c.traced);
 }
 
 TEST_F(Gate, NumberWords) {

@@ -322,6 +322,9 @@ INSTANTIATE_TEST_SUITE_P(EveryDish, ToppingScene, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Dish" + std::to_string(info.param); });
 
 // ---- the whole stage, played ----------------------------------------------------------------
+// The program checks play every dish, shape and rate from the menu through the cutting board
+// and only the usual rate with shape 1 on through the whole level: this matrix is where the
+// topping stage is played at every one, with failures that name what is wrong.
 
 class ToppingAutoplay : public ToppingStage,
                         public ::testing::TestWithParam<std::tuple<int, int, int>> {};

@@ -332,7 +332,7 @@ check('the autoplay player bakes a whole pizza in the page and comes back to the
 // selection is the desktop's expected one, line for line, but for the one line that names
 // where the preferences live.
 check('at ?hz=60 the autoplay writes the desktop trace up to the selection', async () => {
-    const expectedFile = path.join(__dirname, '../expected/autoplay-dish1-stage1.trace');
+    const expectedFile = path.join(__dirname, '../expected/autoplay-dish1-level.trace');
     const want = fs.readFileSync(expectedFile, 'utf8').split('\n');
     const end = want.findIndex((l) => / scene 1$/.test(l));
     const run =

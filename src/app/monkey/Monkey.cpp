@@ -12,12 +12,6 @@ namespace pw::monkey {
 
 namespace {
 
-// Its own numbers: the game's random sequence stays the one the seed gives without it.
-std::mt19937 seeded(uint32_t seed) {
-    std::seed_seq seq{seed, 0x6d6f6e6bu};
-    return std::mt19937(seq);
-}
-
 // How often each gesture comes, out of 100.
 constexpr int kTap = 40, kLongPress = 8, kDrag = 25, kSwipe = 12, kFingers = 10;
 // Where a press goes: on something on screen this often (out of 100), else anywhere.
@@ -35,7 +29,9 @@ std::string listed(const std::set<int>& values) {
 
 }  // namespace
 
-Monkey::Monkey(Engine& e, uint32_t seed) : engine_(e), look_(e), fingers_(e), rng_(seeded(seed)) {}
+// Its own numbers, from the run's seed: the game's random sequence stays the one the seed
+// gives without it, and its gestures still show in the trace.
+Monkey::Monkey(Engine& e) : engine_(e), look_(e), fingers_(e), rng_(e.randomStream("monkey")) {}
 
 float Monkey::uniform(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(rng_);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <set>
 #include <string>
 
@@ -17,7 +16,7 @@ namespace pw::monkey {
 
 class Monkey {
 public:
-    Monkey(Engine& e, uint32_t seed);
+    explicit Monkey(Engine& e);
 
     void beforeStep();  // plans the next gesture when the fingers are free, feeds them
     void afterStep();   // notes the scene it is in
@@ -47,7 +46,7 @@ private:
     Engine& engine_;
     autoplay::Look look_;
     Fingers fingers_;
-    std::mt19937 rng_;
+    RandomStream& rng_;
     int64_t nextFinger_ = 1;
     int gestures_ = 0, frames_ = 0;
     std::set<int> scenes_, stages_;

@@ -30,6 +30,8 @@ bool WebApp::start() {
     EngineConfig c;
     c.assetsDir = kAssetsDir;
     c.seed = runSeed(options_.seed);
+    // Given or taken from the clock, the seed is what replays this run.
+    page_.log("seed " + std::to_string(c.seed));
     c.platform = PlatformKind::Web;
     c.reachability = page_.reachability();
     c.audio = &audio_;

@@ -17,9 +17,11 @@ namespace {
 
 // Where each press of `frames` frames of play landed.
 std::vector<Vec2> pressesOf(uint32_t seed, int frames) {
-    TestWorld world;
+    TestWorld::Setup setup;
+    setup.seed = seed;
+    TestWorld world(setup);
     EXPECT_TRUE(world.engine().loadSceneFile(std::string(PW_SOURCE_ASSETS) + "/demo/demo.json", 0));
-    monkey::Monkey m(world.engine(), seed);
+    monkey::Monkey m(world.engine());
     std::vector<Vec2> presses;
     for (int i = 0; i < frames; ++i) {
         m.beforeStep();
@@ -60,9 +62,11 @@ TEST(Monkey, ItsEyeFallsOnActiveThingsOnScreen) {
 }
 
 TEST(Monkey, ItGoesForASmallButtonFarMoreOftenThanChanceWould) {
-    TestWorld world;
+    TestWorld::Setup setup;
+    setup.seed = 3;
+    TestWorld world(setup);
     ASSERT_TRUE(world.load("monkey/small_button.json"));
-    monkey::Monkey m(world.engine(), 3);
+    monkey::Monkey m(world.engine());
     playFor(world, m, 3600);
     // 60 x 60 pixels of a 1280 x 960 window: by chance about one press in 340, so one or two
     // in the minute's 150-odd gestures. Aimed presses click it about a dozen times.
@@ -72,7 +76,7 @@ TEST(Monkey, ItGoesForASmallButtonFarMoreOftenThanChanceWould) {
 TEST(Monkey, ItsReportCountsHooksAbandonedLoadFaultsAndTheScenesReached) {
     TestWorld world;
     ASSERT_TRUE(world.load("monkey/bare_hint.json"));  // traced as build index 0
-    monkey::Monkey m(world.engine(), 1);
+    monkey::Monkey m(world.engine());
     playFor(world, m, 3);
     EXPECT_TRUE(m.faulty()) << "the hint without a sprite abandons its first frame";
     world.engine().requestScene(42);  // no such scene
@@ -84,7 +88,7 @@ TEST(Monkey, ItsReportCountsHooksAbandonedLoadFaultsAndTheScenesReached) {
 TEST(Monkey, AGameLevelThatPlaysCleanlyIsNoFaultAndItsStagesAreNoted) {
     TestWorld level;
     ASSERT_TRUE(level.loadScene(3));
-    monkey::Monkey m(level.engine(), 1);
+    monkey::Monkey m(level.engine());
     playFor(level, m, 600);
     EXPECT_FALSE(m.faulty()) << m.report();
     EXPECT_EQ(m.scenesReached().count(3), 1u) << "the scene it started in";
