@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/WriteFile.h"
+
 namespace pw {
 
 TraceFile::~TraceFile() {
@@ -11,8 +13,8 @@ TraceFile::~TraceFile() {
 
 bool TraceFile::open(const std::string& path, std::string& whyNot) {
     path_ = path;
-    f_ = std::fopen(path.c_str(), "w");
-    if (!f_) whyNot = path + ": " + std::strerror(errno);
+    // Never a FIFO (the run would wait for a reader for ever), never blocked on.
+    f_ = openOutputFile(path, whyNot);
     return f_ != nullptr;
 }
 
