@@ -1,17 +1,23 @@
 // Every reference a component's code dereferences is either a required setting (a scene that
-// leaves it empty does not load) or guarded in the code. This walks every registered type:
-// for each one it builds a small scene holding the type on an object "Subject", with every
-// required setting filled (references point at stand-in objects carrying the kind they want)
-// and every other reference left empty. It then runs the component: its first frames, a press,
-// drag and release on it, a collider of each of the game's tags touching it, and each of its
-// operations by name, with the frames after each for the tweens and timed steps they start.
-// An empty reference met on the way is logged by the engine as "Type.field is empty on ...;
-// hook abandoned", which this test fails on. A field found that way is then filled and the run
-// repeated, so a later dereference behind the first is found too.
+// leaves it empty does not load), a setting an operation declares it needs (a scene calling
+// that operation without it does not load), or guarded in the code. This walks every
+// registered type that has any other reference setting: it builds a small scene holding the
+// type on an object "Subject", with every required setting filled (references point at
+// stand-in objects carrying the kind they want) and every other reference left empty. It then
+// runs the component: its first frames, a press, drag and release on it, a collider of each
+// of the game's tags touching it, and each of its operations by name (with what that operation
+// needs filled), with eight seconds of frames after each for the tweens and timed steps they
+// start. An empty reference met on the way is logged by the engine as "Type.field is empty on
+// ...; hook abandoned", which this test fails on. A field found that way is then filled and
+// the runs repeated, so a later dereference behind the first is found too.
 //
-// What it cannot reach: code behind conditions a stand-in does not meet (an object's name, a
-// stage counter, a list of a given length). The level scenes' own runs (autoplay, the random
-// player) cover those paths with the references the scenes set.
+// A type whose own load checks ask for more than stand-ins (an object of a given name, an
+// Animator with given states, three of a thing) is run in the first of the game's scenes that
+// holds it instead, with its unrequired references emptied after the load.
+//
+// What it cannot reach: code behind conditions neither meets (an object's name compared at
+// run time, a stage counter, a list of a given length); those paths are left to the level
+// scenes' own runs (autoplay, the random player), which count every abandoned hook.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

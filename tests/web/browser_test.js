@@ -315,6 +315,7 @@ check('an odd list of keys keeps the consent, saying once what was odd', async (
                 localStorage.setItem('ConsentSet', '1');
             }, c.list);
             const page = await context.newPage();
+            const notes = [];
             for (const visit of [1, 2]) {
                 await page.goto(state.url + '?trace=1');
                 await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
@@ -323,12 +324,11 @@ check('an odd list of keys keeps the consent, saying once what was odd', async (
                 await traceHas(page, /^\d+ pref ConsentSet 1$/);
                 const accept = await page.evaluate(() => window.pizzaLocate('AcceptButton'));
                 expect(!accept, `${c.name}, visit ${visit}: the consent panel shows`);
-                const notes = await page.evaluate((src) => window.pizzaTrace.filter(
-                    (l) => / log prefs: /.test(l) && new RegExp(src).test(l)), c.note.source);
-                const want = visit === 1 ? 1 : c.again;
-                expect(notes.length === want,
-                       `${c.name}, visit ${visit}: ${notes.length} log lines, not ${want}`);
+                notes.push((await page.evaluate((src) => window.pizzaTrace.filter(
+                    (l) => / log prefs: /.test(l) && new RegExp(src).test(l)), c.note.source)).length);
             }
+            expect(notes[0] === 1 && notes[1] === c.again,
+                   `${c.name}: ${notes.join(' and ')} log lines, not 1 and ${c.again}`);
             const list = await page.evaluate(() => localStorage.getItem('pizza-workshop.keys'));
             expect(list.split('\n').includes('PolicyOff'),
                    `${c.name}: the list of keys is ${JSON.stringify(list)}`);
