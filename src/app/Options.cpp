@@ -69,7 +69,9 @@ CLI::Validator seconds(double hi) {
 }
 
 // A file the run writes is refused before anything starts when what already sits under its
-// name could never take it (a FIFO would hold the run for ever), naming the path.
+// name could never take it (a folder, a socket, a disk device), naming the path. A FIFO is
+// looked at when it is opened, without blocking: only then can it be told whether it has a
+// reader.
 CLI::Validator outputFile() {
     return CLI::Validator(
         [](std::string& path) -> std::string {

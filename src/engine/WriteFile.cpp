@@ -11,10 +11,11 @@ namespace pw {
 
 namespace {
 
+constexpr const char* kNoReader = "a FIFO with nothing reading it, which would hold the run";
+
 std::string fault(const std::string& path, int err) { return path + ": " + std::strerror(err); }
 
 const char* refusedKind(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO, which would hold the run until something reads it";
     if (S_ISSOCK(mode)) return "a socket, not a file";
     if (S_ISBLK(mode)) return "a disk device, which is never written over";
     if (S_ISDIR(mode)) return "a folder, not a file";
@@ -33,9 +34,10 @@ std::string refuseOutputPath(const std::string& path) {
 
 std::FILE* openOutputFile(const std::string& path, std::string& whyNot) {
     if (std::string why = refuseOutputPath(path); !why.empty()) return whyNot = why, nullptr;
-    // Not blocking, and not emptied before its kind is known: a FIFO put there since the check
-    // above fails the open (no reader) or the check below, and is never waited on.
+    // Not blocking, and not emptied before its kind is known: a FIFO with no reader fails the
+    // open at once instead of waiting for one.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENXIO) return whyNot = path + ": " + kNoReader, nullptr;
     if (fd < 0) return whyNot = fault(path, errno), nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -48,7 +50,11 @@ std::FILE* openOutputFile(const std::string& path, std::string& whyNot) {
         ::close(fd);
         return nullptr;
     }
-    if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    // From here on a write waits for room as any write does (a reader that is slow, a
+    // terminal), rather than failing half-way.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if ((S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         whyNot = fault(path, errno);
         ::close(fd);
         return nullptr;

@@ -1,7 +1,8 @@
 // Writing a file the user named on the command line (a trace, a screenshot), where something
-// else may already sit under that name. A FIFO would hold the run until another program read
-// it, and a disk device would be written over: both are refused, naming the path. Anything
-// else is opened without ever blocking, and every write is checked, so a full disk or
+// else may already sit under that name. It is opened without ever blocking: a FIFO that
+// nothing reads would otherwise hold the run for ever, so it is refused at once, naming the
+// path (one with a reader, such as a shell's `>(gzip > t.gz)`, is written as a file is). A disk
+// device, a socket or a folder is refused too. Every write is checked, so a full disk or
 // /dev/full fails the run instead of passing for a good one.
 #pragma once
 

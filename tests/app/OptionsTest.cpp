@@ -2,6 +2,7 @@
 // in range; the message says "not a number" for what is none and names the range in plain
 // figures otherwise. A screenshot asks for a window. The hint hand is on in a window, off
 // under --headless, and --hints on or off over either.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,21 +154,19 @@ TEST(Options, AnEmptyPreferencesFolderIsRefused) {
     EXPECT_FALSE(parse({"--headless", "--prefs", "some/folder"}).exit);
 }
 
-// A FIFO under an output's name would hold the run for ever; it is refused before anything
-// starts, naming the path. A device is written like a file, every write checked.
+// What under an output's name could never take it is refused before anything starts, naming
+// the path. A device is written like a file, every write checked; a FIFO is checked for a
+// reader when it is opened (TraceFileTest).
 TEST(Options, AnOutputThatCouldNeverBeWrittenIsRefusedNamingItsPath) {
     const std::string dir = ::testing::TempDir() + "pw-options-" + std::to_string(::getpid());
     ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
-    const std::string fifo = dir + "/fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     struct Case {
         std::vector<std::string> args;
         std::string message;
     };
     const Case cases[] = {
-        {{"--headless", "--trace", fifo}, "--trace: " + fifo + ": a FIFO"},
-        {{"--screenshot", fifo}, "--screenshot: " + fifo + ": a FIFO"},
         {{"--headless", "--trace", dir}, "--trace: " + dir + ": a folder"},
+        {{"--screenshot", dir}, "--screenshot: " + dir + ": a folder"},
         {{"--headless", "--trace", ""}, "--trace: needs a file name"},
     };
     for (const Case& c : cases) {
@@ -179,7 +178,6 @@ TEST(Options, AnOutputThatCouldNeverBeWrittenIsRefusedNamingItsPath) {
     }
     EXPECT_FALSE(parse({"--headless", "--trace", "/dev/full"}).exit);
     EXPECT_FALSE(parse({"--headless", "--trace", dir + "/new.txt"}).exit);
-    ::unlink(fifo.c_str());
     ::rmdir(dir.c_str());
 }
 
@@ -222,13 +220,22 @@ TEST(TraceFileTest, AWriteThatFailsIsReportedWhenTheFileCloses) {
     EXPECT_FALSE(small.close(why));
     EXPECT_EQ(why, "/dev/full: No space left on device");
 
-    // A FIFO nobody reads is refused at once, never waited on.
+    // A FIFO nobody reads is refused at once, never waited on; one with a reader is written.
     const std::string fifo = ::testing::TempDir() + "pw-trace-fifo-" + std::to_string(::getpid());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     TraceFile piped;
     why.clear();
     EXPECT_FALSE(piped.open(fifo, why));
-    EXPECT_EQ(why, fifo + ": a FIFO, which would hold the run until something reads it");
+    EXPECT_EQ(why, fifo + ": a FIFO with nothing reading it, which would hold the run");
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(piped.open(fifo, why)) << why;
+    piped.write("0 scene 0");
+    EXPECT_TRUE(piped.close(why)) << why;
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got - 1), 10);
+    EXPECT_STREQ(got, "0 scene 0\n");
+    ::close(reader);
     ::unlink(fifo.c_str());
 
     TraceFile good;

@@ -358,7 +358,7 @@ an_output_that_cannot_be_written_is_refused_or_fails_the_run() {
         out=$(timeout 60 "$game" --frames 5 "$option" "$work/out.fifo" --prefs "$work/pfifo" 2>&1)
         code=$?
         [[ $code -ne 0 && $code -ne 124 ]] || { echo "$option FIFO: exit $code"; return 1; }
-        grep -q -- "$option: $work/out.fifo: a FIFO" <<<"$out" || { echo "$out"; return 1; }
+        grep -q -- "$work/out.fifo: a FIFO with nothing reading it" <<<"$out" || { echo "$out"; return 1; }
     done
     out=$(timeout 120 "$game" --frames 5 --screenshot /dev/full --at-frame 2 --prefs "$work/pfull" 2>&1) &&
         { echo "a screenshot into /dev/full exited 0"; return 1; }

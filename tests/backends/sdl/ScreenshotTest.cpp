@@ -74,7 +74,7 @@ TEST_F(ScreenshotTest, AWriteThatDidNotHappenIsReported) {
          "cannot write the screenshot: /no/such/folder/shot.png: No such file or directory"},
         {"/dev/full", "cannot write the screenshot: /dev/full: No space left on device"},
         {fifo, "cannot write the screenshot: " + fifo +
-                   ": a FIFO, which would hold the run until something reads it"},
+                   ": a FIFO with nothing reading it, which would hold the run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
