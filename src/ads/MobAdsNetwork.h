@@ -20,6 +20,9 @@ enum class BannerStatus : int32_t { Show = 0, Hide = 1 };
 class MobAdsNetwork : public pw::Component {
     PW_COMPONENT(MobAdsNetwork)
 public:
+    // The one ad service, kept from the main menu on. A scene reached without it (started on
+    // its own) has no ads: its callers skip the call, as they would an ad that did not fill,
+    // and go on with their own work.
     static pw::Ref<MobAdsNetwork> instance;
 
     void InitializeAds();

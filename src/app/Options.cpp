@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "backends/common/FrameClock.h"
+#include "engine/WriteFile.h"
 
 namespace pw {
 
@@ -16,12 +17,21 @@ namespace {
 
 // Numbers on the command line are checked as text, before CLI11 converts them, so every
 // option says the same two things: what is not a number at all, and otherwise the range it
-// must be in, in plain figures. NaN is not a number; infinity is out of every range.
+// must be in, in plain figures. Every option reads numbers the same way, as plain decimals
+// (no sign "+", no hex, no spaces); NaN is not a number; infinity is out of every range.
+bool readNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ptr == end && ec == std::errc() && !std::isnan(out);
+}
+
 bool isNumber(const std::string& text) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    char* end = nullptr;
-    double d = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && !std::isnan(d);
+    double d = 0;
+    if (readNumber(text, d)) return true;
+    // Past the range of a double ("1e999") is still a number, just out of every range.
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, d);
+    return !text.empty() && ptr == end && ec == std::errc::result_out_of_range;
 }
 
 std::string notANumber(const std::string& text, const std::string& expected) {
@@ -50,12 +60,34 @@ CLI::Validator seconds(double hi) {
         "expected a number of seconds above 0 and at most " + std::to_string((long long)hi);
     return CLI::Validator(
         [=](std::string& text) -> std::string {
+            double d = 0;
             if (!isNumber(text)) return notANumber(text, expected);
-            double d = std::strtod(text.c_str(), nullptr);
-            if (d > 0 && d <= hi) return {};
+            if (readNumber(text, d) && d > 0 && d <= hi) return {};
             return expected + ", got \"" + text + "\"";
         },
         "S", "seconds");
+}
+
+// A file the run writes is refused before anything starts when what already sits under its
+// name could never take it (a folder, a socket, a disk device), naming the path. A FIFO is
+// looked at when it is opened, without blocking: only then can it be told whether it has a
+// reader.
+CLI::Validator outputFile() {
+    return CLI::Validator(
+        [](std::string& path) -> std::string {
+            return path.empty() ? "needs a file name" : refuseOutputPath(path);
+        },
+        "FILE", "output file");
+}
+
+// An empty folder would silently mean the per-user one: the real saves of whoever runs it.
+CLI::Validator folder() {
+    return CLI::Validator(
+        [](std::string& path) -> std::string {
+            return path.empty() ? "needs a folder (leave the option out for the per-user one)"
+                                : std::string();
+        },
+        "DIR", "folder");
 }
 
 constexpr long long kMaxInt = std::numeric_limits<int>::max();
@@ -83,15 +115,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)")
             ->check(wholeNumber(0, std::numeric_limits<uint32_t>::max()));
-    app.add_option("--prefs", o.prefsDir, "Folder the preferences live in");
+    app.add_option("--prefs", o.prefsDir, "Folder the preferences live in")->check(folder());
     app.add_flag("--offline", o.offline, "The device reports no network");
     app.add_option("--validate", o.validate,
                    "Check scene files, print every error, exit 1 if any is bad")
         ->expected(1, -1);
-    app.add_option("--trace", o.traceFile, "Write one line per event to FILE");
+    app.add_option("--trace", o.traceFile, "Write one line per event to FILE")->check(outputFile());
     app.add_option("--assets", o.assetsDir, "Folder holding the game's assets");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
-    app.add_option("--screenshot", o.screenshotFile, "Save a frame as PNG (needs a window)");
+    app.add_option("--screenshot", o.screenshotFile, "Save a frame as PNG (needs a window)")
+        ->check(outputFile());
     app.add_option("--at-frame", o.screenshotFrame, "Frame the screenshot is taken at")
         ->check(wholeNumber(0, kMaxInt));
     app.add_flag("--autoplay", o.autoplay, "Play the game by itself, through the pointer");

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/WriteFile.h"
+
 namespace pw {
 
 TraceFile::~TraceFile() {
@@ -11,11 +13,9 @@ TraceFile::~TraceFile() {
 
 bool TraceFile::open(const std::string& path, std::string& whyNot) {
     path_ = path;
-    f_ = std::fopen(path.c_str(), "w");
-    if (!f_) {
-        whyNot = path + ": " + std::strerror(errno);
-        return false;
-    }
+    // Never a FIFO (the run would wait for a reader for ever), never blocked on.
+    f_ = openOutputFile(path, whyNot);
+    if (!f_) return false;
     // Line by line: a crash keeps every line before it, and whoever watches the file (the
     // window checks wait on it) sees each event in the frame it happened.
     std::setvbuf(f_, nullptr, _IOLBF, 0);

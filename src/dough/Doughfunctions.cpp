@@ -29,12 +29,12 @@ void Doughfunctions::describe(pw::TypeBuilder<Doughfunctions>& t) {
         .setting("mix", &D::mix)
         .setting("btns", &D::btns)
         .classField("sponGiven", &D::sponGiven, false)
-        .op("FlourVisible", &D::FlourVisible)
+        .op("FlourVisible", &D::FlourVisible, {"flour"})
         .op("WaterVisible", &D::WaterVisible)
         .op("Spon", &D::Spon)
         .op("changeShape", &D::changeShape)
         .op("_Animation", &D::_Animation)
-        .op("ActiveTrue", &D::ActiveTrue)
+        .op("ActiveTrue", &D::ActiveTrue, {"layer"})
         .op("Intracble_btns", &D::Intracble_btns);
 }
 

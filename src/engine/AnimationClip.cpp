@@ -60,6 +60,8 @@ bool readValue(const Value& item, const PropertyInfo& p, AnimationKey& key, int 
         if (item.isNull()) return key.sprite = Sprite(), true;
         if (!item.isString()) return err = "expected a sprite path", false;
         key.sprite = ctx.sprite(item.asString());
+        if (std::string why = ctx.pictureFault(item.asString()); !why.empty())
+            return err = why, false;
         return true;
     }
     if (p.property == AnimatedProperty::Active && item.isBool()) {

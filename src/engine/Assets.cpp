@@ -36,7 +36,8 @@ Sprite Assets::sprite(const std::string& path) {
         if (!readFile(path, text)) {
             engine_.log("missing sprite \"" + path + "\": cannot read " + fullPath(path));
         } else if (!readSvgSize(text, size, err)) {
-            engine_.log("bad sprite \"" + path + "\": " + err);
+            spriteFaults_[path] = "bad sprite \"" + path + "\": " + err;
+            engine_.log(spriteFaults_[path]);
         } else {
             slot->width = size.width;
             slot->height = size.height;
@@ -44,6 +45,11 @@ Sprite Assets::sprite(const std::string& path) {
         }
     }
     return Sprite(slot.get());
+}
+
+std::string Assets::spriteFault(const std::string& path) const {
+    auto found = spriteFaults_.find(path);
+    return found == spriteFaults_.end() ? std::string() : found->second;
 }
 
 AudioClip Assets::clip(const std::string& path) {

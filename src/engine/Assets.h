@@ -27,6 +27,9 @@ public:
     Sprite sprite(const std::string& path);
     // "sounds/x.wav": named after the file's stem, its length read from the WAVE header.
     AudioClip clip(const std::string& path);
+    // Why the picture at `path`, read by sprite(), cannot be drawn (its file was read but its
+    // size cannot be); "" when it is fine or could not be read at all.
+    std::string spriteFault(const std::string& path) const;
     // A JSON data file as a Value; nullptr with `err` set when it cannot be read or parsed.
     // Failures are kept too, so a broken file costs one read per run.
     const Value* data(const std::string& path, std::string& err);
@@ -42,6 +45,7 @@ private:
 
     Engine& engine_;
     std::map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
+    std::map<std::string, std::string> spriteFaults_;
     std::map<std::string, std::unique_ptr<ClipAsset>> clips_;
     std::map<std::string, DataFile> data_;
 };

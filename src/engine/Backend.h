@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 
@@ -29,6 +30,12 @@ public:
     virtual bool save(const std::string& text, std::string& whyNot) = 0;
     // Where they are kept, for the log lines about them (a file's path, say).
     virtual std::string where() const { return "stored preferences"; }
+    // The text last loaded holds lines that could not be read: keep it as it is, beside the
+    // preferences, before the next save writes the good lines over it. Returns where it will
+    // be kept; "" when this storage never writes over what it could not read anyway.
+    virtual std::string keepAside() { return {}; }
+    // What the last load found worth a log line besides its text (each said once).
+    virtual std::vector<std::string> takeNotes() { return {}; }
 };
 
 }  // namespace pw

@@ -76,6 +76,7 @@ void PrefsStore::load() {
     if (!storage_) return;
     std::string why;
     std::optional<std::string> text = storage_->load(why);
+    for (const std::string& note : storage_->takeNotes()) report("prefs: " + note);
     if (!text) return report("prefs: " + why + "; starting with no preferences");
     std::vector<std::string> faults = parse(*text, values_);
     for (size_t i = 0; i < faults.size() && i < kMaxReportedLines; ++i)
@@ -83,6 +84,13 @@ void PrefsStore::load() {
     if (faults.size() > kMaxReportedLines)
         report("prefs: " + where() + ": " + std::to_string(faults.size() - kMaxReportedLines) +
                " more bad lines skipped");
+    // A skipped line may still be worth something to whoever looks (a consent cut short by a
+    // crash, a line edited by hand): the text as it was is kept, never lost to the next save.
+    if (!faults.empty()) {
+        const std::string aside = storage_->keepAside();
+        if (!aside.empty())
+            report("prefs: " + where() + ": the first save keeps the file as it is in " + aside);
+    }
 }
 
 void PrefsStore::save() {

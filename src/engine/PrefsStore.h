@@ -4,8 +4,9 @@
 // same). A damaged line (a value that is no integer, a key given twice, a line cut off) is
 // skipped and goes to the debug log once, with where it is stored and its line number; every
 // good line is kept, and the next write saves them all again, so one bad line never costs the
-// recorded consent. Storage that cannot be read at all counts as empty, reported once. Every
-// write is saved at once, so a crash loses nothing already set.
+// recorded consent; the text as it was is kept aside by the storage (one more log line says
+// where) before that write. Storage that cannot be read at all counts as empty, reported once.
+// Every write is saved at once, so a crash loses nothing already set.
 #pragma once
 
 #include <functional>

@@ -109,6 +109,18 @@ const char* argKind(OpInfo::Arg a) {
     }
 }
 
+// The settings an operation needs that its component leaves empty, as one fault; "" if none.
+std::string unmetNeeds(const Component& c, const OpInfo& o) {
+    std::string empty;
+    for (const std::string& n : o.needs) {
+        const FieldInfo* f = c.type().field(n);
+        if (f && f->empty && f->empty(c)) empty += (empty.empty() ? "\"" : ", \"") + n + "\"";
+    }
+    if (empty.empty()) return {};
+    return c.type().name + "." + o.name + " on object \"" + c.gameObject().name() +
+           "\" needs its settings " + empty + " set";
+}
+
 bool sameLetters(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -125,9 +137,11 @@ std::string checkMessage(const GameObject& target, const std::string& op, OpInfo
     std::string otherArg, otherCase;
     for (const Component* c : target.components()) {
         for (const OpInfo& o : c->type().ops) {
-            if (o.name == op && o.arg == arg) return {};
-            if (o.name == op) otherArg = c->type().name + "." + o.name + " takes " + argKind(o.arg);
-            else if (sameLetters(o.name, op)) otherCase = c->type().name + "." + o.name;
+            if (o.name == op && o.arg == arg) return unmetNeeds(*c, o);
+            if (o.name == op)
+                otherArg = c->type().name + "." + o.name + " takes " + argKind(o.arg);
+            else if (sameLetters(o.name, op))
+                otherCase = c->type().name + "." + o.name;
         }
     }
     std::string what = "no operation \"" + op + "\" taking " + argKind(arg) + " on object \"" +

@@ -75,8 +75,8 @@ bool readXYZ(const Value& v, Vec3& out, std::string& err) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(Engine& e, std::vector<std::string>& errors)
-    : engine_(e), errors_(errors) {}
+SceneBuilder::SceneBuilder(Engine& e, std::vector<std::string>& errors, bool checkPictures)
+    : engine_(e), errors_(errors), checkPictures_(checkPictures) {}
 
 SceneBuilder::~SceneBuilder() = default;
 
@@ -415,7 +415,7 @@ void SceneBuilder::checkDuplicateKeys(const Value& v, const std::string& file,
 }
 
 void SceneBuilder::resolvePending() {
-    SceneContext ctx(engine_.assets());
+    SceneContext ctx(engine_.assets(), checkPictures_);
     for (const Pending& p : pending_) {
         ctx.use(*p.scope);
         std::string err;

@@ -21,7 +21,8 @@ class Engine;
 
 class SceneBuilder {
 public:
-    SceneBuilder(Engine& e, std::vector<std::string>& errors);
+    // `checkPictures`: a picture the game could not draw is a fault too (see SceneContext).
+    SceneBuilder(Engine& e, std::vector<std::string>& errors, bool checkPictures = false);
     ~SceneBuilder();
     SceneBuilder(const SceneBuilder&) = delete;
     SceneBuilder& operator=(const SceneBuilder&) = delete;
@@ -97,6 +98,7 @@ private:
     Engine& engine_;
     std::vector<std::string>& errors_;
     bool failed_ = false;
+    bool checkPictures_ = false;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
     std::unordered_set<const Pending*> unreadable_;  // settings whose value was reported as bad

@@ -15,6 +15,10 @@ GameObject* SceneContext::object(const std::string& id) {
 
 Sprite SceneContext::sprite(const std::string& path) { return assets_.sprite(path); }
 
+std::string SceneContext::pictureFault(const std::string& path) {
+    return checkPictures_ ? assets_.spriteFault(path) : std::string();
+}
+
 AudioClip SceneContext::clip(const std::string& path) { return assets_.clip(path); }
 
 const Value* SceneContext::dataFile(const std::string& path, std::string& err) {

@@ -12,7 +12,10 @@ class SceneScope;
 
 class SceneContext : public LoadContext {
 public:
-    explicit SceneContext(Assets& assets) : assets_(assets) {}
+    // `checkPictures`: a picture the game could not draw is a fault of the setting naming it
+    // (a check for `--validate`); otherwise it is only logged, as the game does.
+    SceneContext(Assets& assets, bool checkPictures)
+        : assets_(assets), checkPictures_(checkPictures) {}
 
     // The namespace the next setting resolves its references in.
     void use(const SceneScope& scope) {
@@ -26,9 +29,11 @@ public:
     Sprite sprite(const std::string& path) override;
     AudioClip clip(const std::string& path) override;
     const Value* dataFile(const std::string& path, std::string& err) override;
+    std::string pictureFault(const std::string& path) override;
 
 private:
     Assets& assets_;
+    bool checkPictures_;
     const SceneScope* scope_ = nullptr;
     bool hitBroken_ = false;
 };

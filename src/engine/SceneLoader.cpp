@@ -84,7 +84,8 @@ private:
 bool build(Engine& e, const std::string& file, const std::string* text,
            std::vector<std::string>& errors, bool keep) {
     e.beginLoading();
-    SceneBuilder b(e, errors);
+    // A check for someone (not a load to play) also refuses what the game would only log.
+    SceneBuilder b(e, errors, !keep);
     b.build(file, text);
     if (keep && !b.failed()) {
         e.commitLoaded(b.roots());

@@ -35,7 +35,7 @@ void AdsConsent::recordConsent() {
     // The value goes to the store before the ads are asked to start.
     if (pw::Prefs::getInt(MainMenu::kConsentKey) != MainMenu::kConsentGiven) {
         pw::Prefs::setInt(MainMenu::kConsentKey, MainMenu::kConsentGiven);
-        MobAdsNetwork::instance->InitializeAds();
+        if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->InitializeAds();
         MM->PlayFunction();
         MainMenu::First = false;
     }

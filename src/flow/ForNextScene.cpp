@@ -83,7 +83,7 @@ void ForNextScene::openStage(int32_t counter) {
         case 2:
             next->setActive(false);
             // The standard banner shows for the dough-shaping stage only.
-            MobAdsNetwork::instance->ShowBanner();
+            if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
             doughmaking->setActive(false);
             startLoadingPanel();
             doughshape->setActive(true);
@@ -91,7 +91,7 @@ void ForNextScene::openStage(int32_t counter) {
             break;
         case 3:
             next->setActive(false);
-            MobAdsNetwork::instance->HideBanner();
+            if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
             doughshape->setActive(false);
             doughshapegrid->setActive(false);
             startLoadingPanel();
@@ -128,7 +128,7 @@ void ForNextScene::startLoadingPanel() {
     // A press while the bar is still filling starts it again from empty.
     fillingBar->setSize({0, kBarHeight});
     loadingPanel->setActive(true);
-    MobAdsNetwork::instance->ShowCustomBanner();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowCustomBanner();
     isFilling = true;
 }
 
@@ -142,6 +142,6 @@ void ForNextScene::onUpdate() {
     }
     isFilling = false;
     loadingPanel->setActive(false);
-    MobAdsNetwork::instance->HideCustomBanner();
-    MobAdsNetwork::instance->ShowInterstitial();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideCustomBanner();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
 }

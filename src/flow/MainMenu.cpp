@@ -13,7 +13,7 @@ void MainMenu::describe(pw::TypeBuilder<MainMenu>& t) {
         .setting("pP", &MainMenu::pP)
         .classField("First", &MainMenu::First, true)
         .op("PlayFunction", &MainMenu::PlayFunction)
-        .op("OnClickPP", &MainMenu::OnClickPP)
+        .op("OnClickPP", &MainMenu::OnClickPP, {"pP"})
         .op("onclicknext", &MainMenu::onclicknext);
 }
 
@@ -27,7 +27,7 @@ void MainMenu::onStart() {
     if (pw::Prefs::getInt(kConsentKey) == kConsentGiven && First) {
         pw::Debug::log(kAdsMarker);
         First = false;
-        MobAdsNetwork::instance->InitializeAds();
+        if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->InitializeAds();
     }
     PlayFunction();
 }

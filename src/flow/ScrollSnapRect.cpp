@@ -185,6 +185,9 @@ void ScrollSnapRect::onEndDrag(const pw::PointerData&) {
 // ---- the previous and next buttons ---------------------------------------------------------
 
 void ScrollSnapRect::setInteractable(const pw::Ref<pw::GameObject>& button, bool on) {
+    // Either button may be left out of the scene (each is wired only if set): the other one
+    // still turns the pages, and the one that is not there has nothing to grey out.
+    if (!button) return;
     pw::Ref<pw::Button> b = button->getComponent<pw::Button>();
     b->setInteractable(on);
 }

@@ -14,7 +14,9 @@ void SelectionScript::describe(pw::TypeBuilder<SelectionScript>& t) {
         .op("OnClickHome", &SelectionScript::OnClickHome);
 }
 
-void SelectionScript::onStart() { MobAdsNetwork::instance->ShowBanner(); }
+void SelectionScript::onStart() {
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
+}
 
 void SelectionScript::OnClickButton(int num) {
     SoundManager_Own::Instance->btn_sound();

@@ -176,29 +176,36 @@ void SoundManager_Own::soft_tap() { playClip(softTap); }
 
 // ---- particle bursts ----------------------------------------------------------------------
 
-void SoundManager_Own::superb_part() { superb_partticle->play(); }
-void SoundManager_Own::P_Gud_1() { gud_1->play(); }
-void SoundManager_Own::P_Gud_2() { gud_2->play(); }
-void SoundManager_Own::P_Hit() { hit->play(); }
-void SoundManager_Own::P_Magic_Wall() { magic_wall->play(); }
-void SoundManager_Own::P_Third() { part_thread->play(); }
-void SoundManager_Own::P_Star_1() { Star_1->play(); }
-void SoundManager_Own::P_Star_2() { Star_2->play(); }
-void SoundManager_Own::P_Complete() { complete->play(); }
-void SoundManager_Own::P_Fire_Cracker_Boom_Long() { fire_cracker_boom_Long->play(); }
-void SoundManager_Own::P_Fire_Cracker_Boom() { fire_cracker_boom->play(); }
-void SoundManager_Own::P_V_FX_Thin_Star() { vfx_thin_star->play(); }
-void SoundManager_Own::P_V_FX_Thick_Star() { vfx_thick_star->play(); }
-void SoundManager_Own::End_Particle() { End->play(); }
+void SoundManager_Own::playEffect(const pw::Ref<pw::ParticleSystem>& effect) {
+    // As with a clip: an effect the scene leaves out (the menus have none) shows nothing, and
+    // the operation that asked for it is over.
+    if (effect) effect->play();
+}
+
+void SoundManager_Own::superb_part() { playEffect(superb_partticle); }
+void SoundManager_Own::P_Gud_1() { playEffect(gud_1); }
+void SoundManager_Own::P_Gud_2() { playEffect(gud_2); }
+void SoundManager_Own::P_Hit() { playEffect(hit); }
+void SoundManager_Own::P_Magic_Wall() { playEffect(magic_wall); }
+void SoundManager_Own::P_Third() { playEffect(part_thread); }
+void SoundManager_Own::P_Star_1() { playEffect(Star_1); }
+void SoundManager_Own::P_Star_2() { playEffect(Star_2); }
+void SoundManager_Own::P_Complete() { playEffect(complete); }
+void SoundManager_Own::P_Fire_Cracker_Boom_Long() { playEffect(fire_cracker_boom_Long); }
+void SoundManager_Own::P_Fire_Cracker_Boom() { playEffect(fire_cracker_boom); }
+void SoundManager_Own::P_V_FX_Thin_Star() { playEffect(vfx_thin_star); }
+void SoundManager_Own::P_V_FX_Thick_Star() { playEffect(vfx_thick_star); }
+void SoundManager_Own::End_Particle() { playEffect(End); }
 
 void SoundManager_Own::P_Hit_Boom() {
     pw::Ref<pw::Camera> camera = pw::mainCamera();
     pos = camera->screenToWorld(pw::Input::pointerPosition());
+    if (!hit) return;
     hit->transform().setPosition({pos.x, pos.y, 0});
     hit->play();
 }
 
 void SoundManager_Own::P_Hit_Boom_S() {
     // Placed where the last hit burst went; it is started by the scene, not here.
-    hit_boom->transform().setPosition({pos.x, pos.y, 0});
+    if (hit_boom) hit_boom->transform().setPosition({pos.x, pos.y, 0});
 }

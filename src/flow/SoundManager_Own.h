@@ -107,6 +107,7 @@ public:
 
 private:
     void playClip(pw::AudioClip clip);
+    static void playEffect(const pw::Ref<pw::ParticleSystem>& effect);
     void stopClip(pw::AudioClip clip);
     void playRandom(const std::vector<pw::AudioClip>& clips);
 };

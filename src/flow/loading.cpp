@@ -11,8 +11,8 @@ PW_TYPE(loading)
 
 void loading::describe(pw::TypeBuilder<loading>& t) {
     t.requiredSetting("bar", &loading::bar)
-        .setting("loadingAD", &loading::loadingAD)
-        .setting("loadingAD_", &loading::loadingAD_)
+        .requiredSetting("loadingAD", &loading::loadingAD)
+        .requiredSetting("loadingAD_", &loading::loadingAD_)
         .classField("instance", &loading::instance, pw::Ref<loading>())
         .classField("stop_ads_at_play", &loading::stop_ads_at_play, false)
         .classField("showloadingtext", &loading::showloadingtext, false)
@@ -21,8 +21,8 @@ void loading::describe(pw::TypeBuilder<loading>& t) {
 
 void loading::onStart() {
     instance = this;
-    MobAdsNetwork::instance->HideBanner();
-    MobAdsNetwork::instance->ShowCustomBanner();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowCustomBanner();
     if (pw::Application::reachability() != pw::Reachability::NotReachable)
         loadingAD->setActive(true);
     else
@@ -35,12 +35,12 @@ void loading::onUpdate() {
     if (bar->fillAmount() < 1) bar->setFillAmount(bar->fillAmount() + kFillStep);
     if (bar->fillAmount() >= kAdAt && !AdShown && !stop_ads_at_play) {
         AdShown = true;
-        MobAdsNetwork::instance->ShowInterstitial();
+        if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
         pw::Debug::log("show interstitial ads");
     }
     if (bar->fillAmount() == 1) {
         stop_ads_at_play = false;
-        MobAdsNetwork::instance->HideCustomBanner();
+        if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideCustomBanner();
         pw::Time::setTimeScale(1);
         Scenechanger();
     }

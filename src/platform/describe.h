@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // Another JSON data file of the assets folder (an animation clip, say), read once and
     // kept for the run; nullptr with `err` set when it cannot be read or parsed.
     virtual const Value* dataFile(const std::string& path, std::string& err) = 0;
+    // Why the picture at `path` could not be drawn though it was read (an SVG with no usable
+    // size), when the loader is checking a scene for someone (`--validate`); "" otherwise. A
+    // running game logs such a picture and draws nothing in its place.
+    virtual std::string pictureFault(const std::string&) { return {}; }
 };
 
 // Where a scene's wiring check reports a fault: `below` is the JSON pointer under the setting
@@ -42,11 +47,16 @@ public:
 
 struct FieldInfo {
     std::string name;
-    bool setting = true;  // false: runtime state, named only for diagnostics
+    bool setting = true;    // false: runtime state, named only for diagnostics
     bool required = false;  // an empty value is a load fault: the component cannot work without it
+    // What a reference (or a list of references) points at: "GameObject" or a component
+    // type's name; nullptr for any other kind of value.
+    const char* refersTo = nullptr;
+    bool list = false;  // a list of values (written as an array)
     std::function<bool(Component&, const Value&, LoadContext&, std::string&)> assign;
     std::function<bool(const Component&, const void*)> holds;  // is this address inside it?
-    std::function<bool(const Component&)> empty;  // references and lists: nothing set
+    std::function<bool(const Component&)> empty;               // references and lists: nothing set
+    std::function<void(Component&)> clear;                     // references and lists: set nothing
     // Checks what the value wires up (the operations a click binding or a clip event calls).
     std::function<void(const Component&, WireReport&)> wire;
 };
@@ -63,6 +73,10 @@ struct OpInfo {
     std::string name;
     Arg arg = Arg::None;
     std::function<void(Component&, int, const std::string&)> call;
+    // Settings the operation cannot work without though the component can (the till's
+    // settings, which only the good the buy button calls uses): a binding, clip event or
+    // sprite button that calls it on a component leaving one of them empty is a load fault.
+    std::vector<std::string> needs = {};
 };
 
 // Whether a by-name message `op` with an argument of kind `arg` reaches an operation of some
@@ -193,6 +207,7 @@ struct Codec<Sprite> {
         if (v.isNull()) return out = Sprite(), true;
         if (!v.isString()) return err = "expected a sprite path", false;
         out = ctx.sprite(v.asString());
+        if (std::string why = ctx.pictureFault(v.asString()); !why.empty()) return err = why, false;
         return true;
     }
     static std::string show(Sprite s) { return s.name(); }
@@ -261,9 +276,13 @@ struct Codec<std::vector<T>> {
         out = std::move(tmp);
         return true;
     }
-    static std::string show(const std::vector<T>& l) { return "[" + std::to_string(l.size()) + "]"; }
-    static void wire(const std::vector<T>& l, const Component& owner, WireReport& r)
-        requires requires(const T& x, const Component& c, WireReport& w) { Codec<T>::wire(x, c, w); }
+    static std::string show(const std::vector<T>& l) {
+        return "[" + std::to_string(l.size()) + "]";
+    }
+    static void wire(const std::vector<T>& l, const Component& owner, WireReport& r) requires
+        requires(const T& x, const Component& c, WireReport& w) {
+        Codec<T>::wire(x, c, w);
+    }
     {
         for (size_t i = 0; i < l.size(); ++i) {
             struct Indexed : WireReport {
@@ -290,12 +309,44 @@ bool isUnset(const F& v) {
     }
 }
 
+// The target kind of a reference setting, for tools that walk every type's references.
+template <class F>
+struct RefKind {
+    static const char* name() { return nullptr; }
+};
+template <class T>
+struct RefKind<Ref<T>> {
+    static const char* name() {
+        if constexpr (std::is_same_v<T, GameObject>)
+            return "GameObject";
+        else
+            return T::kTypeName;
+    }
+};
+template <class T>
+struct RefKind<std::vector<T>> {
+    static const char* name() { return RefKind<T>::name(); }
+};
+template <class F>
+constexpr bool kIsReference = false;
+template <class T>
+constexpr bool kIsReference<Ref<T>> = true;
+template <class T>
+constexpr bool kIsReference<std::vector<Ref<T>>> = true;
+template <class F>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+
 template <class T>
 bool holdsAddress(const T& field, const void* addr) {
     auto* p = reinterpret_cast<const char*>(addr);
     auto* b = reinterpret_cast<const char*>(&field);
     if (p >= b && p < b + sizeof(T)) return true;
-    if constexpr (requires { field.data(); field.size(); }) {
+    if constexpr (requires {
+                      field.data();
+                      field.size();
+                  }) {
         auto* d = reinterpret_cast<const char*>(field.data());
         return p >= d && p < d + sizeof(*field.data()) * field.size();
     }
@@ -321,16 +372,17 @@ public:
     TypeBuilder& requiredSetting(const char* name, F T::*member) {
         FieldInfo f = makeField(name, member, true);
         f.required = true;
-        f.empty = [member](const Component& c) { return isUnset(static_cast<const T&>(c).*member); };
+        f.empty = [member](const Component& c) {
+            return isUnset(static_cast<const T&>(c).*member);
+        };
         info_.fields.push_back(std::move(f));
         return *this;
     }
     // A check of wiring that spans settings, run on each component of the type a scene builds.
     template <class Fn>
     TypeBuilder& wire(Fn check) {
-        info_.wires.push_back([check](const Component& c, WireReport& r) {
-            check(static_cast<const T&>(c), r);
-        });
+        info_.wires.push_back(
+            [check](const Component& c, WireReport& r) { check(static_cast<const T&>(c), r); });
         return *this;
     }
     // Runtime state that holds a handle: named so an empty one can be reported.
@@ -343,17 +395,27 @@ public:
     template <class F, class I>
     TypeBuilder& classField(const char* name, F* address, I initial) {
         F init = initial;
-        info_.statics.push_back(StaticInfo{
-            name, [address] { return Codec<F>::show(*address); },
-            [address, init] { *address = init; },
-            [address](const void* p) { return holdsAddress(*address, p); }});
+        info_.statics.push_back(
+            StaticInfo{name, [address] { return Codec<F>::show(*address); },
+                       [address, init] { *address = init; },
+                       [address](const void* p) { return holdsAddress(*address, p); }});
         return *this;
     }
     TypeBuilder& op(const char* name, void (T::*fn)()) {
-        info_.ops.push_back({name, OpInfo::Arg::None,
-                             [fn](Component& c, int, const std::string&) {
+        info_.ops.push_back({name, OpInfo::Arg::None, [fn](Component& c, int, const std::string&) {
                                  (static_cast<T&>(c).*fn)();
                              }});
+        return *this;
+    }
+    // An operation that needs settings the component as a whole does not (see OpInfo::needs).
+    TypeBuilder& op(const char* name, void (T::*fn)(), std::vector<std::string> needs) {
+        op(name, fn);
+        for (const std::string& n : needs) {
+            FieldInfo* f = fieldNamed(n);
+            if (!f || !f->empty)
+                throw std::logic_error(std::string(name) + " needs no such setting " + n);
+        }
+        info_.ops.back().needs = std::move(needs);
         return *this;
     }
     TypeBuilder& op(const char* name, void (T::*fn)(int)) {
@@ -363,20 +425,24 @@ public:
         return *this;
     }
     TypeBuilder& op(const char* name, void (T::*fn)(const std::string&)) {
-        info_.ops.push_back({name, OpInfo::Arg::String,
-                             [fn](Component& c, int, const std::string& s) {
-                                 (static_cast<T&>(c).*fn)(s);
-                             }});
+        info_.ops.push_back(
+            {name, OpInfo::Arg::String,
+             [fn](Component& c, int, const std::string& s) { (static_cast<T&>(c).*fn)(s); }});
         return *this;
     }
 
 private:
+    FieldInfo* fieldNamed(const std::string& n) {
+        for (auto& f : info_.fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
     template <class F>
     static FieldInfo makeField(const char* name, F T::*member, bool isSetting) {
         FieldInfo f;
         f.name = name;
         f.setting = isSetting;
-        if constexpr (requires(F& x, const Value& v, LoadContext& c, std::string& e) {
+        if constexpr (requires(F & x, const Value& v, LoadContext& c, std::string& e) {
                           Codec<F>::read(v, x, c, e);
                       }) {
             f.assign = [member](Component& c, const Value& v, LoadContext& ctx, std::string& e) {
@@ -386,6 +452,14 @@ private:
         f.holds = [member](const Component& c, const void* p) {
             return holdsAddress(static_cast<const T&>(c).*member, p);
         };
+        f.refersTo = RefKind<F>::name();
+        f.list = kIsList<F>;
+        if constexpr (kIsReference<F>) {
+            f.empty = [member](const Component& c) {
+                return isUnset(static_cast<const T&>(c).*member);
+            };
+            f.clear = [member](Component& c) { static_cast<T&>(c).*member = F{}; };
+        }
         if constexpr (requires(const F& x, const Component& c, WireReport& r) {
                           Codec<F>::wire(x, c, r);
                       }) {

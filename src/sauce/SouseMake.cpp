@@ -14,10 +14,10 @@ void SouseMake::describe(pw::TypeBuilder<SouseMake>& t) {
         .setting("oil", &M::oil)
         .setting("garlic", &M::garlic)
         .setting("Mint", &M::Mint)
-        .op("Func_blackPepper", &M::Func_blackPepper)
-        .op("Func_Salt", &M::Func_Salt)
-        .op("Func_Mint", &M::Func_Mint)
-        .op("Func_Oil", &M::Func_Oil)
+        .op("Func_blackPepper", &M::Func_blackPepper, {"placeBlackPepper"})
+        .op("Func_Salt", &M::Func_Salt, {"Salt"})
+        .op("Func_Mint", &M::Func_Mint, {"Mint"})
+        .op("Func_Oil", &M::Func_Oil, {"oil"})
         .op("_Animation", &M::_Animation)
         .op("Animator_object_false", &M::Animator_object_false);
 }

@@ -18,15 +18,17 @@ PW_TYPE(ItemsMouseDownUp)
 
 void ItemsMouseDownUp::describe(pw::TypeBuilder<ItemsMouseDownUp>& t) {
     using I = ItemsMouseDownUp;
+    // Every good lands in its slot, pulses the basket and may be the twelfth, which shows the
+    // buy button; the till's settings serve only the good the buy button calls.
     t.field("obj", &I::obj)
         .setting("price", &I::price)
-        .setting("positon", &I::positon)
-        .setting("btn", &I::btn)
+        .requiredSetting("positon", &I::positon)
+        .requiredSetting("btn", &I::btn)
         .setting("light", &I::light)
         .setting("position", &I::position)
         .setting("next", &I::next)
         .setting("recepit", &I::recepit)
-        .setting("basket", &I::basket)
+        .requiredSetting("basket", &I::basket)
         .setting("bg", &I::bg)
         .field("bg1", &I::bg1)
         .classField("items", &I::items, std::vector<pw::Ref<pw::GameObject>>{})
@@ -34,7 +36,8 @@ void ItemsMouseDownUp::describe(pw::TypeBuilder<ItemsMouseDownUp>& t) {
         .setting("pack", &I::pack)
         .classField("counter", &I::counter, 0)
         .classField("pack_counter", &I::pack_counter, 0)
-        .op("OnclickBuy", &I::OnclickBuy);
+        .op("OnclickBuy", &I::OnclickBuy,
+            {"price", "light", "position", "next", "recepit", "pack"});
 }
 
 // ---- on the shelf -----------------------------------------------------------------------

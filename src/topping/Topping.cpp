@@ -150,6 +150,10 @@ void Topping::OnclickCHicken() {
 }
 
 void Topping::place(const Piece& p) {
+    // A topping this dish kind does not use has no button in its scene (the level's common
+    // bindings still name it): a call for it places nothing. A topping that has its button
+    // has its pieces and count too, which the scene's load checks.
+    if (!*p.button) return;
     const int32_t i = *p.placed;
     if (i > p.total - 1) return;
     pw::Button& btn = **p.button;

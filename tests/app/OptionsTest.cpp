@@ -3,7 +3,10 @@
 // figures otherwise. A screenshot asks for a window. The hint hand is on in a window, off
 // under --headless, and --hints on or off over either. A scene file is checked against the
 // assets folder it sits in.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -97,10 +100,28 @@ TEST(Options, WhatIsNoNumberReadsAsNotANumber) {
         const char* value;
     };
     const Case cases[] = {
-        {"--frames", "abc"},      {"--frames", ""},         {"--frames", " 5"},
-        {"--seed", "seven"},      {"--scene", "x"},         {"--hz", "60Hz"},
-        {"--max-seconds", "nan"}, {"--max-seconds", "NaN"}, {"--max-seconds", "-nan"},
-        {"--max-seconds", "abc"}, {"--max-seconds", "5s"},  {"--dish", "1,2"},
+        {"--frames", "abc"},
+        {"--frames", ""},
+        {"--frames", " 5"},
+        {"--seed", "seven"},
+        {"--scene", "x"},
+        {"--hz", "60Hz"},
+        {"--max-seconds", "nan"},
+        {"--max-seconds", "NaN"},
+        {"--max-seconds", "-nan"},
+        {"--max-seconds", "abc"},
+        {"--max-seconds", "5s"},
+        {"--dish", "1,2"},
+        // One way of reading numbers for every option: plain decimals, nothing else.
+        {"--max-seconds", "0x10"},
+        {"--frames", "0x10"},
+        {"--seed", "0x10"},
+        {"--max-seconds", "+5"},
+        {"--frames", "+5"},
+        {"--max-seconds", " 5"},
+        {"--max-seconds", "5 "},
+        {"--at-frame", "0x1"},
+        {"--hz", "0x3c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
@@ -125,6 +146,41 @@ TEST(Options, AScreenshotNeedsAWindow) {
     ASSERT_FALSE(window.exit) << window.output;
     EXPECT_EQ(window.options.screenshotFile, "shot.png");
     EXPECT_EQ(window.options.screenshotFrame, 0);
+}
+
+TEST(Options, AnEmptyPreferencesFolderIsRefused) {
+    Parsed p = parse({"--headless", "--prefs", ""});
+    ASSERT_TRUE(p.exit) << "an empty --prefs would mean the real per-user folder";
+    EXPECT_NE(*p.exit, 0);
+    EXPECT_NE(p.output.find("--prefs: needs a folder"), std::string::npos) << p.output;
+    EXPECT_FALSE(parse({"--headless", "--prefs", "some/folder"}).exit);
+}
+
+// What under an output's name could never take it is refused before anything starts, naming
+// the path. A device is written like a file, every write checked; a FIFO is checked for a
+// reader when it is opened (TraceFileTest).
+TEST(Options, AnOutputThatCouldNeverBeWrittenIsRefusedNamingItsPath) {
+    const std::string dir = ::testing::TempDir() + "pw-options-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--headless", "--trace", dir}, "--trace: " + dir + ": a folder"},
+        {{"--screenshot", dir}, "--screenshot: " + dir + ": a folder"},
+        {{"--headless", "--trace", ""}, "--trace: needs a file name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Parsed p = parse(c.args);
+        ASSERT_TRUE(p.exit);
+        EXPECT_NE(*p.exit, 0);
+        EXPECT_NE(p.output.find(c.message), std::string::npos) << p.output;
+    }
+    EXPECT_FALSE(parse({"--headless", "--trace", "/dev/full"}).exit);
+    EXPECT_FALSE(parse({"--headless", "--trace", dir + "/new.txt"}).exit);
+    ::rmdir(dir.c_str());
 }
 
 TEST(Options, TheHintHandIsOnInAWindowAndOffHeadlessUnlessToldOtherwise) {
@@ -189,6 +245,24 @@ TEST(TraceFileTest, AWriteThatFailsIsReportedWhenTheFileCloses) {
     why.clear();
     EXPECT_FALSE(small.close(why));
     EXPECT_EQ(why, "/dev/full: No space left on device");
+
+    // A FIFO nobody reads is refused at once, never waited on; one with a reader is written.
+    const std::string fifo = ::testing::TempDir() + "pw-trace-fifo-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    TraceFile piped;
+    why.clear();
+    EXPECT_FALSE(piped.open(fifo, why));
+    EXPECT_EQ(why, fifo + ": a FIFO with nothing reading it, which would hold the run");
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(piped.open(fifo, why)) << why;
+    piped.write("0 scene 0");
+    EXPECT_TRUE(piped.close(why)) << why;
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got - 1), 10);
+    EXPECT_STREQ(got, "0 scene 0\n");
+    ::close(reader);
+    ::unlink(fifo.c_str());
 
     TraceFile good;
     std::string path = ::testing::TempDir() + "pw-trace-ok.txt";

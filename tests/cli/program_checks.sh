@@ -400,6 +400,23 @@ a_trace_that_cannot_be_written_fails_the_run() {
         { echo "$out" | tail -n 3; return 1; }
 }
 
+# An output that can never be written is refused at once, naming it (a FIFO with no reader
+# would hold the run for ever), and a screenshot the disk did not take fails the run.
+an_output_that_cannot_be_written_is_refused_or_fails_the_run() {
+    local out code
+    mkfifo "$work/out.fifo" || return 1
+    for option in --trace --screenshot; do
+        out=$(timeout 60 "$game" --frames 5 "$option" "$work/out.fifo" --prefs "$work/pfifo" 2>&1)
+        code=$?
+        [[ $code -ne 0 && $code -ne 124 ]] || { echo "$option FIFO: exit $code"; return 1; }
+        grep -q -- "$work/out.fifo: a FIFO with nothing reading it" <<<"$out" || { echo "$out"; return 1; }
+    done
+    out=$(timeout 120 "$game" --frames 5 --screenshot /dev/full --at-frame 2 --prefs "$work/pfull" 2>&1) &&
+        { echo "a screenshot into /dev/full exited 0"; return 1; }
+    grep -q "cannot write the screenshot: /dev/full: No space left on device" <<<"$out" ||
+        { echo "$out" | tail -n 3; return 1; }
+}
+
 a_screenshot_is_refused_without_a_window() {
     local out
     out=$("$game" --headless --frames 5 --seed 1 --screenshot "$work/shot.png" --prefs "$work/pshot" 2>&1) &&
@@ -515,6 +532,7 @@ check "--hz sets the length of a step" hz_sets_the_length_of_a_step
 check "--hz rejects 0, negatives and junk" hz_rejects_zero_negatives_and_junk
 check "a trace that cannot be written fails the run" a_trace_that_cannot_be_written_fails_the_run
 check "a screenshot is refused without a window" a_screenshot_is_refused_without_a_window
+check "an output that cannot be written is refused or fails the run" an_output_that_cannot_be_written_is_refused_or_fails_the_run
 check "a damaged preferences line keeps the consent and the rating answer" a_damaged_preferences_line_keeps_the_consent_and_the_rating_answer
 check "a window gives the headless trace" a_window_gives_the_headless_trace
 check "the hint hand changes no trace" the_hint_hand_changes_no_trace

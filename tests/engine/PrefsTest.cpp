@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "backends/headless/FilePrefsStorage.h"
@@ -148,28 +149,52 @@ TEST_F(PrefsStoreTest, EveryGoodLineIsKeptAndEachBadOneIsReportedOnceWithItsLine
          "junk\nPolicyOff=100\n=5\n",
          {"line 1: not a key=value line", "line 3: not a valid key"},
          {{"PolicyOff", 100}}},
+        {"spaces around the equals sign",
+         "PolicyOff = 100\nConsentSet=1\n",
+         {"line 1: the value of \"PolicyOff \" is not an integer"},
+         {{"ConsentSet", 1}}},
+        {"CR-only line ends", "PolicyOff=100\rConsentSet=1\r", {"line 1: the line is cut off"}, {}},
     };
-    for (const Case& c : cases) {
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
         SCOPED_TRACE(c.name);
         logs.clear();
-        fs::path file = scratch.path() / "prefs.txt";
+        const fs::path dir = scratch.path() / std::to_string(n);
+        fs::create_directories(dir);
+        const fs::path file = dir / "prefs.txt";
         writeFile(file, c.bytes);
-        FilePrefsStorage storage(scratch.path().string());
+        FilePrefsStorage storage(dir.string());
         auto prefs = open(&storage);
-        ASSERT_EQ(logs.size(), c.faults.size());
-        for (size_t i = 0; i < logs.size(); ++i) {
+        // One line per bad line, then one saying where the file as it was is kept.
+        const bool bad = !c.faults.empty();
+        ASSERT_EQ(logs.size(), c.faults.size() + (bad ? 1 : 0));
+        for (size_t i = 0; i < c.faults.size(); ++i) {
             EXPECT_NE(logs[i].find(file.string() + ": " + c.faults[i]), std::string::npos)
                 << logs[i];
         }
+        if (bad) {
+            EXPECT_EQ(logs.back(), "prefs: " + file.string() +
+                                       ": the first save keeps the file as it is in " +
+                                       file.string() + ".unreadable.1");
+        }
         for (auto& [key, value] : c.kept) EXPECT_EQ(prefs->getInt(key, -99), value) << key;
         EXPECT_EQ(prefs->hasKey("PolicyOff"), c.kept.count("PolicyOff") == 1);
+        EXPECT_EQ(readFile(file), c.bytes) << "reading leaves the file alone";
 
-        // The first write saves every good line again, and the new file reads cleanly.
+        // The first write saves every good line again, and the new file reads cleanly; what
+        // could not be read is still there, byte for byte, beside it.
         prefs->setInt("ConsentSet", 1);
-        EXPECT_EQ(logs.size(), c.faults.size());
+        prefs->setInt("ConsentSet", 1);
+        EXPECT_EQ(logs.size(), c.faults.size() + (bad ? 1 : 0));
         Values want = c.kept;
         want["ConsentSet"] = 1;
         EXPECT_EQ(readFile(file), PrefsStore::format(want));
+        if (bad) {
+            EXPECT_EQ(filesIn(dir), (std::set<std::string>{"prefs.txt", "prefs.txt.unreadable.1"}));
+            EXPECT_EQ(readFile(dir / "prefs.txt.unreadable.1"), c.bytes);
+        } else {
+            EXPECT_EQ(filesIn(dir), (std::set<std::string>{"prefs.txt"}));
+        }
         logs.clear();
         auto reread = open(&storage);
         EXPECT_TRUE(logs.empty()) << logs[0];
@@ -183,10 +208,11 @@ TEST_F(PrefsStoreTest, AFileOfGarbageNamesItsFirstBadLinesAndCountsTheRest) {
     writeFile(scratch.path() / "prefs.txt", bytes);
     FilePrefsStorage storage(scratch.path().string());
     auto prefs = open(&storage);
-    ASSERT_EQ(logs.size(), 21u);
+    ASSERT_EQ(logs.size(), 22u);
     EXPECT_NE(logs[0].find("line 2: not a key=value line"), std::string::npos) << logs[0];
     EXPECT_NE(logs[19].find("line 21: not a key=value line"), std::string::npos) << logs[19];
     EXPECT_NE(logs[20].find("80 more bad lines skipped"), std::string::npos) << logs[20];
+    EXPECT_NE(logs[21].find("keeps the file as it is in"), std::string::npos) << logs[21];
     EXPECT_EQ(prefs->getInt("PolicyOff"), 100);
 }
 
@@ -242,7 +268,7 @@ TEST_F(PrefsStoreTest, AFileTooBigToReadIsKeptAsideByTheFirstSave) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find(file.string() + ": larger than 65536 bytes"), std::string::npos)
         << logs[0];
-    EXPECT_NE(logs[0].find("the first save keeps it as " + file.string() + ".unreadable"),
+    EXPECT_NE(logs[0].find("the first save keeps it as " + file.string() + ".unreadable.1)"),
               std::string::npos)
         << logs[0];
     EXPECT_FALSE(prefs->hasKey("PolicyOff"));
@@ -252,7 +278,61 @@ TEST_F(PrefsStoreTest, AFileTooBigToReadIsKeptAsideByTheFirstSave) {
     prefs->setInt("ConsentSet", 1);
     EXPECT_EQ(logs.size(), 1u) << logs.back();
     EXPECT_EQ(readFile(file), "ConsentSet=1\n");
-    EXPECT_EQ(readFile(scratch.path() / "prefs.txt.unreadable"), huge);
+    EXPECT_EQ(readFile(scratch.path() / "prefs.txt.unreadable.1"), huge);
+}
+
+// Each file that could not be read gets a name of its own: a second one never takes the place
+// of the first, a name taken meanwhile is passed over, and only the newest few are kept.
+TEST_F(PrefsStoreTest, WhatIsKeptAsideIsNeverWrittenOver) {
+    const fs::path file = scratch.path() / "prefs.txt";
+    const fs::path legacy = scratch.path() / "prefs.txt.unreadable";
+    writeFile(legacy, "kept by an older build\n");
+    auto spoil = [&](int round) {
+        const std::string bytes = "PolicyOff=100\n" + std::string(70 * 1024, 'a' + round) + "\n";
+        writeFile(file, bytes);
+        return bytes;
+    };
+    auto openAndSave = [&] {
+        logs.clear();
+        FilePrefsStorage storage(scratch.path().string());
+        auto prefs = open(&storage);
+        EXPECT_EQ(logs.size(), 1u);
+        prefs->setInt("ConsentSet", 1);
+        EXPECT_EQ(logs.size(), 1u) << logs.back();
+    };
+    std::map<int, std::string> kept;
+    kept[1] = spoil(1);
+    openAndSave();
+    kept[2] = spoil(2);
+    openAndSave();
+    EXPECT_EQ(readFile(scratch.path() / "prefs.txt.unreadable.1"), kept[1]);
+    EXPECT_EQ(readFile(scratch.path() / "prefs.txt.unreadable.2"), kept[2]);
+
+    // Another run takes the next name between this one's load and its save.
+    kept[4] = spoil(4);
+    {
+        logs.clear();
+        FilePrefsStorage storage(scratch.path().string());
+        auto prefs = open(&storage);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find(".unreadable.3)"), std::string::npos) << logs[0];
+        kept[3] = "kept meanwhile by another run\n";
+        writeFile(scratch.path() / "prefs.txt.unreadable.3", kept[3]);
+        prefs->setInt("ConsentSet", 1);
+    }
+    for (int round = 5; round <= 8; ++round) {
+        kept[round] = spoil(round);
+        openAndSave();
+    }
+    std::set<std::string> want = {"prefs.txt", "prefs.txt.unreadable"};
+    for (int n = 4; n <= 8; ++n) {
+        want.insert("prefs.txt.unreadable." + std::to_string(n));
+        EXPECT_EQ(readFile(scratch.path() / ("prefs.txt.unreadable." + std::to_string(n))), kept[n])
+            << n;
+    }
+    EXPECT_EQ(filesIn(scratch.path()), want) << "the five newest are kept, the oldest removed";
+    EXPECT_EQ(readFile(legacy), "kept by an older build\n");
+    EXPECT_EQ(readFile(file), "ConsentSet=1\n");
 }
 
 TEST_F(PrefsStoreTest, ASaveIsNotStoppedByWhatIsLeftUnderTheTemporaryName) {

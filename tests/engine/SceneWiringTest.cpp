@@ -35,7 +35,8 @@ void WireProbe::describe(pw::TypeBuilder<WireProbe>& t) {
         .op("Ping", &WireProbe::Ping)
         .op("Count", &WireProbe::Count)
         .op("Say", &WireProbe::Say)
-        .op("LookUp", &WireProbe::LookUp);
+        .op("LookUp", &WireProbe::LookUp)
+        .op("UseOptional", &WireProbe::Ping, {"optional"});
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -80,7 +81,8 @@ protected:
     void clip(const std::string& events, const std::string& trackPath) {
         assets.write("clip.json", R"({"length": 1, "tracks": [{"path": ")" + trackPath +
                                       R"(", "property": "scale", "keys": [[0, 1, 1], [1, 2, 2]]}],
-                                      "events": )" + events + "}");
+                                      "events": )" +
+                                      events + "}");
     }
 
     // The faults of loading `scene`; empty when it loads.
@@ -137,24 +139,27 @@ TEST_P(WiringSlips, AreLoadFaultsWithTheirPointer) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, WiringSlips,
     ::testing::Values(
-        Slip{"BindingLetterCase",
-             buttonCalling(R"({"target": {"ref": "target"}, "op": "ping"})"),
-             "/objects/1/children/0/components/2/onClick/0/op",
-             R"(no operation "ping" taking no argument on object "Target" (did you mean WireProbe.Ping?))"},
-        Slip{"BindingArgumentKind",
-             buttonCalling(R"({"target": {"ref": "target"}, "op": "Ping"},
+        Slip{
+            "BindingLetterCase", buttonCalling(R"({"target": {"ref": "target"}, "op": "ping"})"),
+            "/objects/1/children/0/components/2/onClick/0/op",
+            R"(no operation "ping" taking no argument on object "Target" (did you mean WireProbe.Ping?))"},
+        Slip{"BindingArgumentKind", buttonCalling(R"({"target": {"ref": "target"}, "op": "Ping"},
                               {"target": {"ref": "target"}, "op": "Count", "string": "2"})"),
              "/objects/1/children/0/components/2/onClick/1/op",
              R"(taking a string on object "Target" (WireProbe.Count takes an integer))"},
+        // An operation that needs a setting the component as a whole can do without.
+        Slip{"BindingToAnOperationMissingWhatItNeeds",
+             buttonCalling(R"({"target": {"ref": "target"}, "op": "UseOptional"})"),
+             "/objects/1/children/0/components/2/onClick/0/op",
+             R"(WireProbe.UseOptional on object "Target" needs its settings "optional" set)"},
         Slip{"BindingWithoutTarget", buttonCalling(R"({"target": null, "op": "Ping"})"),
              "/objects/1/children/0/components/2/onClick/0/target", "needs a target object"},
         Slip{"MyButtonMethod", R"(,
              {"name": "Btn", "components": [{"type": "BoxCollider2D"}, {"type": "MyButton",
                "targetObject": {"ref": "target"}, "methodName": "Count"}]})",
-             "/objects/1/components/1/methodName",
-             R"(no operation "Count" taking no argument)"},
-        Slip{"AnimatorDefaultState", animatorWith("whisk"),
-             "/objects/1/components/1/defaultState", R"(no state "whisk")"},
+             "/objects/1/components/1/methodName", R"(no operation "Count" taking no argument)"},
+        Slip{"AnimatorDefaultState", animatorWith("whisk"), "/objects/1/components/1/defaultState",
+             R"(no state "whisk")"},
         Slip{"RequiredReferenceLeftOut", R"(,
              {"name": "Other", "components": [{"type": "WireProbe"}]})",
              "/objects/1/components/0/needed", R"(required setting "needed" of WireProbe)"},
@@ -198,8 +203,7 @@ TEST_F(SceneWiringTest, ClipTracksMustFindTheirObjects) {
 TEST_F(SceneWiringTest, APrefabsUnsetReferenceNamesThePrefabAndTheInstance) {
     assets.write("prefabs/holder.json", R"({"objects": [
         {"id": "root", "name": "Holder", "components": [{"type": "WireProbe"}]}]})");
-    std::vector<std::string> errors =
-        faults(sceneWith(R"(, {"prefab": "prefabs/holder.json"})"));
+    std::vector<std::string> errors = faults(sceneWith(R"(, {"prefab": "prefabs/holder.json"})"));
     ASSERT_EQ(errors.size(), 1u) << joined(errors);
     EXPECT_EQ(errors[0], assets.dir() + "/prefabs/holder.json: /objects/0/components/0/needed: " +
                              R"(required setting "needed" of WireProbe is not set )" +
@@ -219,10 +223,11 @@ TEST_F(SceneWiringTest, AnOverridesSlipIsReportedWhereTheOverrideIsWritten) {
     std::vector<std::string> errors = faults(sceneWith(R"(, {"prefab": "prefabs/buy.json",
         "overrides": [{"target": "root", "component": "MyButton", "set": {"methodName": "Pong"}}]})"));
     ASSERT_EQ(errors.size(), 1u) << joined(errors);
-    EXPECT_EQ(errors[0].rfind(assets.dir() + "/scene.json: /objects/1/overrides/0/set/methodName: " +
-                                  R"(no operation "Pong")",
-                              0),
-              0u)
+    EXPECT_EQ(
+        errors[0].rfind(assets.dir() + "/scene.json: /objects/1/overrides/0/set/methodName: " +
+                            R"(no operation "Pong")",
+                        0),
+        0u)
         << errors[0];
 }
 
@@ -232,8 +237,7 @@ TEST_F(SceneWiringTest, AnEmptyHandleLookedUpAtRunTimeIsNamedByWhatItPointsAt) {
     ASSERT_NE(target, nullptr);
     target->sendMessage("LookUp");
     ASSERT_FALSE(logs.empty());
-    EXPECT_EQ(logs.back(),
-              R"(WireProbe: a looked-up Camera is empty on "Target"; hook abandoned)");
+    EXPECT_EQ(logs.back(), R"(WireProbe: a looked-up Camera is empty on "Target"; hook abandoned)");
 }
 
 }  // namespace

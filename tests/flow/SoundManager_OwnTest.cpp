@@ -345,13 +345,13 @@ TEST_F(SparseService, MissingEntriesClipsAndEffectsAbandonTheOperationAndPlayNot
     }
     EXPECT_EQ(world.audio().starts(), 1);
     // Indices past the end and empty lists for a choice are logged as abandoned; a clip left
-    // out just plays nothing.
+    // out just plays nothing, and so does an effect left out (the menus have none).
     EXPECT_EQ(world.countLogs("abandoned"), before + 6);
     before = world.countLogs("abandoned");
     call("P_Hit");
     call("P_Hit_Boom");
-    EXPECT_EQ(world.countLogs("SoundManager_Own.hit is empty on \"Sound Manager\""), 2);
-    EXPECT_EQ(world.countLogs("abandoned"), before + 2);
+    call("P_Hit_Boom_S");
+    EXPECT_EQ(world.countLogs("abandoned"), before);
 }
 
 }  // namespace

@@ -147,6 +147,20 @@ TEST_F(LoadingScreen, EveryLoadingScreenAsksForItsOwnInterstitial) {
 
 // ---- the game's own scenes ------------------------------------------------------------------
 
+// The ad service comes with the main menu and lives on; a loading screen reached without one
+// (a scene started on its own) shows its panel, fills its bar and opens the level all the same,
+// with no ad asked for and nothing logged frame after frame.
+TEST(LoadingWithoutAds, TheBarStillOpensTheLevel) {
+    MemoryPrefs prefs{kConsentGiven};
+    MenuWorld w(prefs, Reachability::ViaLocalArea);
+    ASSERT_TRUE(w->load("menu/loading_no_ads.json"));
+    SelectionScript::Counter = 1;
+    w->step(kFramesToFull);
+    EXPECT_EQ(w->engine().currentScene(), 4) << w->logs().back();
+    EXPECT_EQ(w->countLogs("is empty"), 0) << w->logs().front();
+    EXPECT_EQ(w->countLogs("show interstitial ads"), 1);
+}
+
 TEST(LoadingScene, DishOneFromTheSelectionLeadsThroughTheLoadingScreenToItsLevel) {
     MemoryPrefs prefs(kConsentGiven);
     MenuWorld w(prefs);
@@ -159,7 +173,7 @@ TEST(LoadingScene, DishOneFromTheSelectionLeadsThroughTheLoadingScreenToItsLevel
     ASSERT_EQ(w->engine().currentScene(), 2);
     EXPECT_EQ(SelectionScript::Counter, 1);
     w->step(kFramesToFull);
-    EXPECT_EQ(w->engine().currentScene(), 4);
+    EXPECT_EQ(w->engine().currentScene(), 4) << w->logs().back();
     EXPECT_EQ(w.adCount("call MobAdsNetwork.ShowInterstitial"), 1);
 }
 

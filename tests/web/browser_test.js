@@ -292,6 +292,52 @@ check('a second visit remembers the consent', async () => {
     await state.context.close();
 });
 
+// The list of keys beside the preferences is read and written as bytes: a key holding U+0000
+// once cut the list to nothing at the next save, so the visit after asked for consent again.
+// CRLF line ends and a consent item the list misses are read too, each said once in the log.
+check('an odd list of keys keeps the consent, saying once what was odd', async () => {
+    const cases = [
+        {name: 'a key starting with U+0000', list: '\u0000x\nPolicyOff\nConsentSet\n',
+         note: /can be no preference key/, again: 1},
+        {name: 'CRLF line ends', list: 'PolicyOff\r\nConsentSet\r\n', note: /CRLF line ends/,
+         again: 0},
+        {name: 'the consent missing from the list', list: 'ConsentSet\n',
+         note: /"PolicyOff" was missing from the list of keys/, again: 0},
+    ];
+    for (const c of cases) {
+        const context = await state.browser.newContext(PHONE_LANDSCAPE);
+        try {
+            await context.addInitScript((list) => {
+                if (sessionStorage.getItem('seeded')) return;
+                sessionStorage.setItem('seeded', '1');
+                localStorage.setItem('pizza-workshop.keys', list);
+                localStorage.setItem('PolicyOff', '100');
+                localStorage.setItem('ConsentSet', '1');
+            }, c.list);
+            const page = await context.newPage();
+            const notes = [];
+            for (const visit of [1, 2]) {
+                await page.goto(state.url + '?trace=1');
+                await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                           null, {timeout: START_TIMEOUT});
+                await located(page, 'PlayButton');
+                await traceHas(page, /^\d+ pref ConsentSet 1$/);
+                const accept = await page.evaluate(() => window.pizzaLocate('AcceptButton'));
+                expect(!accept, `${c.name}, visit ${visit}: the consent panel shows`);
+                notes.push((await page.evaluate((src) => window.pizzaTrace.filter(
+                    (l) => / log prefs: /.test(l) && new RegExp(src).test(l)), c.note.source)).length);
+            }
+            expect(notes[0] === 1 && notes[1] === c.again,
+                   `${c.name}: ${notes.join(' and ')} log lines, not 1 and ${c.again}`);
+            const list = await page.evaluate(() => localStorage.getItem('pizza-workshop.keys'));
+            expect(list.split('\n').includes('PolicyOff'),
+                   `${c.name}: the list of keys is ${JSON.stringify(list)}`);
+        } finally {
+            await context.close();
+        }
+    }
+});
+
 check('the autoplay player reaches the dish selection in the page', async () => {
     const run = await open(state.browser, '?trace=1&autoplay=1&dish=1&until=selection');
     try {

@@ -9,11 +9,25 @@
 #include "backends/web/core/ObjectLocator.h"
 #include "backends/web/core/WavStub.h"
 #include "engine/Engine.h"
+#include "flow/AdsConsent.h"
+#include "flow/MainMenu.h"
 #include "platform/store.h"
+#include "sdk/RatingPrompt.h"
 
 namespace pw::web {
 
-WebApp::WebApp() : options_(parseWebQuery(page_.query())) {
+namespace {
+
+// Every key the game keeps: an item under one of these is ours even when the list of keys
+// beside them has lost it.
+std::vector<std::string> gameKeys() {
+    return {MainMenu::kConsentKey, AdsConsent::kPanelStartedKey, sdk::RatingPrompt::kEventsKey,
+            sdk::RatingPrompt::kAnsweredKey};
+}
+
+}  // namespace
+
+WebApp::WebApp() : options_(parseWebQuery(page_.query())), prefs_(gameKeys()) {
     std::string problems;
     restoreWavStubs(std::string(kAssetsDir) + "/sounds", problems);
     if (!problems.empty()) page_.log(problems);

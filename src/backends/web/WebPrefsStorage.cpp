@@ -2,29 +2,39 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "backends/web/core/StoredPrefs.h"
 #include "engine/PrefsStore.h"
 
+// Keys and values cross as bytes with their length, never as C strings: a key holding U+0000
+// would otherwise end at it (and a list of keys holding one would be cut to nothing).
 // Copies the item's text into `buf` (cut to `cap` bytes); returns its full length in bytes,
 // -1 when there is no such item, -2 when there is no storage.
 // clang-format off
-EM_JS(int, pw_js_storage_get, (const char* key, char* buf, int cap), {
+EM_JS(int, pw_js_storage_get, (const char* key, int keyLen, char* buf, int cap), {
     let value;
-    try { value = window.localStorage.getItem(UTF8ToString(key)); } catch (e) { return -2; }
+    try {
+        const name = new TextDecoder().decode(HEAPU8.slice(key, key + keyLen));
+        value = window.localStorage.getItem(name);
+    } catch (e) { return -2; }
     if (value === null) return -1;
-    stringToUTF8(value, buf, cap);
-    return lengthBytesUTF8(value);
+    const bytes = new TextEncoder().encode(value);
+    HEAPU8.set(bytes.subarray(0, Math.min(bytes.length, cap)), buf);
+    return bytes.length;
 });
 
-EM_JS(int, pw_js_storage_set, (const char* key, const char* value), {
-    try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 1; }
-    catch (e) { return 0; }
+EM_JS(int, pw_js_storage_set, (const char* key, int keyLen, const char* value, int valueLen), {
+    try {
+        const decoder = new TextDecoder();
+        window.localStorage.setItem(decoder.decode(HEAPU8.slice(key, key + keyLen)),
+                                    decoder.decode(HEAPU8.slice(value, value + valueLen)));
+        return 1;
+    } catch (e) { return 0; }
 });
 // clang-format on
 
@@ -36,23 +46,23 @@ constexpr int kNoItem = -1, kNoStorage = -2;
 
 int getItem(const std::string& key, std::string& out) {
     std::string buf(256, '\0');
-    int n = pw_js_storage_get(key.c_str(), buf.data(), int(buf.size()));
-    if (n >= int(buf.size())) {
-        buf.assign(size_t(n) + 1, '\0');
-        n = pw_js_storage_get(key.c_str(), buf.data(), int(buf.size()));
+    int n = pw_js_storage_get(key.data(), int(key.size()), buf.data(), int(buf.size()));
+    if (n > int(buf.size())) {
+        buf.assign(size_t(n), '\0');
+        n = pw_js_storage_get(key.data(), int(key.size()), buf.data(), int(buf.size()));
     }
-    if (n >= 0) out.assign(buf.data(), size_t(n));
+    if (n >= 0) out.assign(buf.data(), size_t(std::min(n, int(buf.size()))));
     return n;
 }
 
-std::set<std::string> storedKeys() {
+bool setItem(const std::string& key, const std::string& value) {
+    return pw_js_storage_set(key.data(), int(key.size()), value.data(), int(value.size())) != 0;
+}
+
+KeyList storedKeys() {
     std::string list;
-    std::set<std::string> keys;
-    if (getItem(WebPrefsStorage::kKeyList, list) < 0) return keys;
-    std::istringstream lines(list);
-    for (std::string key; std::getline(lines, key);)
-        if (!key.empty()) keys.insert(key);
-    return keys;
+    if (getItem(WebPrefsStorage::kKeyList, list) < 0) return {};
+    return readKeyList(list);
 }
 
 }  // namespace
@@ -61,14 +71,26 @@ std::optional<std::string> WebPrefsStorage::load(std::string& whyNot) {
     std::string probe;
     const int listed = getItem(kKeyList, probe);
     if (listed == kNoStorage) return whyNot = "the browser offers no local storage", std::nullopt;
-    if (listed == kNoItem) return whyNot = "nothing stored in this browser yet", std::nullopt;
     // Handed over as the text form, one line per item; an item that is not a number is one
     // bad line, skipped and reported as a damaged line of a preferences file is.
+    KeyList list = listed == kNoItem ? KeyList{} : readKeyList(probe);
+    notes_ = std::move(list.notes);
     std::vector<std::pair<std::string, std::string>> items;
-    for (const std::string& key : storedKeys()) {
+    for (const std::string& key : list.keys) {
         std::string value;
-        if (getItem(key, value) >= 0) items.emplace_back(key, std::move(value));
+        // A listed name that can be no key of ours was reported as such; it stays listed.
+        if (PrefsStore::validKey(key) && getItem(key, value) >= 0)
+            items.emplace_back(key, std::move(value));
     }
+    for (const std::string& key : unlistedGameKeys(list.keys, gameKeys_)) {
+        std::string value;
+        if (getItem(key, value) < 0) continue;
+        notes_.push_back("the item \"" + key +
+                         "\" was missing from the list of keys; it is read and listed again");
+        items.emplace_back(key, std::move(value));
+    }
+    if (listed == kNoItem && items.empty())
+        return whyNot = "nothing stored in this browser yet", std::nullopt;
     return prefsTextFromItems(items);
 }
 
@@ -77,15 +99,13 @@ bool WebPrefsStorage::save(const std::string& text, std::string& whyNot) {
     if (!PrefsStore::parse(text, values).empty())
         return whyNot = "the preferences to save are not all key=value lines", false;
     // The keys whose items could not be read stay listed and stored: a write never drops them.
-    std::set<std::string> keys = storedKeys();
+    std::set<std::string> keys = storedKeys().keys;
     for (const auto& [key, value] : values) {
-        if (!pw_js_storage_set(key.c_str(), std::to_string(value).c_str()))
+        if (!setItem(key, std::to_string(value)))
             return whyNot = "the browser's local storage refused \"" + key + "\"", false;
         keys.insert(key);
     }
-    std::string list;
-    for (const std::string& key : keys) list += key + "\n";
-    if (!pw_js_storage_set(kKeyList, list.c_str()))
+    if (!setItem(kKeyList, writeKeyList(keys)))
         return whyNot = "the browser's local storage refused the list of keys", false;
     return true;
 }

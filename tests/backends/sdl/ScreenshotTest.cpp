@@ -1,5 +1,6 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,10 +60,29 @@ TEST_F(ScreenshotTest, SavesTheWholeOutputNotJustTheViewport) {
     EXPECT_EQ(viewport.w, 80);
 }
 
-TEST_F(ScreenshotTest, UnwritableFileIsReported) {
-    std::string why;
-    EXPECT_FALSE(saveScreenshot(canvas.renderer(), "/no/such/folder/shot.png", why));
-    EXPECT_NE(why.find("/no/such/folder/shot.png"), std::string::npos);
+// A screenshot that did not reach its file fails, naming the file and why: a missing folder,
+// a full disk (/dev/full takes nothing), a FIFO nobody reads (never waited on).
+TEST_F(ScreenshotTest, AWriteThatDidNotHappenIsReported) {
+    const std::string fifo = file + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"/no/such/folder/shot.png",
+         "cannot write the screenshot: /no/such/folder/shot.png: No such file or directory"},
+        {"/dev/full", "cannot write the screenshot: /dev/full: No space left on device"},
+        {fifo, "cannot write the screenshot: " + fifo +
+                   ": a FIFO with nothing reading it, which would hold the run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why;
+        EXPECT_FALSE(saveScreenshot(canvas.renderer(), c.path, why));
+        EXPECT_EQ(why, c.why);
+    }
+    ::unlink(fifo.c_str());
 }
 
 }  // namespace
