@@ -96,7 +96,7 @@ void SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first, size_t end
 
 void SdlRenderer::drawSprite(const DrawItem& item) {
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
-    if (!item.sprite || fill <= 0) return;
+    if (!item.sprite || !(fill > 0)) return;  // a NaN fill shows nothing
     if (list_ && &item >= list_->items.data() &&
         &item < list_->items.data() + list_->items.size() &&
         occlusion_.hidden(size_t(&item - list_->items.data())))
@@ -115,7 +115,7 @@ void SdlRenderer::drawSprite(const DrawItem& item) {
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Filling shows the picture's left part at its place: crop the source, shrink the quad
     // from the right, and keep the left edge where it was (the right one when mirrored).
-    const int srcW = std::max(1, int(std::lround(float(tw) * fill)));
+    const int srcW = clampToInt(std::round(float(tw) * fill), 1, tw);
     const float drawnW = w * float(srcW) / float(tw);
     const float shift = (drawnW - w) / 2 * (flipX ? -1.0f : 1.0f);
     const float rad = q.rotation * kDeg2Rad;

@@ -126,7 +126,7 @@ void WebPainter::drawMaskedGroup(const DrawList& list, size_t first, size_t end,
 void WebPainter::drawSprite(const DrawItem& item) {
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
     const int id = imageId(item.sprite);
-    if (id < 0 || fill <= 0) return;
+    if (id < 0 || !(fill > 0)) return;  // a NaN fill shows nothing
     const Quad& q = item.quad;
     // A negative size is a mirrored picture.
     const bool flipX = q.flipX != (q.size.x < 0), flipY = q.flipY != (q.size.y < 0);

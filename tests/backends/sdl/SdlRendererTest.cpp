@@ -2,6 +2,7 @@
 // on an offscreen window and checks pixels at chosen points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -266,6 +267,15 @@ TEST_P(SdlRendererTest, ASpritePartlyOutOfTheViewKeepsItsPlace) {
     EXPECT_TRUE(near(at(310, 5), kYellowPx));
     EXPECT_TRUE(near(at(190, 20), kBlackPx));
     EXPECT_TRUE(near(at(250, 75), kBlackPx));
+}
+
+// A fill that is no number (a broken tween, say) shows none of the picture, not a sliver.
+TEST_P(SdlRendererTest, AFillThatIsNoNumberShowsNothing) {
+    DrawItem it = sprite(kRed, {160, 90}, {100, 100});
+    it.fill = std::nanf("");
+    draw({it});
+    EXPECT_TRUE(near(at(110, 90), kBlackPx));
+    EXPECT_TRUE(near(at(160, 90), kBlackPx));
 }
 
 TEST_P(SdlRendererTest, AFillFarLargerThanTheViewCoversIt) {
