@@ -2,6 +2,7 @@
 #include "engine/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace pw {
@@ -69,6 +70,7 @@ bool readValue(const Value& item, const PropertyInfo& p, AnimationKey& key, int 
         return true;
     }
     if (!item.isNumber()) return err = "expected a number", false;
+    if (!inRange(item.asNumber(), Range{}, err)) return false;
     key.v[slot] = static_cast<float>(item.asNumber());
     return true;
 }
@@ -84,8 +86,9 @@ bool readKey(const Value& v, const PropertyInfo& p, AnimationKey& key, int& widt
     }
     if (width != 0 && n != width) return err = "every key of a track has the same size", false;
     width = n;
+    if (v.items()[0].asNumber() < 0) return err = "a key's time is never negative", false;
+    if (!inRange(v.items()[0].asNumber(), ranges::kSeconds, err)) return false;
     key.time = static_cast<float>(v.items()[0].asNumber());
-    if (key.time < 0) return err = "a key's time is never negative", false;
     for (int i = 0; i < n; ++i)
         if (!readValue(v.items()[i + 1], p, key, i, ctx, err)) return false;
     return true;
@@ -144,6 +147,10 @@ bool readEvent(const Value& v, float length, AnimationEvent& e, std::string& err
     if (!onlyKnownKeys(v, {"time", "function", "int", "string"}, err)) return false;
     const Value* time = v.find("time");
     if (!time || !time->isNumber()) return fail(err, "/time", "expected a number");
+    // A NaN or a number no float holds is outside any clip; the rest are compared as floats,
+    // as the length is held.
+    if (!(std::fabs(time->asNumber()) <= ranges::kSeconds.max))
+        return fail(err, "/time", "outside the clip (0 to " + showFloat(length) + ")");
     e.time = static_cast<float>(time->asNumber());
     if (e.time < 0 || e.time > length)
         return fail(err, "/time", "outside the clip (0 to " + showFloat(length) + ")");
@@ -177,6 +184,7 @@ bool AnimationClip::parse(const Value& v, LoadContext& ctx, AnimationClip& out, 
     const Value* length = v.find("length");
     if (!length || !length->isNumber() || length->asNumber() < 0)
         return fail(err, "/length", "expected a number of seconds");
+    if (!inRange(length->asNumber(), ranges::kSeconds, err)) return fail(err, "/length", err);
     clip.length = static_cast<float>(length->asNumber());
     bool ok = readList(v.find("tracks"), "tracks", clip.tracks, err,
                        [&](const Value& t, AnimationTrack& out, std::string& e) {
@@ -195,11 +203,14 @@ bool AnimationClip::parse(const Value& v, LoadContext& ctx, AnimationClip& out, 
 }
 
 AnimationKey AnimationTrack::sample(float t) const {
-    if (t <= keys.front().time) return keys.front();
-    if (t >= keys.back().time) return keys.back();
-    // The first key after t; the one before it is where the segment starts.
+    // Written so that a NaN, which compares false with everything, gets the first key.
+    if (!(t > keys.front().time)) return keys.front();
+    if (t >= keys.back().time || keys.size() < 2) return keys.back();
+    // The first key after t; the one before it is where the segment starts. Kept inside the
+    // keys whatever their times hold.
     auto next = std::upper_bound(keys.begin(), keys.end(), t,
                                  [](float time, const AnimationKey& k) { return time < k.time; });
+    next = std::clamp(next, keys.begin() + 1, keys.end() - 1);
     const AnimationKey& a = *(next - 1);
     const AnimationKey& b = *next;
     if (step || b.time <= a.time) return a;

@@ -37,8 +37,9 @@ bool readStateFlags(const Value& v, AnimatorState& out, std::string& err) {
     if (loop && !loop->isBool()) return err = "/loop: expected a boolean", false;
     if (loop) out.loop = loop->asBool();
     const Value* speed = v.find("speed");
-    if (speed && (!speed->isNumber() || speed->asNumber() < 0))
-        return err = "/speed: expected a number, 0 or more", false;
+    if (speed && !speed->isNumber()) return err = "/speed: expected a number", false;
+    if (speed && !inRange(speed->asNumber(), ranges::kPlaybackRate, err))
+        return err = "/speed: " + err, false;
     if (speed) out.speed = static_cast<float>(speed->asNumber());
     return true;
 }
@@ -322,6 +323,9 @@ void Animator::advance(float dt) {
     if (!clip) return;
     unsigned generation = generation_;
     float t1 = time_ + dt * s.speed;
+    // A time no arithmetic can follow (an infinite speed or step given in code) holds where
+    // the state is rather than reaching the sampling as a NaN.
+    if (!std::isfinite(t1)) t1 = time_;
     if (s.loop && clip->length > 0) return advanceLooping(s, t1, generation);
     float t0 = time_;
     bool fromStart = passStart_;
@@ -340,7 +344,7 @@ void Animator::advanceLooping(const AnimatorState& s, float t1, unsigned generat
     passStart_ = false;
     // A stalled frame spanning many passes plays the events of a few, not of all of them.
     constexpr int kMaxWraps = 4;
-    int wraps = static_cast<int>(std::min(std::floor(t1 / length), float(kMaxWraps)));
+    int wraps = clampToInt(std::floor(t1 / length), 0, kMaxWraps);
     time_ = std::fmod(t1, length);
     applyPose(s, time_);
     for (int i = 0; i < wraps; ++i) {

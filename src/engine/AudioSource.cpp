@@ -30,7 +30,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
     t.setting("clip", &AudioSource::clip_)
         .setting("loop", &AudioSource::loop_)
         .setting("playOnAwake", &AudioSource::playOnAwake_)
-        .setting("volume", &AudioSource::volume_)
+        .setting("volume", &AudioSource::volume_, ranges::kFraction)
         .op("play", &AudioSource::play)
         .op("stop", &AudioSource::stop);
 }

@@ -7,8 +7,8 @@ namespace pw {
 PW_TYPE(BoxCollider2D)
 
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
-    t.setting("size", &BoxCollider2D::size_)
-        .setting("offset", &BoxCollider2D::offset_)
+    t.setting("size", &BoxCollider2D::size_, ranges::kWorldSize)
+        .setting("offset", &BoxCollider2D::offset_, ranges::kWorldOffset)
         .setting("isTrigger", &BoxCollider2D::isTrigger_);
 }
 

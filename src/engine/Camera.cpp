@@ -7,7 +7,8 @@ namespace pw {
 PW_TYPE(Camera)
 
 void Camera::describe(TypeBuilder<Camera>& t) {
-    t.setting("orthographicSize", &Camera::orthoSize_).setting("background", &Camera::background_);
+    t.setting("orthographicSize", &Camera::orthoSize_, ranges::kCameraSize)
+        .setting("background", &Camera::background_);
 }
 
 float Camera::orthographicSize() const {

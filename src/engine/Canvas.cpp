@@ -14,8 +14,8 @@ namespace pw {
 PW_TYPE(Canvas)
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
-    t.setting("sortingOrder", &Canvas::sortingOrder_)
-        .setting("referenceResolution", &Canvas::reference_);
+    t.setting("sortingOrder", &Canvas::sortingOrder_, ranges::kOrder)
+        .setting("referenceResolution", &Canvas::reference_, ranges::kCanvasSize);
 }
 
 void Canvas::changed() {

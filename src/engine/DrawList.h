@@ -47,7 +47,11 @@ struct DrawItem {
 struct DrawList {
     Color clear{0, 0, 0, 1};
     std::vector<DrawItem> items;
+    // Starts the next frame's list. The texts' buffers are kept for it, but only this frame's:
+    // a buffer no item took in the frame just drawn is let go, so the pool is bounded by what
+    // one frame draws, however many frames go by.
     void reset() {
+        spareTexts_.clear();
         // Texts short enough to live inside the string itself have no buffer worth keeping.
         const size_t inPlace = std::string().capacity();
         for (auto& it : items)
@@ -55,17 +59,29 @@ struct DrawList {
         items.clear();
     }
     // A text buffer of an earlier frame's item with room for `size` characters, so the same
-    // texts frame after frame need no new allocation.
+    // texts frame after frame need no new allocation: the smallest that fits, so a short text
+    // never takes the buffer a long one of the same frame needs.
     std::string takeText(size_t size) {
-        for (auto& s : spareTexts_) {
-            if (s.capacity() < size) continue;
-            std::string out = std::move(s);
-            if (&s != &spareTexts_.back()) s = std::move(spareTexts_.back());
-            spareTexts_.pop_back();
-            return out;
+        size_t best = spareTexts_.size();
+        for (size_t i = 0; i < spareTexts_.size(); ++i) {
+            const size_t room = spareTexts_[i].capacity();
+            if (room >= size && (best == spareTexts_.size() || room < spareTexts_[best].capacity()))
+                best = i;
         }
-        return {};
+        if (best == spareTexts_.size()) return {};
+        std::string out = std::move(spareTexts_[best]);
+        if (best + 1 != spareTexts_.size()) spareTexts_[best] = std::move(spareTexts_.back());
+        spareTexts_.pop_back();
+        out.clear();
+        return out;
     }
+    // `text` in a buffer of an earlier frame where one fits.
+    std::string textOf(const std::string& text) {
+        std::string out = takeText(text.size());
+        out.assign(text);
+        return out;
+    }
+    size_t spareTexts() const { return spareTexts_.size(); }
 
 private:
     std::vector<std::string> spareTexts_;

@@ -42,6 +42,9 @@ std::string Codec<ImageType>::show(ImageType t) {
 
 bool Codec<UnitFraction>::read(const Value& v, UnitFraction& out, LoadContext&, std::string& err) {
     if (!v.isNumber()) return err = "expected a number", false;
+    // Past either end is clamped, as the component's own setter does; only a number no clamp
+    // can place is refused.
+    if (!inRange(v.asNumber(), Range{}, err)) return false;
     out.value = std::clamp(static_cast<float>(v.asNumber()), 0.0f, 1.0f);
     return true;
 }

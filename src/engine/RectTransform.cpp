@@ -13,11 +13,11 @@ namespace pw {
 PW_TYPE(RectTransform)
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
-    t.setting("anchorMin", &RectTransform::anchorMin_)
-        .setting("anchorMax", &RectTransform::anchorMax_)
-        .setting("pivot", &RectTransform::pivot_)
-        .setting("anchoredPosition", &RectTransform::anchoredPos_)
-        .setting("sizeDelta", &RectTransform::sizeDelta_);
+    t.setting("anchorMin", &RectTransform::anchorMin_, ranges::kFraction)
+        .setting("anchorMax", &RectTransform::anchorMax_, ranges::kFraction)
+        .setting("pivot", &RectTransform::pivot_, ranges::kFraction)
+        .setting("anchoredPosition", &RectTransform::anchoredPos_, ranges::kPixels)
+        .setting("sizeDelta", &RectTransform::sizeDelta_, ranges::kPixels);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // setting of a handle type shares.
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +59,29 @@ std::string showFloat(float f) {
 
 std::string objectName(const GameObject* o) { return o ? o->name() : std::string("none"); }
 
-bool readFloats(const Value& v, float* out, int n, std::string& err) {
+namespace {
+// The fewest digits that read back as the same number: 1e+39, 0.01, 4294967297.
+std::string showNumber(double d) {
+    char buf[40];
+    if (std::fabs(d) < 1e15 && d == std::floor(d)) return std::to_string(int64_t(d));
+    for (int digits = 1; digits < 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, d);
+        if (std::strtod(buf, nullptr) == d) return buf;
+    }
+    std::snprintf(buf, sizeof buf, "%.17g", d);
+    return buf;
+}
+}  // namespace
+
+bool inRange(double d, const Range& r, std::string& err, bool whole) {
+    // Written so that a NaN, which compares false with everything, fails too.
+    if (d >= r.min && d <= r.max) return true;
+    err = std::string(whole ? "expected a whole number" : "expected a number") + " from " +
+          showNumber(r.min) + " to " + showNumber(r.max) + ", got " + showNumber(d);
+    return false;
+}
+
+bool readFloats(const Value& v, float* out, int n, std::string& err, const Range& r) {
     if (!v.isArray() || static_cast<int>(v.items().size()) != n) {
         err = "expected an array of " + std::to_string(n) + " numbers";
         return false;
@@ -67,8 +91,11 @@ bool readFloats(const Value& v, float* out, int n, std::string& err) {
             err = "expected an array of " + std::to_string(n) + " numbers";
             return false;
         }
-        out[i] = static_cast<float>(v.items()[i].asNumber());
+        if (!inRange(v.items()[i].asNumber(), r, err))
+            return err = "/" + std::to_string(i) + ": " + err, false;
     }
+    // Only a whole value in range is kept: a fault leaves the setting as it was.
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(v.items()[i].asNumber());
     return true;
 }
 

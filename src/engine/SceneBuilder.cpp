@@ -63,12 +63,12 @@ bool insideAssets(const std::string& rel) {
 }
 
 // Two numbers set x and y and keep z: flat scenes write flat positions and scales.
-bool readXYZ(const Value& v, Vec3& out, std::string& err) {
+bool readXYZ(const Value& v, Vec3& out, const Range& range, std::string& err) {
     bool two = v.isArray() && v.items().size() == 2;
     if (!v.isArray() || (!two && v.items().size() != 3))
         return err = "expected an array of 2 or 3 numbers", false;
     Vec3 r = out;
-    if (!readFloats(v, &r.x, two ? 2 : 3, err)) return false;
+    if (!readFloats(v, &r.x, two ? 2 : 3, err, range)) return false;
     out = r;
     return true;
 }
@@ -315,14 +315,17 @@ bool SceneBuilder::applyObjectKey(const std::string& key, const Value& v, GameOb
         o.setActive(v.asBool());
     } else if (key == "position" || key == "scale") {
         Vec3 p = key == "position" ? t.localPosition() : t.localScale();
-        if (!readXYZ(v, p, err)) return false;
+        if (!readXYZ(v, p, key == "position" ? Range{} : ranges::kScale, err)) return false;
         key == "position" ? t.setLocalPosition(p) : t.setLocalScale(p);
     } else if (key == "rotation") {
         Vec3 r = t.localEulerAngles();
-        if (v.isNumber())
+        if (v.isNumber()) {
+            if (!inRange(v.asNumber(), Range{}, err)) return false;
             r.z = static_cast<float>(v.asNumber());
-        else if (!v.isArray() || !readFloats(v, &r.x, 3, err))
-            return err = "expected degrees about z, or an array of 3 numbers", false;
+        } else if (!v.isArray() || v.items().size() != 3 || !readFloats(v, &r.x, 3, err)) {
+            if (err.empty()) err = "expected degrees about z, or an array of 3 numbers";
+            return false;
+        }
         t.setLocalEulerAngles(r);
     }
     return true;

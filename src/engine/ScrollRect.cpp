@@ -16,7 +16,7 @@ void ScrollRect::describe(TypeBuilder<ScrollRect>& t) {
         .setting("horizontal", &ScrollRect::horizontal_)
         .setting("vertical", &ScrollRect::vertical_)
         .setting("inertia", &ScrollRect::inertia_)
-        .setting("decelerationRate", &ScrollRect::decelerationRate_)
+        .setting("decelerationRate", &ScrollRect::decelerationRate_, ranges::kFraction)
         .op("stopMovement", &ScrollRect::stopMovement);
 }
 

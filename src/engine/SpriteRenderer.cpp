@@ -33,13 +33,13 @@ PW_TYPE(SpriteRenderer)
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
     t.setting("sprite", &SpriteRenderer::sprite_)
         .setting("color", &SpriteRenderer::color_)
-        .setting("sortingOrder", &SpriteRenderer::sortingOrder_)
+        .setting("sortingOrder", &SpriteRenderer::sortingOrder_, ranges::kOrder)
         .setting("maskInteraction", &SpriteRenderer::mask_)
         .setting("flipX", &SpriteRenderer::flipX_)
         .setting("flipY", &SpriteRenderer::flipY_)
         .setting("drawMode", &SpriteRenderer::drawMode_)
-        .setting("size", &SpriteRenderer::size_)
-        .setting("pivot", &SpriteRenderer::pivot_);
+        .setting("size", &SpriteRenderer::size_, ranges::kWorldSize)
+        .setting("pivot", &SpriteRenderer::pivot_, ranges::kFraction);
 }
 
 Vec2 SpriteRenderer::size() const {

@@ -6,7 +6,7 @@ PW_TYPE(Text)
 
 void Text::describe(TypeBuilder<Text>& t) {
     t.setting("text", &Text::text_)
-        .setting("fontSize", &Text::fontSize_)
+        .setting("fontSize", &Text::fontSize_, ranges::kFontSize)
         .setting("color", &Text::color_)
         .setting("alignment", &Text::align_)
         .setting("raycastTarget", &Text::raycastTarget_);

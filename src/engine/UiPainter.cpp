@@ -93,8 +93,7 @@ void UiPainter::text(RectTransform& rt, Rect r, const Text& txt, Vec2 shift, Dra
     it.quad.center = it.quad.center + shift;
     it.quad.rotation = 0;  // texts are drawn upright
     it.quad.flipX = it.quad.flipY = false;
-    it.text = out.takeText(txt.text().size());
-    it.text.assign(txt.text());
+    it.text = out.textOf(txt.text());
     it.fontSize = txt.fontSize() * std::abs(rt.transform().lossyScale().y);
     it.color = txt.color();
     switch (txt.alignment()) {

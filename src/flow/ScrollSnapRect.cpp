@@ -10,10 +10,10 @@ PW_TYPE(ScrollSnapRect)
 
 void ScrollSnapRect::describe(pw::TypeBuilder<ScrollSnapRect>& t) {
     using S = ScrollSnapRect;
-    t.setting("startingPage", &S::startingPage)
-        .setting("fastSwipeThresholdTime", &S::fastSwipeThresholdTime)
-        .setting("fastSwipeThresholdDistance", &S::fastSwipeThresholdDistance)
-        .setting("decelerationRate", &S::decelerationRate)
+    t.setting("startingPage", &S::startingPage, pw::ranges::kCount)
+        .setting("fastSwipeThresholdTime", &S::fastSwipeThresholdTime, pw::ranges::kSeconds)
+        .setting("fastSwipeThresholdDistance", &S::fastSwipeThresholdDistance, pw::Range{0, 100000})
+        .setting("decelerationRate", &S::decelerationRate, pw::ranges::kRate)
         .setting("prevButton", &S::prevButton)
         .setting("nextButton", &S::nextButton)
         .setting("unselectedPage", &S::unselectedPage)

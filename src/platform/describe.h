@@ -20,6 +20,38 @@
 
 namespace pw {
 
+// ---- the numbers a setting may take ---------------------------------------------------------
+
+// The values a number setting (or each number of a vector or list setting) may take: a scene
+// that gives one outside is a load fault, so no setting ever holds an infinity, a NaN or a
+// value its use cannot take. A setting declared without a range still takes only finite
+// numbers of at most kAnyNumber either way: far past anything a screen shows, small enough
+// that sums and products of a few of them stay finite in float.
+inline constexpr double kAnyNumber = 1e6;
+struct Range {
+    double min = -kAnyNumber, max = kAnyNumber;
+};
+
+// The ranges the settings share, named by what they measure.
+namespace ranges {
+inline constexpr Range kFraction{0, 1};      // anchors, pivots, volumes, fill amounts
+inline constexpr Range kWorldSize{0, 1000};  // world units: 100 screens at the game's cameras
+inline constexpr Range kWorldOffset{-1000, 1000};
+inline constexpr Range kScale{-1000, 1000};       // negative mirrors
+inline constexpr Range kCameraSize{0.5, 100};     // half the view's height, world units
+inline constexpr Range kPixels{-100000, 100000};  // reference pixels of a canvas (50 screens)
+inline constexpr Range kCanvasSize{1, 100000};
+inline constexpr Range kFontSize{1, 1000};     // reference pixels: one letter the screen high
+inline constexpr Range kSeconds{0, 3600};      // an hour: longer than any child waits
+inline constexpr Range kPlaybackRate{0, 100};  // times normal speed
+inline constexpr Range kCount{0, 1000};        // things made at once (particles, parts)
+inline constexpr Range kRate{0, 1000};         // per second
+inline constexpr Range kOrder{-32768, 32767};  // sorting orders
+}  // namespace ranges
+
+// Whether `d` is a finite number inside `r`; if not, `err` says what was expected.
+bool inRange(double d, const Range& r, std::string& err, bool whole = false);
+
 // What a setting may ask of the loader while it reads its value.
 class LoadContext {
 public:
@@ -53,6 +85,7 @@ struct FieldInfo {
     // type's name; nullptr for any other kind of value.
     const char* refersTo = nullptr;
     bool list = false;  // a list of values (written as an array)
+    Range range;        // numbers: what the loader accepts
     std::function<bool(Component&, const Value&, LoadContext&, std::string&)> assign;
     std::function<bool(const Component&, const void*)> holds;  // is this address inside it?
     std::function<bool(const Component&)> empty;               // references and lists: nothing set
@@ -139,8 +172,11 @@ struct Codec<bool> {
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static bool read(const Value& v, T& out, LoadContext&, std::string& err) {
+    static bool read(const Value& v, T& out, LoadContext&, std::string& err,
+                     const Range& r = Range{}) {
         if (!v.isInt()) return err = "expected an integer", false;
+        static_assert(sizeof(T) >= 4, "every range fits the type");
+        if (!inRange(double(v.asInt()), r, err, true)) return false;
         out = static_cast<T>(v.asInt());
         return true;
     }
@@ -149,8 +185,10 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
 
 template <>
 struct Codec<float> {
-    static bool read(const Value& v, float& out, LoadContext&, std::string& err) {
+    static bool read(const Value& v, float& out, LoadContext&, std::string& err,
+                     const Range& r = Range{}) {
         if (!v.isNumber()) return err = "expected a number", false;
+        if (!inRange(v.asNumber(), r, err)) return false;
         out = static_cast<float>(v.asNumber());
         return true;
     }
@@ -167,22 +205,25 @@ struct Codec<std::string> {
     static std::string show(const std::string& s) { return s; }
 };
 
-bool readFloats(const Value& v, float* out, int n, std::string& err);
+// `n` numbers, each inside `r`.
+bool readFloats(const Value& v, float* out, int n, std::string& err, const Range& r = Range{});
 
 template <>
 struct Codec<Vec2> {
-    static bool read(const Value& v, Vec2& out, LoadContext&, std::string& err) {
-        return readFloats(v, &out.x, 2, err);
+    static bool read(const Value& v, Vec2& out, LoadContext&, std::string& err,
+                     const Range& r = Range{}) {
+        return readFloats(v, &out.x, 2, err, r);
     }
     static std::string show(Vec2 p) { return "(" + showFloat(p.x) + ", " + showFloat(p.y) + ")"; }
 };
 
 template <>
 struct Codec<Vec3> {
-    static bool read(const Value& v, Vec3& out, LoadContext&, std::string& err) {
+    static bool read(const Value& v, Vec3& out, LoadContext&, std::string& err,
+                     const Range& r = Range{}) {
         // A 2-element array leaves depth 0: most scene positions are flat.
-        if (v.isArray() && v.items().size() == 2) return readFloats(v, &out.x, 2, err);
-        return readFloats(v, &out.x, 3, err);
+        if (v.isArray() && v.items().size() == 2) return readFloats(v, &out.x, 2, err, r);
+        return readFloats(v, &out.x, 3, err, r);
     }
     static std::string show(Vec3 p) {
         return "(" + showFloat(p.x) + ", " + showFloat(p.y) + ", " + showFloat(p.z) + ")";
@@ -192,6 +233,7 @@ struct Codec<Vec3> {
 template <>
 struct Codec<Color> {
     static bool read(const Value& v, Color& out, LoadContext&, std::string& err) {
+        // Channels past 0 to 1 are clamped where drawn; only what no arithmetic survives is not.
         if (v.isArray() && v.items().size() == 3) return readFloats(v, &out.r, 3, err);
         return readFloats(v, &out.r, 4, err);
     }
@@ -264,11 +306,13 @@ struct Codec<Ref<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
-    static bool read(const Value& v, std::vector<T>& out, LoadContext& ctx, std::string& err) {
+    template <class... R>
+    static bool read(const Value& v, std::vector<T>& out, LoadContext& ctx, std::string& err,
+                     const R&... range) {
         if (!v.isArray()) return err = "expected an array", false;
         std::vector<T> tmp(v.items().size());
         for (size_t i = 0; i < tmp.size(); ++i) {
-            if (!Codec<T>::read(v.items()[i], tmp[i], ctx, err)) {
+            if (!Codec<T>::read(v.items()[i], tmp[i], ctx, err, range...)) {
                 err = "/" + std::to_string(i) + ": " + err;
                 return false;
             }
@@ -364,6 +408,23 @@ public:
     template <class F>
     TypeBuilder& setting(const char* name, F T::*member) {
         info_.fields.push_back(makeField(name, member, true));
+        return *this;
+    }
+    // A number setting (or a vector or list of numbers) whose use takes only the values of
+    // `range`: the loader refuses any other with the setting's JSON pointer.
+    template <class F>
+    TypeBuilder& setting(const char* name, F T::*member, Range range) {
+        static_assert(
+            requires(F & x, const Value& v, LoadContext& c, std::string& e) {
+                Codec<F>::read(v, x, c, e, range);
+            },
+            "only numbers, vectors and lists of them have a range");
+        FieldInfo f = makeField(name, member, true);
+        f.range = range;
+        f.assign = [member, range](Component& c, const Value& v, LoadContext& ctx, std::string& e) {
+            return Codec<F>::read(v, static_cast<T&>(c).*member, ctx, e, range);
+        };
+        info_.fields.push_back(std::move(f));
         return *this;
     }
     // A reference or list the component cannot work without: loading a scene that leaves it

@@ -59,6 +59,15 @@ inline float deltaAngle(float current, float target) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
+// A number as an int in [lo, hi], for an index, a count or a size: past either end is that end,
+// and a NaN is `lo`. Converting a float no int can hold is undefined behaviour, so every float
+// that becomes an index or a size goes through here.
+inline int clampToInt(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
+
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};

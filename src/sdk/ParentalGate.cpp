@@ -100,6 +100,8 @@ void ParentalGate::ask(std::string why, std::function<void()> passed) {
     a_ = 3 + int((*rng_)() % 7);
     b_ = 10 - a_ + int((*rng_)() % uint32_t(a_));
     why_ = std::move(why);
+    // Put together once: the gate is drawn every frame it is up, with no allocation.
+    message_ = why_ + "\n" + question();
     passed_ = std::move(passed);
     typed_.clear();
     showing_ = true;
@@ -151,8 +153,9 @@ bool ParentalGate::routePointer(const PointerFrame& p) {
 
 void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
-    PromptPanel::drawFrame(out, "For grown-ups", why_ + "\n" + question(), w, h);
-    PromptPanel::drawPicture(out, "sprites/bar_back.svg", kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
+    static const std::string kHeading = "For grown-ups", kTypedBack = "sprites/bar_back.svg";
+    PromptPanel::drawFrame(out, kHeading, message_, w, h);
+    PromptPanel::drawPicture(out, kTypedBack, kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
     std::string shown = typed_;
     while (shown.size() < 2) shown += '_';
     shown.insert(1, " ");  // "1 _": two places to fill

@@ -63,6 +63,7 @@ private:
     RandomStream* rng_;
     bool showing_ = false;
     std::string why_;
+    std::string message_;  // why_ and the question, as the panel shows them
     std::function<void()> passed_;
     int a_ = 0, b_ = 0;
     std::string typed_;

@@ -70,10 +70,10 @@ void PromptPanel::drawText(DrawList& out, const std::string& text, Rect ref, flo
     DrawItem it;
     it.kind = DrawItem::Kind::Text;
     it.quad = quadOf(toScreen(ref, w, h));
-    it.text = text;
+    it.text = out.textOf(text);
     it.fontSize = fontSize * float(h) / kReferenceHeight;
     it.color = color;
-    out.items.push_back(it);
+    out.items.push_back(std::move(it));
 }
 
 void PromptPanel::drawButtons(DrawList& out, const std::vector<PromptButton>& buttons, int w, int h,
@@ -88,7 +88,8 @@ void PromptPanel::drawButtons(DrawList& out, const std::vector<PromptButton>& bu
 void PromptPanel::drawFrame(DrawList& out, const std::string& heading, const std::string& message,
                             int w, int h) {
     drawBackdrop(out, w, h);
-    drawPicture(out, "sprites/menu/note_panel.svg", kPanel, kPanelFallback, w, h);
+    static const std::string kPanelPicture = "sprites/menu/note_panel.svg";
+    drawPicture(out, kPanelPicture, kPanel, kPanelFallback, w, h);
     drawText(out, heading, kHeading, 64, kInk, w, h);
     drawText(out, message, kMessage, 42, kInk, w, h);
 }

@@ -147,7 +147,9 @@ bool RatingPrompt::routePointer(const PointerFrame& p) {
 
 void RatingPrompt::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
-    PromptPanel::drawFrame(out, kHeading, kMessage, w, h);
+    // Made once: the prompt is drawn every frame it is up, with no allocation.
+    static const std::string heading = kHeading, message = kMessage;
+    PromptPanel::drawFrame(out, heading, message, w, h);
     PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }
 

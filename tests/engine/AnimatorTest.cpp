@@ -533,3 +533,56 @@ TEST(AnimationClipFile, AGoodClipReadsWhole) {
 }
 
 }  // namespace
+
+// ---- times no clip holds ------------------------------------------------------------------
+
+// Sampling stays on the keys for any time at all: before the first key (a NaN included) it is
+// the first key's value, past the last (infinity included) the last's, never a value read from
+// beyond the keys.
+TEST(AnimationTrackSample, AnyTimeGivesAValueOfTheKeys) {
+    AnimationTrack one, three;
+    one.width = three.width = 1;
+    one.property = three.property = AnimatedProperty::Rotation;
+    AnimationKey k;
+    k.time = 0.5f, k.v[0] = 7;
+    one.keys = {k};
+    for (float t : {0.0f, 1.0f, 2.0f}) {
+        k.time = t, k.v[0] = 10 * t + 1;  // 1, 11, 21
+        three.keys.push_back(k);
+    }
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        float t;
+        float oneKey, threeKeys;
+    };
+    const Case cases[] = {
+        {nan, 7, 1},  {-nan, 7, 1},  {-inf, 7, 1}, {-1, 7, 1},     {0, 7, 1},
+        {0.5f, 7, 6}, {1.5f, 7, 16}, {2, 7, 21},   {1e30f, 7, 21}, {inf, 7, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(one.sample(c.t).v[0], c.oneKey);
+        EXPECT_FLOAT_EQ(three.sample(c.t).v[0], c.threeKeys);
+    }
+}
+
+// A state given in code with a speed no frame can follow holds where it is: its time and the
+// pose it gives stay finite, frame after frame, looping or not.
+TEST_F(AnimatorTest, AnInfiniteSpeedGivenInCodeHoldsTheStateWhereItIs) {
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        AnimatorState s = anim->states().front();
+        s.name = loop ? "endless" : "endless once";
+        s.loop = loop;
+        s.speed = INFINITY;
+        anim->addState(s);
+        anim->play(s.name);
+        for (int i = 0; i < 5; ++i) {
+            anim->advance(1.0f / 60);
+            EXPECT_TRUE(std::isfinite(anim->stateTime())) << anim->stateTime();
+            const Vec3 p = arm->transform().localPosition();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
+                << p.x << ", " << p.y << ", " << p.z;
+        }
+    }
+}

@@ -5,21 +5,21 @@
 // they are drawn so they stay crisp, and kept while that size stays about the same.
 window.PizzaWeb = window.PizzaWeb || {};
 
-PizzaWeb.painter = (function () {
+PizzaWeb.painter = (function() {
     const canvas = document.getElementById('game');
     const screen = canvas.getContext('2d', {alpha: false});
     const FONT = '"DejaVu Sans", Verdana, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif';
     const LINE_HEIGHT = 1.17;  // of the font size, as the desktop's font spaces its lines
     const REUSE_RATIO = 1.15;  // a raster serves sizes up to 15 % away from its own
     const MAX_SIDE = 4096;
-    const KEEP_FRAMES = 180;   // rasters not drawn for this long are let go
+    const KEEP_FRAMES = 180;  // rasters not drawn for this long are let go
     const TINTS_PER_RASTER = 4;
 
-    const images = [];         // by the program's id: {img, ready, failed, rasters}
+    const images = [];  // by the program's id: {img, ready, failed, rasters}
     const view = {x: 0, y: 0, w: 0, h: 0};
     const layer = document.createElement('canvas');  // a masked group is drawn here first
     const layerCtx = layer.getContext('2d');
-    const wraps = new Map();   // laid-out lines of texts by text, size and width
+    const wraps = new Map();  // laid-out lines of texts by text, size and width
     let target = screen;
     let region = null;
     let frame = 0;
@@ -76,22 +76,26 @@ PizzaWeb.painter = (function () {
         return c;
     }
 
-    // Draws a picture over the quad; `fill` keeps only its left part, at its place.
-    function picture(ctx, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fill) {
+    // Draws part of a picture over the quad. The program has cut both to what the view shows:
+    // the quad is that part's, `fullW` x `fullH` the whole picture's drawn size (which raster
+    // serves it), and `u`, `v`, `uw`, `vh` the part of the picture (fractions, from its top
+    // left): its left part when only some of it is filled in, less when it reaches past the view.
+    function picture(
+        ctx, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fullW, fullH, u, v, uw, vh) {
         const entry = images[id];
-        if (!entry || entry.failed || w < 0.5 || h < 0.5) return;
+        if (!entry || entry.failed || fullW < 0.5 || fullH < 0.5 || !(w > 0 && h > 0)) return;
         if (!entry.ready) {
             whole = false;
             return;
         }
-        const src = tinted(raster(entry, w, h), r, g, b);
+        const src = tinted(raster(entry, fullW, fullH), r, g, b);
         place(ctx, cx, cy, rot, flipX, flipY);
         ctx.globalAlpha = a;
-        if (fill >= 1) {
+        if (u === 0 && v === 0 && uw >= 1 && vh >= 1) {
             ctx.drawImage(src, -w / 2, -h / 2, w, h);
         } else {
-            const sw = Math.max(1, src.width * fill);
-            ctx.drawImage(src, 0, 0, sw, src.height, -w / 2, -h / 2, w * sw / src.width, h);
+            const sw = Math.max(1, src.width * uw), sh = Math.max(1, src.height * vh);
+            ctx.drawImage(src, src.width * u, src.height * v, sw, sh, -w / 2, -h / 2, w, h);
         }
     }
 
@@ -143,7 +147,9 @@ PizzaWeb.painter = (function () {
 
         defineImage(id, svg) {
             const entry = {img: new Image(), ready: false, failed: false, rasters: []};
-            entry.img.onload = () => { entry.ready = true; };
+            entry.img.onload = () => {
+                entry.ready = true;
+            };
             entry.img.onerror = () => {
                 entry.failed = true;
                 console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
@@ -171,8 +177,10 @@ PizzaWeb.painter = (function () {
             screen.clip();
         },
 
-        sprite(id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fill) {
-            picture(target, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fill);
+        sprite(id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fullW, fullH, u, v, uw, vh) {
+            picture(
+                target, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fullW, fullH, u, v, uw,
+                vh);
         },
 
         text(text, cx, cy, w, h, px, align, r, g, b, a) {
@@ -215,11 +223,17 @@ PizzaWeb.painter = (function () {
             target = layerCtx;
         },
 
-        endLayer(id, cx, cy, w, h, rot, flipX, flipY, inside) {
+        endLayer(id, cx, cy, w, h, rot, flipX, flipY, inside, fullW, fullH, u, v, uw, vh) {
             const entry = images[id];
             layerCtx.globalCompositeOperation = inside ? 'destination-in' : 'destination-out';
-            if (entry && entry.ready) {
-                picture(layerCtx, id, cx, cy, w, h, rot, flipX, flipY, 1, 1, 1, 1, 1);
+            if (entry && entry.ready && !(w > 0 && h > 0)) {
+                // The mask lies wholly outside the view: inside it nothing shows.
+                layerCtx.setTransform(1, 0, 0, 1, 0, 0);
+                if (inside) layerCtx.clearRect(0, 0, layer.width, layer.height);
+            } else if (entry && entry.ready) {
+                picture(
+                    layerCtx, id, cx, cy, w, h, rot, flipX, flipY, 1, 1, 1, 1, fullW, fullH, u, v,
+                    uw, vh);
             } else {
                 if (entry && !entry.failed) whole = false;
                 // No mask picture: inside shows nothing, outside everything.

@@ -5,7 +5,7 @@
 PW_TYPE(DemoDragItem)
 
 void DemoDragItem::describe(pw::TypeBuilder<DemoDragItem>& t) {
-    t.setting("returnSeconds", &DemoDragItem::returnSeconds_);
+    t.setting("returnSeconds", &DemoDragItem::returnSeconds_, pw::ranges::kSeconds);
 }
 
 pw::Vec3 DemoDragItem::pointerWorld() const {

@@ -28,10 +28,11 @@ PixelRect solidPixels(const Quad& q, int viewW, int viewH) {
     const float cy = float(viewH) - q.center.y;
     const float left = q.center.x - hw, right = q.center.x + hw;
     const float top = cy - hh, bottom = cy + hh;
-    const int x0 = left <= 0 ? 0 : int(std::ceil(left)) + 1;
-    const int x1 = right >= float(viewW) ? viewW : int(std::floor(right)) - 1;
-    const int y0 = top <= 0 ? 0 : int(std::ceil(top)) + 1;
-    const int y1 = bottom >= float(viewH) ? viewH : int(std::floor(bottom)) - 1;
+    // Cut to the view before becoming ints: an edge far past the screen (or a NaN) has no int.
+    const int x0 = left <= 0 ? 0 : clampToInt(std::ceil(left), 0, viewW) + 1;
+    const int x1 = right >= float(viewW) ? viewW : clampToInt(std::floor(right), 0, viewW) - 1;
+    const int y0 = top <= 0 ? 0 : clampToInt(std::ceil(top), 0, viewH) + 1;
+    const int y1 = bottom >= float(viewH) ? viewH : clampToInt(std::floor(bottom), 0, viewH) - 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/common/ViewClip.h"
+
 namespace pw {
 
 namespace {
 
 Uint8 byte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+// Texts wrap to their rectangle's width; none is wider than this many pixels.
+constexpr int kMaxTextWidth = 1 << 14;
 
 void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
@@ -91,7 +96,7 @@ void SdlRenderer::drawMaskedGroup(const DrawList& list, size_t first, size_t end
 
 void SdlRenderer::drawSprite(const DrawItem& item) {
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
-    if (!item.sprite || fill <= 0) return;
+    if (!item.sprite || !(fill > 0)) return;  // a NaN fill shows nothing
     if (list_ && &item >= list_->items.data() &&
         &item < list_->items.data() + list_->items.size() &&
         occlusion_.hidden(size_t(&item - list_->items.data())))
@@ -110,34 +115,50 @@ void SdlRenderer::drawSprite(const DrawItem& item) {
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Filling shows the picture's left part at its place: crop the source, shrink the quad
     // from the right, and keep the left edge where it was (the right one when mirrored).
-    const SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * fill))), th};
-    const float drawnW = w * float(src.w) / float(tw);
+    const int srcW = clampToInt(std::round(float(tw) * fill), 1, tw);
+    const float drawnW = w * float(srcW) / float(tw);
     const float shift = (drawnW - w) / 2 * (flipX ? -1.0f : 1.0f);
     const float rad = q.rotation * kDeg2Rad;
-    const float cx = q.center.x + shift * std::cos(rad);
-    const float cy = float(viewH_) - (q.center.y + shift * std::sin(rad));
-    const SDL_FRect dst{cx - drawnW / 2, cy - h / 2, drawnW, h};
+    Quad part{{q.center.x + shift * std::cos(rad), q.center.y + shift * std::sin(rad)},
+              {drawnW, h},
+              q.rotation,
+              flipX,
+              flipY};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     tint(texture, item.color);
+    copy(texture, part, {0, 0, double(srcW), double(th)}, flip, true);
+}
+
+// Copies what the view shows of `part` of a texture over the quad `q`: SDL's software
+// renderer makes a surface the size of a turned or scaled copy's whole destination, so a copy
+// far larger than the view is cut to it first.
+void SdlRenderer::copy(SDL_Texture* texture, Quad q, PicturePart part, int flip, bool turns) {
+    if (!cutToView(q, part, viewW_, viewH_, true)) return;
+    const SDL_Rect src{int(std::lround(part.x)), int(std::lround(part.y)), int(std::lround(part.w)),
+                       int(std::lround(part.h))};
+    const SDL_FRect dst{q.center.x - q.size.x / 2, float(viewH_) - q.center.y - q.size.y / 2,
+                        q.size.x, q.size.y};
     // SDL turns clockwise on a y-down screen; our angles turn counterclockwise with y up.
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -double(q.rotation), nullptr,
-                      SDL_RendererFlip(flip));
+    if (turns)
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, -double(q.rotation), nullptr,
+                          SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
 void SdlRenderer::drawText(const DrawItem& item) {
     const Quad& q = item.quad;
     const float w = std::fabs(q.size.x);
-    const TextCache::Rendered t =
-        texts_.text(item.text, item.fontSize, int(std::lround(w)), item.align);
+    const TextCache::Rendered t = texts_.text(
+        item.text, item.fontSize, clampToInt(std::round(w), 0, kMaxTextWidth), item.align);
     if (!t.texture) return;
     const float left = q.center.x - w / 2;
     float x = q.center.x - float(t.w) / 2;
     if (item.align == HAlign::Left) x = left;
     if (item.align == HAlign::Right) x = left + w - float(t.w);
-    const float y = float(viewH_) - q.center.y - float(t.h) / 2;
-    const SDL_FRect dst{x, y, float(t.w), float(t.h)};
     tint(t.texture, item.color);
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    copy(t.texture, Quad{{x + float(t.w) / 2, q.center.y}, {float(t.w), float(t.h)}},
+         {0, 0, double(t.w), double(t.h)}, SDL_FLIP_NONE, false);
 }
 
 void SdlRenderer::drawFill(const DrawItem& item) { fillQuad(item.quad, item.color); }
@@ -157,10 +178,15 @@ void SdlRenderer::drawPlain(const DrawItem& item, Color colour) {
     fillQuad(q, {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a});
 }
 
-void SdlRenderer::fillQuad(const Quad& q, Color c) {
+void SdlRenderer::fillQuad(Quad q, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    const float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
+    // Cut to the view like a picture (one of no particular size): SDL turns the corners into
+    // ints, which a quad far past the screen overflows.
+    q.size = {std::fabs(q.size.x), std::fabs(q.size.y)};
+    PicturePart whole{0, 0, 1, 1};
+    if (!cutToView(q, whole, viewW_, viewH_, false)) return;
+    const float w = q.size.x, h = q.size.y;
     const float cy = float(viewH_) - q.center.y;
     if (q.rotation == 0) {
         const SDL_FRect r{q.center.x - w / 2, cy - h / 2, w, h};

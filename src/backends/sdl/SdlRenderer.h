@@ -10,12 +10,14 @@
 #include "backends/common/DrawDispatch.h"
 #include "backends/common/Letterbox.h"
 #include "backends/common/Occlusion.h"
+#include "backends/common/ViewClip.h"
 #include "backends/sdl/MaskCompositor.h"
 #include "backends/sdl/SvgCache.h"
 #include "backends/sdl/TextCache.h"
 #include "engine/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace pw {
 
@@ -46,7 +48,8 @@ private:
     void drawText(const DrawItem& item) override;
     void drawFill(const DrawItem& item) override;
     void prepareSprites(const DrawList& list, const PixelRect& view);
-    void fillQuad(const Quad& q, Color c);
+    void fillQuad(Quad q, Color c);
+    void copy(SDL_Texture* texture, Quad q, PicturePart part, int flip, bool turns);
     void drawPlain(const DrawItem& item, Color colour);
 
     SDL_Renderer* renderer_;

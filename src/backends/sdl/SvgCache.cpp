@@ -121,16 +121,16 @@ void SvgCache::read(const std::string& file, const SpriteAsset& asset, Source& s
 // such seams do not make a picture see-through, a picture that is see-through all over does.
 void SvgCache::lookAt(Source& src) {
     const float s = float(kProbeSide) / std::max(src.w, src.h);
-    const int w = std::max(1, int(std::lround(src.w * s)));
-    const int h = std::max(1, int(std::lround(src.h * s)));
+    const int w = clampToInt(std::round(src.w * s), 1, kProbeSide);
+    const int h = clampToInt(std::round(src.h * s), 1, kProbeSide);
     SDL_Surface* probe = rasteriseSvg(src.bytes, w, h);
     SDL_Surface* rgba =
         probe ? SDL_ConvertSurfaceFormat(probe, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (probe) SDL_FreeSurface(probe);
     if (!rgba) return;  // rasterising for real will say what is wrong
     // A last row or column the picture covers only in part is not looked at.
-    const int fullW = std::min(rgba->w, std::max(1, int(src.w * s)));
-    const int fullH = std::min(rgba->h, std::max(1, int(src.h * s)));
+    const int fullW = clampToInt(src.w * s, 1, rgba->w);
+    const int fullH = clampToInt(src.h * s, 1, rgba->h);
     const auto* first = static_cast<const Uint8*>(rgba->pixels);
     bool seamsOnly = true, plain = true;
     int solid = 0;
@@ -218,8 +218,9 @@ SvgCache::Job SvgCache::inBackground(Job job) {
 }
 
 SvgCache::Job SvgCache::rasterise(Job job) {
-    const int w = std::max(1, int(std::lround(job.src->w * job.scale)));
-    const int h = std::max(1, int(std::lround(job.src->h * job.scale)));
+    // A scale that no size follows (a NaN from a picture of no size) rasterises one pixel.
+    const int w = clampToInt(std::round(job.src->w * job.scale), 1, kMaxSide);
+    const int h = clampToInt(std::round(job.src->h * job.scale), 1, kMaxSide);
     if (job.inParts) job.surface = rasteriseInParts(job.src->bytes, w, h, kPartPixels);
     if (!job.surface) job.surface = rasteriseSvg(job.src->bytes, w, h);
     if (!job.surface) job.problem = "cannot rasterise sprite " + job.path + ": " + IMG_GetError();

@@ -37,7 +37,8 @@ TextCache::~TextCache() {
 
 TextCache::Rendered TextCache::text(const std::string& text, float fontPx, int wrapWidth,
                                     HAlign align) {
-    const int px = int(std::lround(fontPx));
+    // A letter taller than any screen is drawn at that height: the font's raster grows with it.
+    const int px = clampToInt(std::round(fontPx), 0, kMaxFontPx);
     if (text.empty() || px <= 0 || !ttfReady_ || fontFailed_) return {};
     Key key{text, px, std::max(0, wrapWidth), align};
     auto found = texts_.find(key);

@@ -21,6 +21,7 @@ public:
     using Logger = std::function<void(const std::string&)>;
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr uint64_t kKeepFrames = 120;
+    static constexpr int kMaxFontPx = 1024;  // pixels: a letter about the height of a screen
 
     TextCache(SDL_Renderer* renderer, std::string fontPath, Logger log);
     ~TextCache();

@@ -2,6 +2,7 @@
 // on an offscreen window and checks pixels at chosen points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -219,6 +220,68 @@ TEST_P(SdlRendererTest, FillOfARotatedSpriteKeepsItsLeftEdge) {
     draw({it});
     EXPECT_TRUE(near(at(160, 50), kGreenPx));
     EXPECT_TRUE(near(at(160, 120), kBlackPx));
+}
+
+// A sprite a hundred thousand pixels wide (a camera zoomed far in, say) draws the part the view
+// shows,
+// at its place: the software renderer once made a surface its whole size and failed or died.
+TEST_P(SdlRendererTest, ASpriteFarLargerThanTheViewShowsThePartInIt) {
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX;
+        float fill;
+        Vec2 greenAt, yellowAt, blackAt;  // the picture's left (green) and right (yellow) halves
+    };
+    const Case cases[] = {
+        {"upright", 0, false, 1, {100, 90}, {220, 90}, {-1, -1}},
+        {"mirrored", 0, true, 1, {220, 90}, {100, 90}, {-1, -1}},
+        {"a quarter turn", 90, false, 1, {160, 40}, {160, 140}, {-1, -1}},
+        {"turned 30 degrees", 30, false, 1, {100, 90}, {220, 90}, {-1, -1}},
+        {"turned and mirrored", -150, true, 1, {100, 90}, {220, 90}, {-1, -1}},
+        {"half filled", 0, false, 0.5f, {100, 90}, {-1, -1}, {220, 90}},
+    };
+    for (const Case& c : cases) {
+        // Its texels are some 25 pixels wide (50 high): the points are further from the
+        // halves' border than the smoothing between two of them reaches.
+        DrawItem it = sprite(kHalves, {160, 90}, {1e5f, 1e5f});
+        it.quad.rotation = c.rotation;
+        it.quad.flipX = c.flipX;
+        it.fill = c.fill;
+        draw({it});
+        EXPECT_TRUE(near(at(int(c.greenAt.x), int(c.greenAt.y)), kGreenPx)) << c.name;
+        if (c.yellowAt.x >= 0) {
+            EXPECT_TRUE(near(at(int(c.yellowAt.x), int(c.yellowAt.y)), kYellowPx)) << c.name;
+        }
+        if (c.blackAt.x >= 0) {
+            EXPECT_TRUE(near(at(int(c.blackAt.x), int(c.blackAt.y)), kBlackPx)) << c.name;
+        }
+    }
+}
+
+// A sprite partly out of the view is drawn as before: the part in it at its place.
+TEST_P(SdlRendererTest, ASpritePartlyOutOfTheViewKeepsItsPlace) {
+    draw({sprite(kHalves, {300, 20}, {200, 100})});  // green 200..300, yellow 300..400
+    EXPECT_TRUE(near(at(210, 20), kGreenPx));
+    EXPECT_TRUE(near(at(290, 60), kGreenPx));
+    EXPECT_TRUE(near(at(310, 5), kYellowPx));
+    EXPECT_TRUE(near(at(190, 20), kBlackPx));
+    EXPECT_TRUE(near(at(250, 75), kBlackPx));
+}
+
+// A fill that is no number (a broken tween, say) shows none of the picture, not a sliver.
+TEST_P(SdlRendererTest, AFillThatIsNoNumberShowsNothing) {
+    DrawItem it = sprite(kRed, {160, 90}, {100, 100});
+    it.fill = std::nanf("");
+    draw({it});
+    EXPECT_TRUE(near(at(110, 90), kBlackPx));
+    EXPECT_TRUE(near(at(160, 90), kBlackPx));
+}
+
+TEST_P(SdlRendererTest, AFillFarLargerThanTheViewCoversIt) {
+    draw({fill({160, -4e5f}, {1e6f, 1e6f}, {1, 0, 0, 1}, 30)});
+    EXPECT_TRUE(near(at(10, 10), kRedPx));
+    EXPECT_TRUE(near(at(310, 170), kRedPx));
 }
 
 TEST_P(SdlRendererTest, MaskInsideKeepsOnlyTheMasksShape) {
