@@ -1,7 +1,8 @@
 #include "sdk/ParentalGate.h"
 
+#include <cmath>
+
 #include "platform/gate.h"
-#include "sdk/RatingPrompt.h"
 
 namespace pw {
 
@@ -24,10 +25,10 @@ std::weak_ptr<ParentalGate>& currentGate() {
 
 constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
 constexpr Color kDigitFace{1, 0.79f, 0.24f, 1};
-constexpr Rect kTyped{760, 550, 400, 90};
-// Keys a finger fits: 150 reference pixels, 40 apart.
-constexpr float kDigitSize = 150, kDigitGap = 40, kDigitsLeft = 960 - (5 * 150 + 4 * 40) / 2.0f;
-constexpr float kTopRowY = 370, kBottomRowY = 180;
+constexpr Rect kTyped{760, 570, 400, 80};
+// Keys a grown-up's finger hits without a second look: 170 reference pixels, 50 apart.
+constexpr float kDigitSize = 170, kDigitGap = 50, kDigitsLeft = 960 - (5 * 170 + 4 * 50) / 2.0f;
+constexpr float kTopRowY = 350, kBottomRowY = 130;
 
 std::vector<PromptButton> makeButtons() {
     std::vector<PromptButton> b;
@@ -45,7 +46,7 @@ std::vector<PromptButton> makeButtons() {
                      kInk});
     }
     b.push_back({ParentalGate::kCancel,
-                 {1390, 780, 150, 150},
+                 {1450, 775, 170, 170},
                  "",
                  "sprites/btn_close.svg",
                  {1, 0.37f, 0.37f, 1},
@@ -83,20 +84,10 @@ void ParentalGate::postBeat() {
     engine_->post([self = shared_from_this()] { self->engine_->postAgain(); });
 }
 
-std::string ParentalGate::numberWord(int n) {
-    static const char* const words[] = {"zero", "one", "two",   "three", "four",
-                                        "five", "six", "seven", "eight", "nine"};
-    return n >= 0 && n <= 9 ? words[n] : std::to_string(n);
-}
-
-std::string ParentalGate::question() const {
-    return "What is " + numberWord(a_) + " plus " + numberWord(b_) + "?";
-}
+bool ParentalGate::locked() const { return engine_->unscaledTime() < lockedUntil_; }
 
 void ParentalGate::ask(std::string why, std::function<void()> passed) {
-    // Two numbers from 3 to 9 whose sum is at least 10: always two digits to type.
-    a_ = std::uniform_int_distribution<int>(3, 9)(rng_);
-    b_ = std::uniform_int_distribution<int>(10 - a_, 9)(rng_);
+    question_ = GateQuestion::draw(rng_);
     why_ = std::move(why);
     passed_ = std::move(passed);
     typed_.clear();
@@ -113,17 +104,27 @@ void ParentalGate::close() {
 void ParentalGate::press(int button) {
     if (!showing_) return;
     if (button == kCancel) return close();
-    if (button < 0 || button > 9) return;
+    if (button < 0 || button > 9 || locked()) return;
     typed_ += char('0' + button);
-    if (typed_.size() < 2) return;
+    if (typed_.size() < size_t(GateQuestion::kDigits)) return;
     bool right = typed_ == std::to_string(answer());
     auto passed = std::move(passed_);
     close();
-    // A wrong answer just closes the gate: a child pressing at random gets one try in a
-    // hundred each time, and a new question after that.
-    if (!right) return;
-    if (passed) passed();
-    if (auto prompt = RatingPrompt::existing()) prompt->grownUpPassed();
+    answered(right);
+    if (right && passed) passed();
+}
+
+void ParentalGate::answered(bool right) {
+    // A wrong answer closes the gate, and a new question comes with the next ask; the third in
+    // a row shuts it for a while, the game's own clock telling how long, so a run replays the
+    // same.
+    if (right) {
+        wrongInARow_ = 0;
+        return;
+    }
+    if (++wrongInARow_ < kWrongBeforeLock) return;
+    wrongInARow_ = 0;
+    lockedUntil_ = engine_->unscaledTime() + kLockSeconds;
 }
 
 // ---- on the screen ---------------------------------------------------------------------------
@@ -149,11 +150,20 @@ bool ParentalGate::routePointer(const PointerFrame& p) {
 
 void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
+    if (locked()) {
+        int left = int(std::ceil(lockedUntil_ - engine_->unscaledTime()));
+        PromptPanel::drawFrame(out, "For grown-ups",
+                               "That was not right three times.\nPlease try again in " +
+                                   std::to_string(left) + (left == 1 ? " second." : " seconds."),
+                               w, h);
+        PromptPanel::drawButtons(out, {buttons().back()}, w, h, panel_.pressed());
+        return;
+    }
     PromptPanel::drawFrame(out, "For grown-ups", why_ + "\n" + question(), w, h);
     PromptPanel::drawPicture(out, "sprites/bar_back.svg", kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
     std::string shown = typed_;
-    while (shown.size() < 2) shown += '_';
-    shown.insert(1, " ");  // "1 _": two places to fill
+    while (shown.size() < size_t(GateQuestion::kDigits)) shown += '_';
+    for (size_t i = shown.size() - 1; i > 0; --i) shown.insert(i, " ");  // "3 4 _": places to fill
     PromptPanel::drawText(out, shown, kTyped, 64, {1, 1, 1, 1}, w, h);
     PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }
