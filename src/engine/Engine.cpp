@@ -43,7 +43,9 @@ PrefsStore& Engine::prefs() {
     if (!prefs_)
         prefs_ = std::make_unique<PrefsStore>(
             config_.prefs, [this](const std::string& l) { log(l); },
-            [this](const std::string& k, int v) { trace("pref", k + " " + std::to_string(v)); });
+            [this](const std::string& k, std::optional<int> v) {
+                trace("pref", k + " " + (v ? std::to_string(*v) : "removed"));
+            });
     return *prefs_;
 }
 
@@ -72,16 +74,16 @@ void Engine::step(float dt) {
     dt_ = dt * timeScale_;
     time_ += dt_;
     unscaledTime_ += unscaledDt_;
-    deliverPosted();       // 1
-    readPointer();         // 2
-    runStarts();           // 3
-    runTriggers();         // 4
-    routePointer();        // 5
-    runUpdates();          // 6
-    runRoutines();         // 7
+    deliverPosted();                     // 1
+    readPointer();                       // 2
+    runStarts();                         // 3
+    runTriggers();                       // 4
+    routePointer();                      // 5
+    runUpdates();                        // 6
+    runRoutines();                       // 7
     tweens_->advance(dt_, unscaledDt_);  // 8
-    advanceAnimations();   // 9
-    endOfFrame();          // 10
+    advanceAnimations();                 // 9
+    endOfFrame();                        // 10
     traceStatics(false);
     ++frame_;
 }
@@ -381,11 +383,11 @@ void Engine::runUpdates() {
     }
 }
 
-void Engine::startRoutine(Component& owner, float seconds, std::function<void()> fn,
-                          bool realTime, RoutineKind kind) {
+void Engine::startRoutine(Component& owner, float seconds, std::function<void()> fn, bool realTime,
+                          RoutineKind kind) {
     float now = realTime ? unscaledTime_ : time_;
-    routines_.push_back({Ref<Component>(&owner), now + seconds, realTime, kind, ++routineSeq_,
-                         std::move(fn)});
+    routines_.push_back(
+        {Ref<Component>(&owner), now + seconds, realTime, kind, ++routineSeq_, std::move(fn)});
 }
 
 void Engine::stopRoutines(const Component& owner, RoutineKind kind) {

@@ -26,6 +26,10 @@ EM_JS(int, pw_js_storage_set, (const char* key, const char* value), {
     try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 1; }
     catch (e) { return 0; }
 });
+
+EM_JS(void, pw_js_storage_remove, (const char* key), {
+    try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
+});
 // clang-format on
 
 namespace pw::web {
@@ -77,7 +81,19 @@ bool WebPrefsStorage::save(const std::string& text, std::string& whyNot) {
     if (!PrefsStore::parse(text, values).empty())
         return whyNot = "the preferences to save are not all key=value lines", false;
     // The keys whose items could not be read stay listed and stored: a write never drops them.
-    std::set<std::string> keys = storedKeys();
+    // A key kept as a plain integer that the text no longer has was removed by the game (a
+    // withdrawn consent): its item goes, or the next start would read it back.
+    std::set<std::string> keys;
+    for (const std::string& key : storedKeys()) {
+        std::string value;
+        std::map<std::string, int> one;
+        bool plain =
+            getItem(key, value) >= 0 && PrefsStore::parse(key + "=" + value + "\n", one).empty();
+        if (plain && !values.count(key))
+            pw_js_storage_remove(key.c_str());
+        else
+            keys.insert(key);
+    }
     for (const auto& [key, value] : values) {
         if (!pw_js_storage_set(key.c_str(), std::to_string(value).c_str()))
             return whyNot = "the browser's local storage refused \"" + key + "\"", false;

@@ -16,6 +16,7 @@
 #include "flow/ForNextScene.h"
 #include "flow/MemoryPrefs.h"
 #include "platform/ads.h"
+#include "sdk/ParentalGate.h"
 #include "sdk/SimAds.h"
 #include "support/TestWorld.h"
 
@@ -263,6 +264,29 @@ TEST_F(HintOnTheMenu, NeverShowsOverAFullScreenAd) {
     hint::HintHand hint(world.engine());
     EXPECT_LT(idleUntilShown(world, hint, 20), 0);
     EXPECT_TRUE(sdk::SimAds::fullScreenAdShowing());
+}
+
+// The grown-ups' things are never shown to a child: the consent panel, the gate asking, and
+// the grown-ups' corner left open (whose close button is the next move).
+TEST_F(HintOnTheMenu, NeverPointsAtTheGrownUpsGateOrCorner) {
+    world.engine().setScreenSize(1920, 1080);
+    Vec2 shield = world.component<RectTransform>("PrivacyButton")->screenRect().center();
+    world.pressScreen(shield);
+    world.releaseScreen();
+    auto gate = sdk::ParentalGate::existing();
+    ASSERT_TRUE(gate && gate->showing());
+    {
+        hint::HintHand hint(world.engine());
+        EXPECT_LT(idleUntilShown(world, hint, 20), 0) << "not over the gate";
+    }
+    for (char d : std::to_string(gate->answer())) {
+        world.pressScreen(gate->buttonRect(d - '0').center());
+        world.releaseScreen();
+    }
+    world.step();
+    ASSERT_TRUE(world.object("GrownUpsCorner")->activeInHierarchy());
+    hint::HintHand hint(world.engine());
+    EXPECT_LT(idleUntilShown(world, hint, 20), 0) << "not in the corner";
 }
 
 TEST(HintHand, WaitsOutTheLoadingPanelBetweenStagesThenSixSeconds) {
