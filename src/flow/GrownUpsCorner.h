@@ -19,7 +19,7 @@ public:
     // Shown only while the rating prompt is due.
     pw::Ref<pw::GameObject> rateButton;
 
-    static constexpr const char* kGateReason = "To open the grown-ups' corner, please answer:";
+    static constexpr const char* kGateReason = "For the settings, please answer:";
     static constexpr const char* kConsentGiven =
         "You agreed to the privacy policy: the game shows ads, never personalised.";
     static constexpr const char* kConsentNotGiven =

@@ -25,10 +25,13 @@ std::weak_ptr<ParentalGate>& currentGate() {
 
 constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
 constexpr Color kDigitFace{1, 0.79f, 0.24f, 1};
-constexpr Rect kTyped{760, 570, 400, 80};
+constexpr Rect kTyped{760, 590, 400, 70};
+// The reason and the question each on a line of its own, across the whole panel: the longest
+// question ("What is seven times seven, plus seven hundred?") fits on one line there.
+constexpr Rect kWhy{280, 760, 1360, 60}, kQuestion{280, 675, 1360, 70};
 // Keys a grown-up's finger hits without a second look: 170 reference pixels, 50 apart.
 constexpr float kDigitSize = 170, kDigitGap = 50, kDigitsLeft = 960 - (5 * 170 + 4 * 50) / 2.0f;
-constexpr float kTopRowY = 350, kBottomRowY = 130;
+constexpr float kTopRowY = 370, kBottomRowY = 150;  // clear of the panel's rim
 
 std::vector<PromptButton> makeButtons() {
     std::vector<PromptButton> b;
@@ -159,7 +162,9 @@ void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
         PromptPanel::drawButtons(out, {buttons().back()}, w, h, panel_.pressed());
         return;
     }
-    PromptPanel::drawFrame(out, "For grown-ups", why_ + "\n" + question(), w, h);
+    PromptPanel::drawFrame(out, "For grown-ups", "", w, h);
+    PromptPanel::drawText(out, why_, kWhy, 42, kInk, w, h);
+    PromptPanel::drawText(out, question(), kQuestion, 44, kInk, w, h);
     PromptPanel::drawPicture(out, "sprites/bar_back.svg", kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
     std::string shown = typed_;
     while (shown.size() < size_t(GateQuestion::kDigits)) shown += '_';
