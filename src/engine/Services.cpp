@@ -40,9 +40,7 @@ PlatformKind Application::platform() { return E().platform; }
 void Scenes::load(int buildIndex) { E().requestScene(buildIndex); }
 int Scenes::current() { return E().currentScene(); }
 
-int Prefs::getInt(const std::string& key, int fallback) {
-    return E().prefs().getInt(key, fallback);
-}
+int Prefs::getInt(const std::string& key, int fallback) { return E().prefs().getInt(key, fallback); }
 void Prefs::setInt(const std::string& key, int value) { E().prefs().setInt(key, value); }
 bool Prefs::hasKey(const std::string& key) { return E().prefs().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
@@ -67,7 +65,9 @@ GameObject* createObject(const std::string& name, GameObject* parent) {
 Camera* mainCamera() { return E().mainCamera(); }
 
 namespace detail {
-void forEachComponent(const std::function<bool(Component&)>& visit) { E().forEachComponent(visit); }
+void forEachComponent(const std::function<bool(Component&)>& visit) {
+    E().forEachComponent(visit);
+}
 }  // namespace detail
 
 }  // namespace pw

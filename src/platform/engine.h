@@ -21,8 +21,8 @@
 
 #include <string>
 
-#include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/ParticleSystem.h"

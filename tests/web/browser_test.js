@@ -301,6 +301,7 @@ check('the grown-ups\' corner turns the music off and withdraws the consent for 
         await answerGate(run.session, run.page);
         await traceHas(run.page, /^\d+ pref PolicyOff 100$/);
         await run.page.waitForTimeout(1500);  // the ads start
+        await run.page.evaluate(() => { window.drawnTexts.length = 0; });  // a new question
         await tap(run.session, run.page, centre(await located(run.page, 'PrivacyButton')));
         await answerGate(run.session, run.page);
         await tap(run.session, run.page, centre(await located(run.page, 'MusicButton')));
