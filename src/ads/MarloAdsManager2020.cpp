@@ -54,7 +54,14 @@ void MarloAdsManager2020::onUpdate() {
     if (pausedTheGame_ && !sa::isShowing()) resumeTheGame();
 }
 
-bool MarloAdsManager2020::consentGiven() const { return pw::Prefs::getInt("PolicyOff") == 100; }
+bool MarloAdsManager2020::consentGiven() const {
+    return !stopped_ && pw::Prefs::getInt("PolicyOff") == 100;
+}
+
+void MarloAdsManager2020::StopAds() {
+    HideBanner();
+    stopped_ = true;
+}
 
 void MarloAdsManager2020::resumeTheGame() {
     pausedTheGame_ = false;
@@ -86,6 +93,7 @@ void MarloAdsManager2020::OnInitializationFailed(sa::InitializationError error,
 }
 
 void MarloAdsManager2020::LoadAds() {
+    if (!consentGiven()) return;  // withdrawn while the network was starting
     if (BannerUsed) LoadBannerAd();
     if (IntersitialUsed) LoadInterstitial();
     if (RewardedAdUsed) LoadRewardedAd();
@@ -94,6 +102,7 @@ void MarloAdsManager2020::LoadAds() {
 // ---- banner --------------------------------------------------------------------------------
 
 void MarloAdsManager2020::LoadBannerAd() {
+    if (stopped_) return;
     sa::banner::LoadOptions options;
     options.loadCallback = [] { log("Banner loaded"); };
     options.errorCallback = [](const std::string& message) { log("Banner Error: " + message); };
@@ -101,6 +110,7 @@ void MarloAdsManager2020::LoadBannerAd() {
 }
 
 void MarloAdsManager2020::ShowBanner() {
+    if (stopped_) return;
     sa::banner::ShowOptions options;
     options.clickCallback = [] {};
     options.showCallback = [] {};
@@ -112,9 +122,13 @@ void MarloAdsManager2020::HideBanner() { sa::banner::hide(false); }
 
 // ---- full-screen placements ----------------------------------------------------------------
 
-void MarloAdsManager2020::LoadInterstitial() { sa::load(_interstitialAdUnitId, this); }
+void MarloAdsManager2020::LoadInterstitial() {
+    if (!stopped_) sa::load(_interstitialAdUnitId, this);
+}
 
-void MarloAdsManager2020::LoadRewardedAd() { sa::load(_rewardedAdUnitId, this); }
+void MarloAdsManager2020::LoadRewardedAd() {
+    if (!stopped_) sa::load(_rewardedAdUnitId, this);
+}
 
 void MarloAdsManager2020::ShowInterstitial() {
     // Forwarded by the ad service even before consent; until then it ends here.

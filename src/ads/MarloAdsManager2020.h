@@ -52,6 +52,8 @@ public:
     void HideBanner();
     void ShowInterstitial();
     void ShowRewardedAd();
+    // Consent was withdrawn: its banner goes, and it loads and shows nothing more in this run.
+    void StopAds();
 
     void OnInitializationComplete() override;
     void OnInitializationFailed(pw::second_ads::InitializationError error,
@@ -73,6 +75,7 @@ private:
     bool consentGiven() const;
     void resumeTheGame();
 
+    bool stopped_ = false;
     bool pausedTheGame_ = false;
     bool initRequested_ = false;
 };

@@ -43,7 +43,8 @@ void MobAdsNetwork::describe(pw::TypeBuilder<MobAdsNetwork>& t) {
         .op("ShowRewardedInterstitialAd", &M::ShowRewardedInterstitialAd)
         .op("ShowAppOpenAd", &M::ShowAppOpenAd)
         .op("ShowNativeAd", &M::ShowNativeAd)
-        .op("HideNativeAd", &M::HideNativeAd);
+        .op("HideNativeAd", &M::HideNativeAd)
+        .op("WithdrawConsent", &M::WithdrawConsent);
 }
 
 namespace {
@@ -88,7 +89,7 @@ pw::ads::AdRequest MobAdsNetwork::plainRequest() { return pw::ads::AdRequest::Bu
 
 void MobAdsNetwork::InitializeAds() {
     traceCall("InitializeAds");
-    if (initialized) return;
+    if (initialized || stopped_) return;
     // A children's game may not talk to an ad network before the privacy consent is on
     // record; the menu and the consent button call again once it is.
     if (!consentGiven()) return;
@@ -118,6 +119,7 @@ void MobAdsNetwork::InitializeWithTimeDelay() {
 void MobAdsNetwork::onInitializationComplete() {
     initialized = true;
     initRequested_ = false;
+    if (stopped_) return;  // withdrawn while the network was starting
     if (bannerUsed) RequestBanner();
     if (customBannerUsed) RequestCustomBanner();
     if (intersitialUsed) LoadInterstitial(0);
@@ -135,6 +137,7 @@ void MobAdsNetwork::requestBannerView(std::unique_ptr<pw::ads::BannerView>& view
                                       BannerStatus MobAdsNetwork::*status,
                                       void (MobAdsNetwork::*show)(),
                                       void (MobAdsNetwork::*hide)()) {
+    if (stopped_) return;
     if (view) view->destroy();
     view = std::make_unique<pw::ads::BannerView>(unitId, size, position);
     // A banner that finishes loading obeys the last request the game made.
@@ -165,7 +168,7 @@ void MobAdsNetwork::RequestCustomBanner() {
 void MobAdsNetwork::ShowBanner() {
     traceCall("ShowBanner");
     statusOfBanner = BannerStatus::Show;
-    if (!initialized) return;
+    if (!initialized || stopped_) return;
     if (bannerView)
         bannerView->show();
     else
@@ -181,7 +184,7 @@ void MobAdsNetwork::HideBanner() {
 void MobAdsNetwork::ShowCustomBanner() {
     traceCall("ShowCustomBanner");
     statusOfCustomBanner = BannerStatus::Show;
-    if (!initialized) return;
+    if (!initialized || stopped_) return;
     if (customBannerView)
         customBannerView->show();
     else
@@ -197,6 +200,7 @@ void MobAdsNetwork::HideCustomBanner() {
 // ---- the interstitial waterfall ------------------------------------------------------------
 
 void MobAdsNetwork::LoadInterstitial(int id) {
+    if (stopped_) return;
     if (id < 0 || size_t(id) >= InterstitialIds.size()) return LoadNextInterstitial();
     if (interstitial) interstitial->destroy();
     interstitial = std::make_unique<pw::ads::InterstitialAd>(InterstitialIds[size_t(id)]);
@@ -245,6 +249,7 @@ void MobAdsNetwork::HandleInterstitialClosed() {
 
 void MobAdsNetwork::ShowInterstitial() {
     traceCall("ShowInterstitial");
+    if (stopped_) return;  // not the second network either
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();
         return;
@@ -256,6 +261,19 @@ void MobAdsNetwork::ShowInterstitial() {
 void MobAdsNetwork::ShowInterstitialOnSecondNetwork() {
     ++secondNetworkRequests_;
     if (MarloAdsManager2020::instance) MarloAdsManager2020::instance->ShowInterstitial();
+}
+
+// ---- consent withdrawn ---------------------------------------------------------------------
+
+void MobAdsNetwork::WithdrawConsent() {
+    traceCall("WithdrawConsent");
+    pw::Prefs::deleteKey("PolicyOff");
+    // The banners go before the stop, which would keep them from being touched at all.
+    HideBanner();
+    HideCustomBanner();
+    HideNativeAd();
+    stopped_ = true;
+    if (MarloAdsManager2020::instance) MarloAdsManager2020::instance->StopAds();
 }
 
 // ---- the store page ------------------------------------------------------------------------

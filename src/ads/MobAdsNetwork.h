@@ -3,7 +3,10 @@
 //
 // Ads start only once the privacy consent is on record ("PolicyOff" holds 100): before that
 // InitializeAds does nothing, so a first launch shows no ad and asks the network for nothing
-// until the consent panel has been accepted.
+// until the consent panel has been accepted. A grown-up can withdraw the consent in the
+// grown-ups' corner (WithdrawConsent): the key goes, the banners go, and from then on the
+// service asks neither network for anything in this run. The networks' own libraries cannot
+// be stopped once started; the service stops calling them.
 #pragma once
 
 #include <chrono>
@@ -39,6 +42,9 @@ public:
     bool IsAdAvailable() const;
     void ShowNativeAd();
     void HideNativeAd();
+    void WithdrawConsent();
+    // Consent was withdrawn in this run: no ad is loaded or shown any more.
+    bool stopped() const { return stopped_; }
 
     void onCreate() override;
     void onStart() override;
@@ -128,6 +134,7 @@ private:
     void retryNativeAd();
     void fillNativePanel();
 
+    bool stopped_ = false;
     bool initRequested_ = false;  // the network was asked to start and has not answered yet
     int secondNetworkRequests_ = 0;
     int nativeRetries_ = 0;

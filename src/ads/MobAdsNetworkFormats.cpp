@@ -15,11 +15,12 @@ void callOnce(std::function<void()>& fn) {
 }
 }  // namespace
 
-bool MobAdsNetwork::canLoad() const { return initialized && online(); }
+bool MobAdsNetwork::canLoad() const { return initialized && online() && !stopped_; }
 
 // ---- rewarded ------------------------------------------------------------------------------
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
+    if (stopped_) return;
     // The old ad is destroyed, not left behind holding the network's attention.
     if (rewardedAd) rewardedAd->destroy();
     rewardedAd = std::make_unique<pw::ads::RewardedAd>(RewardedVideoId);
@@ -47,6 +48,7 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
 
 void MobAdsNetwork::ShowRewardedAd() {
     traceCall("ShowRewardedAd");
+    if (stopped_) return;
     if (rewardedAd && rewardedAd->isLoaded()) return rewardedAd->show();
     log("Rewarded ad is not ready yet");
     if (canLoad()) CreateAndLoadRewardedAd();
@@ -56,7 +58,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
     traceCall("ShowRewardedAd");
     successAction = std::move(Success);
     failAction = std::move(Fail);
-    if (rewardedAd && rewardedAd->isLoaded()) return rewardedAd->show();
+    if (rewardedAd && rewardedAd->isLoaded() && !stopped_) return rewardedAd->show();
     if (canLoad() && rewardedAdUsed) CreateAndLoadRewardedAd();
     successAction = nullptr;
     callOnce(failAction);
@@ -66,6 +68,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 // ---- rewarded interstitial -----------------------------------------------------------------
 
 void MobAdsNetwork::LoadRewardedInterstitialAd() {
+    if (stopped_) return;
     if (rewardedInterstitialAd) {
         rewardedInterstitialAd->destroy();
         rewardedInterstitialAd.reset();
@@ -108,6 +111,7 @@ void MobAdsNetwork::unsubscribeRewardedInterstitial() {
 
 void MobAdsNetwork::ShowRewardedInterstitialAd() {
     traceCall("ShowRewardedInterstitialAd");
+    if (stopped_) return;
     if (rewardedInterstitialAd) {
         rewardedInterstitialAd->show([](const pw::ads::Reward&) { log("Reward Interstitial"); });
         return;
@@ -119,6 +123,7 @@ void MobAdsNetwork::ShowRewardedInterstitialAd() {
 // ---- app-open ------------------------------------------------------------------------------
 
 void MobAdsNetwork::LoadAppOpenAd() {
+    if (stopped_) return;
     if (OpenAppAd) {
         OpenAppAd->destroy();
         OpenAppAd.reset();
@@ -160,13 +165,14 @@ bool MobAdsNetwork::IsAdAvailable() const {
 
 void MobAdsNetwork::ShowAppOpenAd() {
     traceCall("ShowAppOpenAd");
-    if (!IsAdAvailable() || isShowingAd) return;
+    if (!IsAdAvailable() || isShowingAd || stopped_) return;
     OpenAppAd->show();
 }
 
 // ---- native --------------------------------------------------------------------------------
 
 void MobAdsNetwork::RequestNativeAd() {
+    if (stopped_) return;
     pw::ads::NativeAdLoader loader(NativeId);
     auto self = pw::Ref<MobAdsNetwork>(this);
     loader.onLoaded = [self](std::shared_ptr<pw::ads::NativeAd> ad) {
@@ -228,6 +234,7 @@ void MobAdsNetwork::fillNativePanel() {
 
 void MobAdsNetwork::ShowNativeAd() {
     traceCall("ShowNativeAd");
+    if (stopped_) return;
     if (nativeAdCanvas) nativeAdCanvas->setEnabled(true);
 }
 

@@ -17,6 +17,7 @@
 #include "flow/SoundManager_Own.h"
 #include "flow/AdsConsent.h"
 #include "flow/MainMenu.h"
+#include "flow/GrownUpsCorner.h"
 #include "flow/PolicyPanel.h"
 #include "flow/ScrollSnapRect.h"
 #include "flow/SelectionScript.h"
@@ -80,6 +81,7 @@ void registerGameTypes() {
     registerType<loading>();
     registerType<ScrollSnapRect>();
     registerType<PolicyPanel>();
+    registerType<GrownUpsCorner>();
     registerType<Doughmaking>();
     registerType<Doughfunctions>();
     registerType<handleRotation>();

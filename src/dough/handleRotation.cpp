@@ -39,6 +39,7 @@ float handleRotation::pointerAngleNow() const {
 // A scene without the sound stirs in silence: a missing sound must never keep the next
 // button from showing.
 void handleRotation::playStirSound() {
+    if (!SoundManager_Own::soundsOn()) return;
     if (pw::GameObject* o = pw::find("MixingSound"))
         if (auto* source = o->getComponent<pw::AudioSource>()) source->play();
 }

@@ -13,6 +13,7 @@ PW_TYPE(Button)
 void Button::describe(TypeBuilder<Button>& t) {
     t.setting("interactable", &Button::interactable_)
         .setting("onClick", &Button::bindings_)
+        .setting("onPress", &Button::pressBindings_)
         .setting("disabledColor", &Button::disabledColor_)
         .setting("pressedColor", &Button::pressedColor_);
 }
@@ -49,6 +50,12 @@ void Button::click() {
         if (l.owned && !owner) continue;  // its component is gone
         e.guard(owner, l.fn);
     }
+}
+
+void Button::press() {
+    Engine& e = Engine::current();
+    for (size_t i = 0; i < pressBindings_.size(); ++i)
+        e.guard(this, [&] { callBinding(pressBindings_[i]); });
 }
 
 Color Button::tint() const {

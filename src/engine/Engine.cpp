@@ -43,7 +43,9 @@ PrefsStore& Engine::prefs() {
     if (!prefs_)
         prefs_ = std::make_unique<PrefsStore>(
             config_.prefs, [this](const std::string& l) { log(l); },
-            [this](const std::string& k, int v) { trace("pref", k + " " + std::to_string(v)); });
+            [this](const std::string& k, std::optional<int> v) {
+                trace("pref", k + " " + (v ? std::to_string(*v) : "removed"));
+            });
     return *prefs_;
 }
 
@@ -382,11 +384,11 @@ void Engine::runUpdates() {
     }
 }
 
-void Engine::startRoutine(Component& owner, float seconds, std::function<void()> fn,
-                          bool realTime, RoutineKind kind) {
+void Engine::startRoutine(Component& owner, float seconds, std::function<void()> fn, bool realTime,
+                          RoutineKind kind) {
     float now = realTime ? unscaledTime_ : time_;
-    routines_.push_back({Ref<Component>(&owner), now + seconds, realTime, kind, ++routineSeq_,
-                         std::move(fn)});
+    routines_.push_back(
+        {Ref<Component>(&owner), now + seconds, realTime, kind, ++routineSeq_, std::move(fn)});
 }
 
 void Engine::stopRoutines(const Component& owner, RoutineKind kind) {

@@ -119,6 +119,12 @@ int PrefsStore::getInt(const std::string& key, int fallback) const {
 
 bool PrefsStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+void PrefsStore::deleteKey(const std::string& key) {
+    if (values_.erase(key) == 0) return;
+    save();
+    if (onWrite_) onWrite_(key, std::nullopt);
+}
+
 void PrefsStore::setInt(const std::string& key, int value) {
     if (!validKey(key)) return report("prefs: cannot keep the key \"" + key + "\"");
     values_[key] = value;

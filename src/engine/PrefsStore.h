@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace pw {
 class PrefsStore {
 public:
     using Log = std::function<void(const std::string&)>;
-    using OnWrite = std::function<void(const std::string& key, int value)>;
+    // A write, or with no value a removal.
+    using OnWrite = std::function<void(const std::string& key, std::optional<int> value)>;
 
     // `storage` may be null: the preferences then live in memory for this run only.
     explicit PrefsStore(PrefsStorage* storage, Log log, OnWrite onWrite);
@@ -29,6 +31,8 @@ public:
     int getInt(const std::string& key, int fallback = 0) const;
     void setInt(const std::string& key, int value);
     bool hasKey(const std::string& key) const;
+    // Forgets the key, and saves at once; a key not kept is left alone.
+    void deleteKey(const std::string& key);
 
     // Whether a key can be written to the text form: printable, no '=', not empty.
     static bool validKey(const std::string& key);

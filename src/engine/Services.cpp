@@ -43,6 +43,7 @@ int Scenes::current() { return E().currentScene(); }
 int Prefs::getInt(const std::string& key, int fallback) { return E().prefs().getInt(key, fallback); }
 void Prefs::setInt(const std::string& key, int value) { E().prefs().setInt(key, value); }
 bool Prefs::hasKey(const std::string& key) { return E().prefs().hasKey(key); }
+void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
 
 void Debug::log(const std::string& line) { E().log(line); }
 

@@ -136,6 +136,7 @@ void UiSystem::press(Vec2 pos) {
     if (b && b->acceptsPress()) {
         g_.button = b;
         selected_ = &b->gameObject();
+        b->press();
     } else {
         selected_.reset();
         if (b) {  // not interactable: it shakes "not now", from this frame's drawing on

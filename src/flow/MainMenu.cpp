@@ -17,6 +17,17 @@ void MainMenu::describe(pw::TypeBuilder<MainMenu>& t) {
         .op("onclicknext", &MainMenu::onclicknext);
 }
 
+void MainMenu::onCreate() {
+    // Both banners go as the menu opens, in the frame that loads it: the dish selection shows
+    // the top one, and its home button comes straight here. Only what the game last asked to be
+    // up is taken down, so a first start asks the service for nothing; the service may not even
+    // exist yet then.
+    MobAdsNetwork* ads = MobAdsNetwork::instance.get();
+    if (!ads) return;
+    if (ads->statusOfBanner == BannerStatus::Show) ads->HideBanner();
+    if (ads->statusOfCustomBanner == BannerStatus::Show) ads->HideCustomBanner();
+}
+
 void MainMenu::onStart() {
     // The display stays on while a child plays, and a second finger on the glass (a palm,
     // a sibling's hand) is not a second pointer.

@@ -110,11 +110,25 @@ void SoundManager_Own::onStart() { Controller = getComponent<pw::AudioSource>();
 
 // ---- the one audio source -----------------------------------------------------------------
 
+bool SoundManager_Own::soundsOn() { return pw::Prefs::getInt(kSoundsOffKey) != 1; }
+
+void SoundManager_Own::setSoundsOn(bool on) {
+    if (on) {
+        pw::Prefs::deleteKey(kSoundsOffKey);
+        return;
+    }
+    pw::Prefs::setInt(kSoundsOffKey, 1);
+    // What is sounding now stops too.
+    if (SoundManager_Own* s = Instance.get())
+        if (s->Controller) s->Controller->stop();
+}
+
 void SoundManager_Own::playClip(pw::AudioClip clip) {
     // A clip left out of the scene plays nothing and leaves the source as it was.
     if (clip.empty()) return;
     Controller->setClip(clip);
-    Controller->play();
+    // Turned off, the game goes on just the same and its trace says what would have sounded.
+    if (soundsOn()) Controller->play();
     pw::trace("sound", clip.name());
 }
 

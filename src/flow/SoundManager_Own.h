@@ -15,6 +15,12 @@ class SoundManager_Own : public pw::Component {
 public:
     static pw::Ref<SoundManager_Own> Instance;
 
+    // A grown-up can turn the sounds off in the grown-ups' corner ("SoundsOff" = 1 in the
+    // preferences); every sound of the game asks here before it plays.
+    static constexpr const char* kSoundsOffKey = "SoundsOff";
+    static bool soundsOn();
+    static void setSoundsOn(bool on);
+
     void onCreate() override;
     void onStart() override;
 

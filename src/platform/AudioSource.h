@@ -20,6 +20,9 @@ public:
     void setLoop(bool on) { loop_ = on; }
     float volume() const { return volume_; }
     void setVolume(float v) { volume_ = v; }
+    // Whether it starts by itself when created; changed before that, it decides.
+    bool playOnAwake() const { return playOnAwake_; }
+    void setPlayOnAwake(bool on) { playOnAwake_ = on; }
 
     // The clip from its beginning. A missing clip plays nothing (and still cuts off the last).
     void play();

@@ -1,4 +1,5 @@
-// A UI button: a press that is released over the same button clicks it.
+// A UI button: a press that is released over the same button clicks it. Its press bindings run
+// as the press lands (a sound, say), so a press is heard in its own frame, before the click.
 //
 // Two ways to block one: not interactable (it takes presses but does nothing and its image is
 // drawn greyed out, for choices already made; a press on it still gets an answer, a short
@@ -64,11 +65,14 @@ public:
     ClickEvent& onClick() { return onClick_; }
     const std::vector<ClickBinding>& bindings() const { return bindings_; }
     void setBindings(std::vector<ClickBinding> b) { bindings_ = std::move(b); }
+    const std::vector<ClickBinding>& pressBindings() const { return pressBindings_; }
 
     // Takes presses now: interactable, enabled, and its object active.
     bool acceptsPress() const { return interactable_ && isActiveAndEnabled(); }
     // Runs the bindings, then the listeners; each in its own guard.
     void click();
+    // Runs the press bindings, each in its own guard.
+    void press();
 
     // The colour its own image is multiplied by in its current state.
     Color tint() const;
@@ -86,6 +90,7 @@ private:
     friend class UiSystem;
     bool interactable_ = true;
     std::vector<ClickBinding> bindings_;
+    std::vector<ClickBinding> pressBindings_;
     ClickEvent onClick_;
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.6f};
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};

@@ -86,6 +86,8 @@ struct Prefs {
     static int getInt(const std::string& key, int fallback = 0);
     static void setInt(const std::string& key, int value);
     static bool hasKey(const std::string& key);
+    // Forgets the key: it reads as missing from now on, in this run and the next.
+    static void deleteKey(const std::string& key);
 };
 
 struct Debug {

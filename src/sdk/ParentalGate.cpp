@@ -1,7 +1,8 @@
 #include "sdk/ParentalGate.h"
 
+#include <cmath>
+
 #include "platform/gate.h"
-#include "sdk/RatingPrompt.h"
 
 namespace pw {
 
@@ -24,10 +25,13 @@ std::weak_ptr<ParentalGate>& currentGate() {
 
 constexpr Color kInk{0.29f, 0.18f, 0.13f, 1};
 constexpr Color kDigitFace{1, 0.79f, 0.24f, 1};
-constexpr Rect kTyped{760, 550, 400, 90};
-// Keys a finger fits: 150 reference pixels, 40 apart.
-constexpr float kDigitSize = 150, kDigitGap = 40, kDigitsLeft = 960 - (5 * 150 + 4 * 40) / 2.0f;
-constexpr float kTopRowY = 370, kBottomRowY = 180;
+constexpr Rect kTyped{760, 590, 400, 70};
+// The reason and the question each on a line of its own, across the whole panel: the longest
+// question ("What is seven times seven, plus seven hundred?") fits on one line there.
+constexpr Rect kWhy{280, 760, 1360, 60}, kQuestion{280, 675, 1360, 70};
+// Keys a grown-up's finger hits without a second look: 170 reference pixels, 50 apart.
+constexpr float kDigitSize = 170, kDigitGap = 50, kDigitsLeft = 960 - (5 * 170 + 4 * 50) / 2.0f;
+constexpr float kTopRowY = 370, kBottomRowY = 150;  // clear of the panel's rim
 
 std::vector<PromptButton> makeButtons() {
     std::vector<PromptButton> b;
@@ -45,7 +49,7 @@ std::vector<PromptButton> makeButtons() {
                      kInk});
     }
     b.push_back({ParentalGate::kCancel,
-                 {1390, 780, 150, 150},
+                 {1450, 775, 170, 170},
                  "",
                  "sprites/btn_close.svg",
                  {1, 0.37f, 0.37f, 1},
@@ -70,7 +74,7 @@ std::shared_ptr<ParentalGate> ParentalGate::current() {
 }
 
 // Its own random numbers, so the game's sequence is the same whether or not a grown-up was
-// asked; from the run's seed, so a run with a given seed asks the same sums.
+// asked; from the run's seed, so a run with a given seed asks the same questions.
 ParentalGate::ParentalGate(Engine& engine) : engine_(&engine), rng_(&engine.randomStream("gate")) {
     engine_->addOverlay(this);
 }
@@ -83,25 +87,23 @@ void ParentalGate::postBeat() {
     engine_->post([self = shared_from_this()] { self->engine_->postAgain(); });
 }
 
-std::string ParentalGate::numberWord(int n) {
-    static const char* const words[] = {"zero", "one", "two",   "three", "four",
-                                        "five", "six", "seven", "eight", "nine"};
-    return n >= 0 && n <= 9 ? words[n] : std::to_string(n);
-}
+bool ParentalGate::locked() const { return engine_->unscaledTime() < lockedUntil_; }
 
-std::string ParentalGate::question() const {
-    return "What is " + numberWord(a_) + " plus " + numberWord(b_) + "?";
+const std::string& ParentalGate::lockedMessage() const {
+    const int left = int(std::ceil(lockedUntil_ - engine_->unscaledTime()));
+    if (left != lockedShown_) {
+        lockedShown_ = left;
+        lockedText_ = "That was not right three times.\nPlease try again in " +
+                      std::to_string(left) + (left == 1 ? " second." : " seconds.");
+    }
+    return lockedText_;
 }
 
 void ParentalGate::ask(std::string why, std::function<void()> passed) {
-    // Two numbers from 3 to 9 whose sum is at least 10: always two digits to type.
-    // Plain modulo, as the game's own draws: the same sums for a seed on every standard
-    // library, the browser build's included.
-    a_ = 3 + int((*rng_)() % 7);
-    b_ = 10 - a_ + int((*rng_)() % uint32_t(a_));
+    question_ = GateQuestion::draw(*rng_);
     why_ = std::move(why);
     // Put together once: the gate is drawn every frame it is up, with no allocation.
-    message_ = why_ + "\n" + question();
+    question_text_ = question();
     passed_ = std::move(passed);
     typed_.clear();
     showing_ = true;
@@ -117,17 +119,27 @@ void ParentalGate::close() {
 void ParentalGate::press(int button) {
     if (!showing_) return;
     if (button == kCancel) return close();
-    if (button < 0 || button > 9) return;
+    if (button < 0 || button > 9 || locked()) return;
     typed_ += char('0' + button);
-    if (typed_.size() < 2) return;
+    if (typed_.size() < size_t(GateQuestion::kDigits)) return;
     bool right = typed_ == std::to_string(answer());
     auto passed = std::move(passed_);
     close();
-    // A wrong answer just closes the gate: a child pressing at random gets one try in a
-    // hundred each time, and a new question after that.
-    if (!right) return;
-    if (passed) passed();
-    if (auto prompt = RatingPrompt::existing()) prompt->grownUpPassed();
+    answered(right);
+    if (right && passed) passed();
+}
+
+void ParentalGate::answered(bool right) {
+    // A wrong answer closes the gate, and a new question comes with the next ask; the third in
+    // a row shuts it for a while, the game's own clock telling how long, so a run replays the
+    // same.
+    if (right) {
+        wrongInARow_ = 0;
+        return;
+    }
+    if (++wrongInARow_ < kWrongBeforeLock) return;
+    wrongInARow_ = 0;
+    lockedUntil_ = engine_->unscaledTime() + kLockSeconds;
 }
 
 // ---- on the screen ---------------------------------------------------------------------------
@@ -154,11 +166,19 @@ bool ParentalGate::routePointer(const PointerFrame& p) {
 void ParentalGate::appendDraw(DrawList& out, int w, int h) const {
     if (!showing_) return;
     static const std::string kHeading = "For grown-ups", kTypedBack = "sprites/bar_back.svg";
-    PromptPanel::drawFrame(out, kHeading, message_, w, h);
+    if (locked()) {
+        PromptPanel::drawFrame(out, kHeading, lockedMessage(), w, h);
+        PromptPanel::drawButtons(out, {buttons().back()}, w, h, panel_.pressed());
+        return;
+    }
+    static const std::string kNone;
+    PromptPanel::drawFrame(out, kHeading, kNone, w, h);
+    PromptPanel::drawText(out, why_, kWhy, 42, kInk, w, h);
+    PromptPanel::drawText(out, question_text_, kQuestion, 44, kInk, w, h);
     PromptPanel::drawPicture(out, kTypedBack, kTyped, {0.54f, 0.35f, 0.24f, 1}, w, h);
     std::string shown = typed_;
-    while (shown.size() < 2) shown += '_';
-    shown.insert(1, " ");  // "1 _": two places to fill
+    while (shown.size() < size_t(GateQuestion::kDigits)) shown += '_';
+    for (size_t i = shown.size() - 1; i > 0; --i) shown.insert(i, " ");  // "3 4 _": places to fill
     PromptPanel::drawText(out, shown, kTyped, 64, {1, 1, 1, 1}, w, h);
     PromptPanel::drawButtons(out, buttons(), w, h, panel_.pressed());
 }

@@ -9,6 +9,13 @@ namespace pw {
 
 void Rating::showIfConditionsMet() { sdk::RatingPrompt::current()->showIfConditionsMet(); }
 void Rating::countCustomEvent() { sdk::RatingPrompt::current()->countCustomEvent(); }
+bool Rating::due() {
+    auto p = sdk::RatingPrompt::existing();
+    return p && p->due();
+}
+void Rating::showDue() {
+    if (auto p = sdk::RatingPrompt::existing()) p->showDue();
+}
 
 }  // namespace pw
 
@@ -66,9 +73,9 @@ void RatingPrompt::showIfConditionsMet() {
     if (conditionsMet()) due_ = true;
 }
 
-void RatingPrompt::grownUpPassed() {
+void RatingPrompt::showDue() {
     // Checked again: the answers kept in the preferences may have changed since it fell due.
-    if (!due_ || !conditionsMet()) return;
+    if (!due()) return;
     due_ = false;
     showing_ = shownThisRun_ = true;
     panel_.reset();
@@ -107,21 +114,21 @@ void RatingPrompt::choose(Choice c) {
 const std::vector<PromptButton>& RatingPrompt::buttons() {
     static const std::vector<PromptButton> b = {
         {int(Choice::Rate),
-         {560, 440, 800, 150},
+         {560, 440, 800, 170},
          "Rate it in the store",
          "sprites/menu/btn_wide_green.svg",
          {0.36f, 0.8f, 0.37f, 1},
          52,
          {1, 1, 1, 1}},
         {int(Choice::NotNow),
-         {300, 230, 640, 150},
+         {300, 220, 620, 170},
          "Not now",
          "sprites/menu/btn_wide_yellow.svg",
          {1, 0.79f, 0.24f, 1},
          52,
          kInk},
         {int(Choice::Never),
-         {980, 230, 640, 150},
+         {1000, 220, 620, 170},
          "Don't ask again",
          "sprites/menu/btn_wide_blue.svg",
          {0.29f, 0.7f, 1, 1},

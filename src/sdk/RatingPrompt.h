@@ -9,7 +9,7 @@
 //
 // The game asks for it on a child's tap (a dish chosen), and a prompt over that tap would take
 // the child's press and give a child a grown-up's choice. So the game's ask only makes it due:
-// it shows once a grown-up has answered the parental gate (platform/gate.h) in the same run.
+// it shows when a grown-up asks for it in the grown-ups' corner, behind the parental gate.
 //
 // One prompt per program run: like the simulated ad network it keeps itself alive through a
 // call it posts to the engine at every frame start, so it ends with the run's engine.
@@ -47,9 +47,10 @@ public:
     void showIfConditionsMet();
     void countCustomEvent();
     bool conditionsMet() const;
-    bool due() const { return due_; }
-    // The parental gate has just been answered right: a due prompt shows now.
-    void grownUpPassed();
+    // Due, and still allowed by the answers kept in the preferences.
+    bool due() const { return due_ && conditionsMet(); }
+    // A grown-up asked for it: a due prompt shows now.
+    void showDue();
     bool showing() const { return showing_; }
     bool shownThisRun() const { return shownThisRun_; }
     // What a press on that button does.

@@ -21,6 +21,10 @@ struct SimAdsConfig {
     float secondVideoLength = 2.0f;      // an ad closed sooner ends as skipped, else completed
     bool secondLosesCompletion = false;  // it never says how a shown ad ended
     bool secondFailsAfterStart = false;  // a shown ad starts, then fails and leaves the screen
+    // The second network learns a placement's format from its makers' settings on the
+    // network's side, not from the game: these are its rewarded placements, every other one is
+    // an interstitial.
+    std::vector<std::string> secondRewardedPlacements = {"Rewarded_Android", "Rewarded_iOS"};
 };
 
 class SimAds {

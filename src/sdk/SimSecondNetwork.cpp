@@ -1,5 +1,6 @@
 #include "sdk/SimSecondNetwork.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
@@ -24,6 +25,12 @@ std::unique_ptr<SimSecondNetwork>& held() {
 const ads::AdRequest& plainRequest() {
     static const ads::AdRequest r = ads::AdRequest::Builder().build();
     return r;
+}
+
+ads::Format formatOf(const std::string& placement) {
+    const auto& rewarded = SimAds::config().secondRewardedPlacements;
+    bool isRewarded = std::find(rewarded.begin(), rewarded.end(), placement) != rewarded.end();
+    return isRewarded ? ads::Format::Rewarded : ads::Format::Interstitial;
 }
 
 LoadError loadErrorOf(const ads::LoadError& e) {
@@ -103,7 +110,7 @@ void SimSecondNetwork::load(const std::string& placement, LoadListener* listener
         });
     }
     // A fresh ad each load: the one on screen (often this placement's) stays until closed.
-    auto slot = std::make_unique<AdSlot>(ads::Format::Interstitial, placement, Network::Second);
+    auto slot = std::make_unique<AdSlot>(formatOf(placement), placement, Network::Second);
     slot->deliver = [this, placement, listener](AdEvent e, const AdEventData& d) {
         onLoadEvent(placement, listener, e, d);
     };

@@ -3,9 +3,13 @@
 // the standalone rewarded ad loads once per run, and an app-open ad up is not shown again.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "ads/AppOpenAdManager.h"
+#include "ads/MarloAdsManager2020.h"
 #include "ads/MobAdsNetwork.h"
 #include "ads/RewardedVideo.h"
 #include "sdk/AdTrace.h"
@@ -159,6 +163,52 @@ TEST_F(AdsSceneTest, TheNativeButtonsShowAndHideTheFilledPanel) {
     EXPECT_FALSE(world->component<Canvas>("NativeCanvas")->enabled());
     click("Native");
     EXPECT_TRUE(world->component<Canvas>("NativeCanvas")->enabled());
+}
+
+// Each ad line is "<verb> [second ]<format> <unit>"; the format must be the one the unit really
+// has, whichever network serves it, so a trace can be read without knowing the ids.
+TEST_F(AdsSceneTest, EveryAdLineNamesTheRealFormatOfItsUnit) {
+    const std::map<std::string, std::string> formatOfUnit = {
+        {"pw-banner-top", "banner"},
+        {"pw-banner-box", "banner"},
+        {"pw-interstitial-1", "interstitial"},
+        {"pw-rewarded", "rewarded"},
+        {"pw-rewarded-interstitial", "rewarded-interstitial"},
+        {"pw-app-open", "app-open"},
+        {"pw-native", "native"},
+        {"test-rewarded", "rewarded"},
+        {"test-app-open", "app-open"},
+        {"Banner_Android", "banner"},
+        {"Interstitial_Android", "interstitial"},
+        {"Rewarded_Android", "rewarded"},
+    };
+    accept();
+    for (const char* b : {"Banner", "Box banner", "Interstitial", "Rewarded", "Rewarded inter.",
+                          "App open", "Native", "Own rewarded", "Own app open"}) {
+        click(b);
+        if (SimAds::fullScreenAdShowing()) closeFullScreenAd();
+        world->stepSeconds(1);
+    }
+    MarloAdsManager2020::instance->ShowRewardedAd();
+    world->step(2);
+    ASSERT_TRUE(SimAds::fullScreenAdShowing()) << "the second network's rewarded ad is up";
+    closeFullScreenAd();
+    std::set<std::string> seen;
+    for (const std::string& l : adLines(world->trace())) {
+        std::istringstream in(l);
+        std::string verb, format, unit;
+        in >> verb >> format;
+        if (verb != "load" && verb != "loaded" && verb != "failed" && verb != "show" &&
+            verb != "hide")
+            continue;
+        if (format == "second") in >> format;
+        in >> unit;
+        auto known = formatOfUnit.find(unit);
+        ASSERT_NE(known, formatOfUnit.end()) << "a unit the table does not know: " << l;
+        EXPECT_EQ(format, known->second) << l;
+        seen.insert(unit);
+    }
+    EXPECT_EQ(seen.size(), formatOfUnit.size()) << "every unit was asked for";
 }
 
 }  // namespace

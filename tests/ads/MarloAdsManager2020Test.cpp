@@ -133,13 +133,13 @@ TEST_F(MarloAdsManager2020Test, StartUpLoadsTheSwitchedOnFormatsInOrder) {
          true,
          true,
          {"load second banner Banner_Android", "load second interstitial Interstitial_Android",
-          "load second interstitial Rewarded_Android"}},
+          "load second rewarded Rewarded_Android"}},
         {"no banner",
          false,
          true,
          true,
          {"load second interstitial Interstitial_Android",
-          "load second interstitial Rewarded_Android"}},
+          "load second rewarded Rewarded_Android"}},
         {"banner only", true, false, false, {"load second banner Banner_Android"}},
     };
     for (const Case& c : cases) {
@@ -274,7 +274,9 @@ TEST_F(MarloAdsManager2020Test, OnlyAWatchedRewardedAdWritesTheCompletionLine) {
         mgr->ShowRewardedAd();
         world->step();
         EXPECT_EQ(world->engine().timeScale(), 0);
-        EXPECT_EQ(count("load second interstitial Rewarded_Android"), 2);
+        EXPECT_EQ(count("load second rewarded Rewarded_Android"), 2);
+        EXPECT_EQ(count("show second rewarded Rewarded_Android"), 1) << "named as what it is";
+        EXPECT_EQ(count("show second interstitial Rewarded_Android"), 0);
         closeAfter(c.upFor);
         world->step();
         EXPECT_EQ(world->engine().timeScale(), 1);

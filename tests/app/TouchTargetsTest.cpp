@@ -177,6 +177,66 @@ TEST(TouchTargets, TheConsentAndPolicyPanelsFitAFinger) {
     EXPECT_NE(find(reading, "Canvas/PrivacyPolicyPanel/PolicyNote/PolicyCloseButton"), nullptr);
 }
 
+// What only a grown-up presses is bigger still: 170 x 170 reference pixels at least, 50 apart
+// (a grown-up's finger on a phone held in one hand, and a press that must not land on the
+// neighbour of a setting).
+std::vector<std::string> grownUpFaults(const std::vector<TouchTarget>& targets) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Rect& a = targets[i].box;
+        if (a.w < 170 || a.h < 170)
+            out.push_back(targets[i].name + " is " + std::to_string(int(a.w)) + " x " +
+                          std::to_string(int(a.h)));
+        for (size_t j = i + 1; j < targets.size(); ++j) {
+            const Rect& b = targets[j].box;
+            float dx = std::max({0.0f, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+            float dy = std::max({0.0f, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+            if (std::max(dx, dy) < 50)
+                out.push_back(targets[i].name + " and " + targets[j].name + " are " +
+                              std::to_string(int(std::max(dx, dy))) + " apart");
+        }
+    }
+    return out;
+}
+
+TEST(TouchTargets, TheGateAndTheRatingPromptFitAGrownUpsFinger) {
+    for (const PromptCase& p : {PromptCase{"parental gate", sdk::ParentalGate::buttons()},
+                                PromptCase{"rating prompt", sdk::RatingPrompt::buttons()}}) {
+        std::vector<TouchTarget> targets;
+        for (auto& b : p.buttons) targets.push_back({b.label.empty() ? "cancel" : b.label, b.ref});
+        EXPECT_EQ(grownUpFaults(targets), std::vector<std::string>{}) << p.name;
+    }
+}
+
+TEST(TouchTargets, TheGrownUpsCornerFitsAGrownUpsFinger) {
+    MemoryPrefs prefs({{"PolicyOff", 100}, {sdk::RatingPrompt::kEventsKey, 5}});
+    TestWorld::Setup setup;
+    setup.prefs = &prefs;
+    TestWorld world(setup);
+    world.engine().setScreenSize(1920, 1080);
+    ASSERT_TRUE(world.loadScene(0));
+    world.step();
+    sdk::RatingPrompt::current()->showIfConditionsMet();  // "Rate us" shows too
+    world.pressScreen(world.component<RectTransform>("PrivacyButton")->screenRect().center());
+    world.releaseScreen();
+    auto gate = sdk::ParentalGate::existing();
+    ASSERT_TRUE(gate && gate->showing());
+    for (char d : std::to_string(gate->answer())) {
+        world.pressScreen(gate->buttonRect(d - '0').center());
+        world.releaseScreen();
+    }
+    world.step(3);
+    auto corner = test::touchTargets(world.engine());
+    const std::string at = "Canvas/GrownUpsCorner/CornerNote/";
+    std::set<std::string> expected;
+    for (const char* b : {"CornerCloseButton", "MusicButton", "SoundsButton", "WithdrawButton",
+                          "CornerPolicyButton", "RateButton"})
+        expected.insert(at + b);
+    EXPECT_EQ(namesOf(corner), expected) << "only the corner takes presses while it is up";
+    EXPECT_EQ(grownUpFaults(corner), std::vector<std::string>{});
+    EXPECT_EQ(test::touchTargetFaults(corner), std::vector<std::string>{});
+}
+
 class WholeGame : public ::testing::TestWithParam<int> {};
 
 TEST_P(WholeGame, EveryTargetOfEveryScreenFitsAFinger) {

@@ -361,6 +361,25 @@ second_network_serves_when_the_first_fails_everything() {
     sed -n "${hide},\$p" "$t" | grep -q " timescale 1$" || { echo "the game stayed stopped"; return 1; }
 }
 
+# Home from the dish selection brings no banner onto the menu, in any frame: the random player
+# starts in the selection with consent on record (its banner up) and goes home now and then.
+# Each frame is judged by what its trace lines leave on the screen.
+no_banner_on_the_menu_in_any_frame() {
+    local t="$work/home.txt" p="$work/phome"
+    mkdir -p "$p" && printf 'PolicyOff=100\n' >"$p/prefs.txt"
+    "$game" --headless --scene 1 --monkey --frames 20000 --seed 2 --prefs "$p" --trace "$t" \
+        2>/dev/null || { echo "the run failed"; return 1; }
+    grep -q -E "^[0-9]+ ad show banner " "$t" || { echo "no banner was ever up"; return 1; }
+    grep -q -E "^[0-9]+ scene 0$" "$t" || { echo "the menu was never reached"; return 1; }
+    awk '
+        function judge() { if (scene == 0 && (up["pw-banner-top"] || up["pw-banner-box"])) { print "a banner over the menu in frame " frame; bad = 1; exit } }
+        $1 != frame { judge(); frame = $1 }
+        $2 == "scene" { scene = $3 }
+        $2 == "ad" && $4 == "banner" && $3 == "show" { up[$5] = 1 }
+        $2 == "ad" && $4 == "banner" && $3 == "hide" { up[$5] = 0 }
+        END { if (!bad) judge(); exit bad }' "$t"
+}
+
 # The child's scenes carry no ad button and no app-open ad: those live in the ads scene file.
 the_childs_scenes_carry_no_ad_buttons_or_app_open_ads() {
     ! grep -l -E '"(AdsCallingScript|RewardedVideo|OpenAppDemoScript)"' \
@@ -526,6 +545,7 @@ check "autoplay bakes the whole level of every dish" autoplay_bakes_the_whole_le
 check "each dish's whole level writes its expected trace" traces_match_the_expected_ones
 check "a second run skips the consent panel" second_run_skips_the_consent_panel_and_starts_the_ads_on_the_first_menu_start
 check "the second network serves what the first cannot" second_network_serves_when_the_first_fails_everything
+check "no banner on the menu in any frame" no_banner_on_the_menu_in_any_frame
 check "the child's scenes carry no ad buttons or app-open ads" the_childs_scenes_carry_no_ad_buttons_or_app_open_ads
 check "autoplay stops at the dish selection" autoplay_stops_at_the_dish_selection
 check "--hz sets the length of a step" hz_sets_the_length_of_a_step

@@ -61,7 +61,9 @@ protected:
     std::unique_ptr<PrefsStore> open(PrefsStorage* storage) {
         return std::make_unique<PrefsStore>(
             storage, [this](const std::string& l) { logs.push_back(l); },
-            [this](const std::string& k, int v) { writes.push_back(k + " " + std::to_string(v)); });
+            [this](const std::string& k, std::optional<int> v) {
+                writes.push_back(k + " " + (v ? std::to_string(*v) : "removed"));
+            });
     }
     Scratch scratch;
     std::vector<std::string> logs;
@@ -93,6 +95,25 @@ TEST_F(PrefsStoreTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(prefs->getInt("ConsentSet", 5), 1);
     EXPECT_FALSE(prefs->hasKey("Volume"));
     EXPECT_EQ(prefs->getInt("Volume", 42), 42);
+}
+
+TEST_F(PrefsStoreTest, ARemovedKeyIsGoneFromTheFileAtOnceAndInTheNextRun) {
+    {
+        FilePrefsStorage storage(scratch.path().string());
+        auto prefs = open(&storage);
+        prefs->setInt("PolicyOff", 100);
+        prefs->setInt("MusicOff", 1);
+        prefs->deleteKey("PolicyOff");
+        prefs->deleteKey("Never");  // not kept: nothing to write
+        EXPECT_FALSE(prefs->hasKey("PolicyOff"));
+        EXPECT_EQ(readFile(scratch.path() / "prefs.txt"), "MusicOff=1\n");
+    }
+    EXPECT_EQ(writes,
+              (std::vector<std::string>{"PolicyOff 100", "MusicOff 1", "PolicyOff removed"}));
+    FilePrefsStorage again(scratch.path().string());
+    auto prefs = open(&again);
+    EXPECT_FALSE(prefs->hasKey("PolicyOff"));
+    EXPECT_EQ(prefs->getInt("MusicOff"), 1);
 }
 
 TEST_F(PrefsStoreTest, EveryWriteIsSavedAtOnce) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "ads/MobAdsNetwork.h"
 #include "effects/ScaleBtnEffect.h"
 #include "flow/AdsConsent.h"
 #include "flow/MainMenu.h"
 #include "flow/MenuWorld.h"
+#include "sdk/SimAds.h"
 
 using namespace pw;
 using pw::test::MemoryPrefs;
@@ -190,4 +192,48 @@ TEST(MainMenuScene, TheTitlePictureIsAPlayButtonToo) {
     EXPECT_EQ(w->engine().currentScene(), 1);
 }
 
+// ---- no banner over the menu -----------------------------------------------------------------
+
+bool anyBannerUp() {
+    return sdk::SimAds::onScreen("pw-banner-top") || sdk::SimAds::onScreen("pw-banner-box");
+}
+
+// Every frame from the one that opens the menu: each is drawn after its step.
+int framesWithABannerOnTheMenu(MenuWorld& w, int frames) {
+    int up = 0;
+    for (int f = 0; f < frames; ++f) {
+        w->step();
+        if (w->engine().currentScene() == 0 && anyBannerUp()) ++up;
+    }
+    return up;
+}
+
+TEST(MainMenu, HomeFromTheDishSelectionLeavesNoBannerOnTheMenuInAnyFrame) {
+    MemoryPrefs prefs(kConsentGiven);
+    MenuWorld w(prefs);
+    ASSERT_TRUE(w->loadScene(1));
+    w->stepSeconds(2);
+    ASSERT_TRUE(sdk::SimAds::onScreen("pw-banner-top")) << "the selection shows its banner";
+    w.click("HomeButton");
+    w->stepSeconds(0.5f);
+    ASSERT_EQ(w->engine().currentScene(), 1);
+    EXPECT_EQ(framesWithABannerOnTheMenu(w, 600), 0);
+    EXPECT_EQ(w->engine().currentScene(), 0);
+}
+
+TEST(MainMenu, OpeningTheMenuTakesDownBothBannersWhateverWasAskedBefore) {
+    MemoryPrefs prefs(kConsentGiven);
+    MenuWorld w(prefs);
+    ASSERT_TRUE(w->loadScene(2));  // the loading screen: its box banner is up
+    w->stepSeconds(1);
+    MobAdsNetwork::instance->ShowBanner();
+    w->stepSeconds(1);
+    ASSERT_TRUE(sdk::SimAds::onScreen("pw-banner-top"));
+    ASSERT_TRUE(sdk::SimAds::onScreen("pw-banner-box"));
+    w->engine().loadScene(0);
+    EXPECT_EQ(framesWithABannerOnTheMenu(w, 600), 0);
+    EXPECT_EQ(w->engine().currentScene(), 0);
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfCustomBanner, BannerStatus::Hide);
+}
 }  // namespace

@@ -43,7 +43,7 @@ public:
         auto gate = sdk::ParentalGate::existing();
         ASSERT_TRUE(gate && gate->showing()) << "no gate is asking";
         int answer = gate->answer();
-        int typed = right ? answer : (answer == 18 ? 17 : answer + 1);
+        int typed = right ? answer : (answer == 981 ? 980 : answer + 1);
         for (char d : std::to_string(typed)) {
             world->pressScreen(gate->buttonRect(d - '0').center());
             world->releaseScreen();

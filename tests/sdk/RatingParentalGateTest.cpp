@@ -1,10 +1,14 @@
 // The parental gate in front of the store opener: in a window the address opens only after a
-// grown-up has typed the answer of a sum written in words; a wrong answer or cancel closes the
-// gate; headless runs log the address at once. The rating prompt's rate button goes through it,
-// and a due rating prompt waits for its right answer.
+// grown-up has typed the answer of a question written in words; a wrong answer or cancel closes
+// the gate, and three wrong answers in a row shut it for 30 seconds; headless runs log the
+// address at once. The odds of guessing are measured over seeded questions. The rating
+// prompt's rate button goes through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +22,7 @@
 #include "support/TestWorld.h"
 
 using namespace pw;
+using pw::sdk::GateQuestion;
 using pw::sdk::ParentalGate;
 using pw::sdk::RatingPrompt;
 using pw::test::TestWorld;
@@ -43,7 +48,7 @@ protected:
         for (char d : digits) pressButton(d - '0');
     }
     std::string wrongAnswer() {
-        int wrong = gate()->answer() == 18 ? 17 : gate()->answer() + 1;
+        int wrong = gate()->answer() == 981 ? 980 : gate()->answer() + 1;
         return std::to_string(wrong);
     }
     bool opened() const { return world.countLogs("store: " + kAddress) > 0; }
@@ -120,27 +125,32 @@ TEST_F(Gate, AKeyLooksPressedFromThePressWhileTheFingerStaysOnIt) {
     pressButton(ParentalGate::kCancel);
 }
 
-TEST_F(Gate, TheQuestionIsASumInWordsWithATwoDigitAnswer) {
-    std::set<int> answers;
+TEST_F(Gate, TheQuestionIsAProductAndHundredsInWordsWithAThreeDigitAnswer) {
+    std::set<int> firstDigits;
     for (int i = 0; i < 200; ++i) {
         Store::open(kAddress);
-        auto g = gate();
-        ASSERT_GE(g->first(), 3);
-        ASSERT_LE(g->first(), 9);
-        ASSERT_LE(g->second(), 9);
-        ASSERT_GE(g->answer(), 10);
-        EXPECT_EQ(g->question(), "What is " + ParentalGate::numberWord(g->first()) + " plus " +
-                                     ParentalGate::numberWord(g->second()) + "?");
-        EXPECT_EQ(g->question().find_first_of("0123456789"), std::string::npos) << g->question();
-        answers.insert(g->answer());
+        const GateQuestion& q = gate()->asked();
+        ASSERT_GE(q.first, 3);
+        ASSERT_LE(q.first, 9);
+        ASSERT_GE(q.second, 3);
+        ASSERT_LE(q.second, 9);
+        ASSERT_GE(q.hundreds, 1);
+        ASSERT_LE(q.hundreds, 9);
+        EXPECT_EQ(gate()->answer(), q.hundreds * 100 + q.first * q.second);
+        EXPECT_EQ(std::to_string(gate()->answer()).size(), 3u);
+        EXPECT_EQ(gate()->question(), "What is " + GateQuestion::numberWord(q.first) + " times " +
+                                          GateQuestion::numberWord(q.second) + ", plus " +
+                                          GateQuestion::numberWord(q.hundreds) + " hundred?");
+        EXPECT_EQ(gate()->question().find_first_of("0123456789"), std::string::npos);
+        firstDigits.insert(gate()->answer() / 100);
         pressButton(ParentalGate::kCancel);
     }
-    EXPECT_GT(answers.size(), 4u) << "not the same question every time";
+    EXPECT_GE(firstDigits.size(), 6u) << "the answer's first digit varies";
 }
 
-// The sums asked under a seed, and the trace lines of their draws.
+// The questions asked under a seed, and the trace lines of their draws.
 struct Asked {
-    std::vector<std::pair<int, int>> sums;
+    std::vector<int> answers;
     std::vector<std::string> traced;
 };
 Asked askedUnder(uint32_t seed) {
@@ -152,7 +162,7 @@ Asked askedUnder(uint32_t seed) {
     for (int i = 0; i < 6; ++i) {
         auto g = ParentalGate::current();
         g->ask("To open the store, please answer:", [] {});
-        out.sums.push_back({g->first(), g->second()});
+        out.answers.push_back(g->answer());
         g->press(ParentalGate::kCancel);
     }
     world.step();
@@ -161,28 +171,57 @@ Asked askedUnder(uint32_t seed) {
     return out;
 }
 
-TEST(GateSeeded, TheSameSeedAsksTheSameSumsAndTracesThemAnotherSeedOthers) {
+TEST(GateSeeded, TheSameSeedAsksTheSameQuestionsAndTracesThemAnotherSeedOthers) {
     const Asked a = askedUnder(1), b = askedUnder(1), c = askedUnder(2);
-    EXPECT_EQ(a.sums, b.sums);
-    EXPECT_NE(a.sums, c.sums);
-    // Two numbers a sum, six sums, all in the frame they were asked in.
+    EXPECT_EQ(a.answers, b.answers);
+    EXPECT_NE(a.answers, c.answers);
+    // Three numbers a question, six questions, all in the frame they were asked in.
     ASSERT_EQ(a.traced.size(), 1u);
-    EXPECT_EQ(a.traced[0].substr(0, 17), "0 random gate 12 ");
+    EXPECT_EQ(a.traced[0].substr(0, 17), "0 random gate 18 ");
     EXPECT_EQ(a.traced, b.traced);
     EXPECT_NE(a.traced, c.traced);
 }
 
-TEST_F(Gate, NumberWords) {
+TEST(GateQuestionWords, SevenTimesSixPlusThreeHundred) {
+    GateQuestion q;
+    q.first = 7;
+    q.second = 6;
+    q.hundreds = 3;
+    EXPECT_EQ(q.text(), "What is seven times six, plus three hundred?");
+    EXPECT_EQ(q.answer(), 342);
     const char* words[] = {"zero", "one", "two",   "three", "four",
                            "five", "six", "seven", "eight", "nine"};
-    for (int n = 0; n < 10; ++n) EXPECT_EQ(ParentalGate::numberWord(n), words[n]);
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(GateQuestion::numberWord(n), words[n]);
+}
+
+// Over many questions from seeded numbers: a child typing three digits at random passes at
+// most one time in 500, and one always typing the same number at most one time in 50, whatever
+// that number is.
+TEST(GateQuestionOdds, RandomAndFixedGuessesAlmostNeverPass) {
+    constexpr int kQuestions = 200000;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        std::mt19937 questions(seed), child(seed * 7919u);
+        std::uniform_int_distribution<int> guess(0, 999);
+        std::map<int, int> timesAsked;
+        int randomPasses = 0;
+        for (int i = 0; i < kQuestions; ++i) {
+            int answer = GateQuestion::draw(questions).answer();
+            ++timesAsked[answer];
+            if (guess(child) == answer) ++randomPasses;
+        }
+        int bestFixed = 0;
+        for (auto& [answer, n] : timesAsked) bestFixed = std::max(bestFixed, n);
+        EXPECT_LE(randomPasses, kQuestions / 500) << "seed " << seed;
+        EXPECT_LE(bestFixed, kQuestions / 50) << "seed " << seed;
+        EXPECT_GT(randomPasses, 0) << "seed " << seed << ": the right answer can be typed";
+    }
 }
 
 TEST_F(Gate, TheRatingPromptsRateButtonGoesThroughTheGate) {
     Prefs::setInt(RatingPrompt::kEventsKey, RatingPrompt::kEventsNeeded);
     Rating::showIfConditionsMet();
     auto prompt = RatingPrompt::existing();
-    prompt->grownUpPassed();
+    prompt->showDue();
     ASSERT_TRUE(prompt->showing());
     world.pressScreen(prompt->buttonRect(RatingPrompt::Choice::Rate).center());
     world.releaseScreen();
@@ -195,22 +234,83 @@ TEST_F(Gate, TheRatingPromptsRateButtonGoesThroughTheGate) {
     EXPECT_EQ(Store::lastAddress(), RatingPrompt::kStorePage);
 }
 
-TEST_F(Gate, ADueRatingPromptShowsOnlyOnceAGrownUpHasAnsweredRight) {
+TEST_F(Gate, ARightAnswerAloneDoesNotShowADueRatingPrompt) {
     Prefs::setInt(RatingPrompt::kEventsKey, RatingPrompt::kEventsNeeded);
     Rating::showIfConditionsMet();  // the child's dish tap
     auto prompt = RatingPrompt::existing();
     ASSERT_TRUE(prompt->due());
     Store::open(kAddress);
-    type(wrongAnswer());
-    EXPECT_FALSE(prompt->showing()) << "a child guessing is no grown-up";
-    Store::open(kAddress);
-    pressButton(ParentalGate::kCancel);
-    EXPECT_FALSE(prompt->showing());
-    Store::open(kAddress);
     type(std::to_string(gate()->answer()));
     EXPECT_TRUE(opened());
-    EXPECT_TRUE(prompt->showing());
-    EXPECT_FALSE(prompt->due());
+    EXPECT_FALSE(prompt->showing()) << "it waits for the corner's button";
+    EXPECT_TRUE(prompt->due());
+}
+
+// ---- three wrong answers in a row ------------------------------------------------------------
+
+TEST_F(Gate, ThreeWrongAnswersInARowShutTheGateForThirtySecondsOfGameTime) {
+    for (int i = 0; i < 2; ++i) {
+        Store::open(kAddress);
+        type(wrongAnswer());
+    }
+    Store::open(kAddress);
+    type(std::to_string(gate()->answer()));  // a right answer starts the count again
+    EXPECT_TRUE(opened());
+    EXPECT_FALSE(gate()->locked());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(gate()->locked()) << "after " << i << " wrong answers";
+        Store::open(kAddress);
+        type(wrongAnswer());
+    }
+    EXPECT_TRUE(gate()->locked());
+    Store::open(kAddress);
+    EXPECT_TRUE(gate()->showing()) << "it says how long to wait";
+    int right = gate()->answer();
+    type(std::to_string(right));
+    EXPECT_TRUE(gate()->typed().empty()) << "no digits while shut";
+    EXPECT_EQ(world.countLogs("store: " + kAddress), 1);
+    world.stepSeconds(29.9f);
+    EXPECT_TRUE(gate()->locked());
+    world.stepSeconds(0.2f);
+    EXPECT_FALSE(gate()->locked());
+    type(std::to_string(right));  // the question asked when it was shut
+    EXPECT_EQ(world.countLogs("store: " + kAddress), 2);
+}
+
+TEST_F(Gate, TheLockKeepsTimeWhileTheGameIsPaused) {
+    for (int i = 0; i < 3; ++i) {
+        Store::open(kAddress);
+        type(wrongAnswer());
+    }
+    world.engine().setTimeScale(0);  // a full-screen ad stops the game's time
+    world.stepSeconds(30.1f);
+    EXPECT_FALSE(gate()->locked());
+    world.engine().setTimeScale(1);
+}
+
+TEST_F(Gate, WhileShutItShowsTheWaitAndOnlyTheCancelKey) {
+    for (int i = 0; i < 3; ++i) {
+        Store::open(kAddress);
+        type(wrongAnswer());
+    }
+    Store::open(kAddress);
+    world.step();
+    bool waitShown = false;
+    int keysDrawn = 0;
+    for (const DrawItem& it : world.engine().drawList().items) {
+        if (it.kind == DrawItem::Kind::Text &&
+            it.text.find("try again in 30 seconds") != std::string::npos)
+            waitShown = true;
+        for (int id = 0; id < 10; ++id)
+            if (it.kind != DrawItem::Kind::Text &&
+                std::abs(it.quad.center.x - gate()->buttonRect(id).center().x) < 1 &&
+                std::abs(it.quad.center.y - gate()->buttonRect(id).center().y) < 1)
+                ++keysDrawn;
+    }
+    EXPECT_TRUE(waitShown);
+    EXPECT_EQ(keysDrawn, 0);
+    pressButton(ParentalGate::kCancel);
+    EXPECT_FALSE(gate()->showing());
 }
 
 TEST(GateHeadless, AHeadlessRunHasNobodyToAskAndLogsTheAddressAtOnce) {

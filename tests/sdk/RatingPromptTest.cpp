@@ -30,10 +30,10 @@ bool showing() {
     return p && p->showing();
 }
 
-// The game asks for the prompt, then a grown-up answers the parental gate.
+// The game asks for the prompt, then a grown-up asks for it in the grown-ups' corner.
 void askThenGrownUpComes() {
     Rating::showIfConditionsMet();
-    if (auto p = RatingPrompt::existing()) p->grownUpPassed();
+    if (auto p = RatingPrompt::existing()) p->showDue();
 }
 
 void countEvents(int n) {
@@ -70,7 +70,7 @@ TEST(RatingPrompt, TheGamesAskAloneNeverShowsItOnlyAGrownUpAfterItDoes) {
         auto prompt = RatingPrompt::current();
         if (c.gameAsks) Rating::showIfConditionsMet();
         EXPECT_FALSE(prompt->showing()) << c.what << ": never over the child's tap";
-        if (c.grownUpComes) prompt->grownUpPassed();
+        if (c.grownUpComes) prompt->showDue();
         EXPECT_EQ(prompt->due(), c.due) << c.what;
         EXPECT_EQ(prompt->showing(), c.shows) << c.what;
         EXPECT_EQ(world->countLogs("rating prompt: shown"), c.shows ? 1 : 0) << c.what;

@@ -66,17 +66,17 @@ function recordDrawnTexts() {
     };
 }
 
-// A grown-up answers the parental gate on the screen: reads the sum written in words and
-// touches the keys of its two digits.
+// A grown-up answers the parental gate on the screen: reads the question written in words
+// ("What is seven times six, plus three hundred?") and touches the keys of its three digits.
 async function answerGate(session, page) {
     const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
-    const question = /What is (\w+) plus (\w+)\?/;
+    const question = /What is (\w+) times (\w+), plus (\w+) hundred\?/;
     await page.waitForFunction((q) => window.drawnTexts.some((t) => new RegExp(q).test(t.text)),
                                question.source, {timeout: STEP_TIMEOUT});
     const drawn = await page.evaluate(() => window.drawnTexts);
     const asked = drawn.filter((t) => question.test(t.text)).pop().text.match(question);
-    const sum = words.indexOf(asked[1]) + words.indexOf(asked[2]);
-    for (const digit of String(sum)) {
+    const answer = words.indexOf(asked[1]) * words.indexOf(asked[2]) + 100 * words.indexOf(asked[3]);
+    for (const digit of String(answer)) {
         const key = drawn.filter((t) => t.text === digit).pop();
         expect(key, `no key ${digit} on the gate`);
         await tap(session, page, key);
@@ -335,6 +335,48 @@ check('an odd list of keys keeps the consent, saying once what was odd', async (
         } finally {
             await context.close();
         }
+    }
+});
+
+// The grown-ups' corner in the browser: behind the gate, music off kept in local storage, and
+// consent withdrawn (its item removed, no ad asked for afterwards, the panel back next visit).
+check('the grown-ups\' corner turns the music off and withdraws the consent for good', async () => {
+    const run = await open(state.browser, '?trace=1');
+    try {
+        await tap(run.session, run.page, centre(await located(run.page, 'AcceptButton')));
+        await answerGate(run.session, run.page);
+        await traceHas(run.page, /^\d+ pref PolicyOff 100$/);
+        await run.page.waitForTimeout(1500);  // the ads start
+        await run.page.evaluate(() => { window.drawnTexts.length = 0; });  // a new question
+        await tap(run.session, run.page, centre(await located(run.page, 'PrivacyButton')));
+        await answerGate(run.session, run.page);
+        await tap(run.session, run.page, centre(await located(run.page, 'MusicButton')));
+        await traceHas(run.page, /^\d+ pref MusicOff 1$/);
+        if (process.env.PW_CORNER_SCREENSHOT)
+            await run.page.screenshot({path: process.env.PW_CORNER_SCREENSHOT});
+        await tap(run.session, run.page, centre(await located(run.page, 'WithdrawButton')));
+        await traceHas(run.page, /^\d+ pref PolicyOff removed$/);
+        await tap(run.session, run.page, centre(await located(run.page, 'CornerCloseButton')));
+        await tap(run.session, run.page, centre(await located(run.page, 'PlayButton')));
+        await traceHas(run.page, /^\d+ scene 1$/);
+        await run.page.waitForTimeout(1500);
+        const trace = await run.page.evaluate(() => window.pizzaTrace);
+        const after = trace.slice(trace.findIndex((l) => / pref PolicyOff removed$/.test(l)));
+        const asked = after.filter((l) => / ad (load|show|init) /.test(l));
+        expect(asked.length === 0, `asked for after the withdrawal: ${asked.join('; ')}`);
+        const kept = await run.page.evaluate(
+            () => [localStorage.getItem('PolicyOff'), localStorage.getItem('MusicOff')]);
+        expect(kept[0] === null && kept[1] === '1', `stored: ${JSON.stringify(kept)}`);
+        await run.page.goto(state.url + '?trace=1');
+        await run.page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                       null, {timeout: START_TIMEOUT});
+        await located(run.page, 'AcceptButton');  // the consent panel asks again
+        const again = await run.page.evaluate(
+            () => [localStorage.getItem('PolicyOff'), localStorage.getItem('MusicOff')]);
+        expect(again[0] === null && again[1] === '1', `stored after reload: ${JSON.stringify(again)}`);
+        expect(run.faults.length === 0, `page errors: ${run.faults.join('; ')}`);
+    } finally {
+        await run.context.close();
     }
 });
 

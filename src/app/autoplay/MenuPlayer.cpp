@@ -67,6 +67,14 @@ std::optional<Move> MenuPlayer::playMenu(const Look& look) {
         m.forChild = false;  // consent is a grown-up's to give
         return m;
     }
+    if (activeObject(look, "GrownUpsCorner")) {
+        // Left open by a grown-up: closed the way a grown-up would, never shown to a child.
+        GameObject* close = look.active("CornerCloseButton");
+        if (!close) return std::nullopt;
+        Move m = Move::tap(look.screenPoint(*close), close, kAfterTap);
+        m.forChild = false;
+        return m;
+    }
     GameObject* play = look.active("PlayButton");
     if (!play || !play->activeInHierarchy()) return std::nullopt;
     Move m = Move::tap(look.screenPoint(*play), play);
@@ -129,8 +137,9 @@ std::string MenuPlayer::waitingFor(const Look& look) const {
         return "the rating prompt's not-now button";
     switch (look.engine().currentScene()) {
         case kMenuScene:
-            return activeObject(look, "ConsentPanel") ? "the consent panel's accept button"
-                                                      : "the menu's play button";
+            if (activeObject(look, "ConsentPanel")) return "the consent panel's accept button";
+            return activeObject(look, "GrownUpsCorner") ? "the grown-ups' corner's close button"
+                                                        : "the menu's play button";
         case kSelectionScene:
             return "the dish pages to settle on the chosen dish";
         case kLoadingScene:

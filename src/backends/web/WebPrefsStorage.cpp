@@ -36,6 +36,12 @@ EM_JS(int, pw_js_storage_set, (const char* key, int keyLen, const char* value, i
         return 1;
     } catch (e) { return 0; }
 });
+
+EM_JS(void, pw_js_storage_remove, (const char* key, int keyLen), {
+    try {
+        window.localStorage.removeItem(new TextDecoder().decode(HEAPU8.slice(key, key + keyLen)));
+    } catch (e) {}
+});
 // clang-format on
 
 namespace pw::web {
@@ -99,7 +105,19 @@ bool WebPrefsStorage::save(const std::string& text, std::string& whyNot) {
     if (!PrefsStore::parse(text, values).empty())
         return whyNot = "the preferences to save are not all key=value lines", false;
     // The keys whose items could not be read stay listed and stored: a write never drops them.
-    std::set<std::string> keys = storedKeys().keys;
+    // A key kept as a plain integer that the text no longer has was removed by the game (a
+    // withdrawn consent): its item goes, or the next start would read it back.
+    std::set<std::string> keys;
+    for (const std::string& key : storedKeys().keys) {
+        std::string value;
+        std::map<std::string, int> one;
+        bool plain =
+            getItem(key, value) >= 0 && PrefsStore::parse(key + "=" + value + "\n", one).empty();
+        if (plain && !values.count(key))
+            pw_js_storage_remove(key.data(), int(key.size()));
+        else
+            keys.insert(key);
+    }
     for (const auto& [key, value] : values) {
         if (!setItem(key, std::to_string(value)))
             return whyNot = "the browser's local storage refused \"" + key + "\"", false;

@@ -117,9 +117,9 @@ TEST(MenuPlayer, AnswersARatingPromptInTheWayWithNotNow) {
     s.prefs = &prefs;
     TestWorld world(s);
     Outcome out = play(world, 1, until(autoplay::Target::Kind::Level, 1), [] {
-        // A grown-up has just been through the gate when the prompt falls due.
+        // A grown-up asks for the prompt in the corner once it has fallen due.
         sdk::RatingPrompt::current()->showIfConditionsMet();
-        sdk::RatingPrompt::current()->grownUpPassed();
+        sdk::RatingPrompt::current()->showDue();
     });
     ASSERT_EQ(out.exitCode, 0) << out.message;
     EXPECT_TRUE(world.logged("rating prompt: shown"));

@@ -17,6 +17,7 @@
 #include "flow/ForNextScene.h"
 #include "flow/MemoryPrefs.h"
 #include "platform/ads.h"
+#include "sdk/ParentalGate.h"
 #include "sdk/SimAds.h"
 #include "support/TestWorld.h"
 
@@ -370,6 +371,29 @@ TEST(HintHand, ADragTakesOnePointSixSecondsFromTheThingToWhereItGoes) {
     EXPECT_NEAR(arrivedAt, 0.8f + 1.6f, frame);
     EXPECT_NEAR(releasedAt, 0.8f + 1.6f + 0.3f, frame);
     EXPECT_NEAR(endedAt, 0.8f + 1.6f + 0.3f + 0.5f, frame);
+}
+
+// The grown-ups' things are never shown to a child: the consent panel, the gate asking, and
+// the grown-ups' corner left open (whose close button is the next move).
+TEST_F(HintOnTheMenu, NeverPointsAtTheGrownUpsGateOrCorner) {
+    world.engine().setScreenSize(1920, 1080);
+    Vec2 shield = world.component<RectTransform>("PrivacyButton")->screenRect().center();
+    world.pressScreen(shield);
+    world.releaseScreen();
+    auto gate = sdk::ParentalGate::existing();
+    ASSERT_TRUE(gate && gate->showing());
+    {
+        hint::HintHand hint(world.engine());
+        EXPECT_LT(idleUntilShown(world, hint, 20), 0) << "not over the gate";
+    }
+    for (char d : std::to_string(gate->answer())) {
+        world.pressScreen(gate->buttonRect(d - '0').center());
+        world.releaseScreen();
+    }
+    world.step();
+    ASSERT_TRUE(world.object("GrownUpsCorner")->activeInHierarchy());
+    hint::HintHand hint(world.engine());
+    EXPECT_LT(idleUntilShown(world, hint, 20), 0) << "not in the corner";
 }
 
 TEST(HintHand, WaitsOutTheLoadingPanelBetweenStagesThenSixSeconds) {
