@@ -18,12 +18,14 @@ void GrownUpsCorner::describe(pw::TypeBuilder<GrownUpsCorner>& t) {
         .requiredSetting("consentLabel", &C::consentLabel)
         .requiredSetting("withdrawButton", &C::withdrawButton)
         .requiredSetting("rateButton", &C::rateButton)
+        .requiredSetting("policyPanel", &C::policyPanel)
         .op("Open", &C::Open)
         .op("Close", &C::Close)
         .op("ToggleMusic", &C::ToggleMusic)
         .op("ToggleSounds", &C::ToggleSounds)
         .op("WithdrawConsent", &C::WithdrawConsent)
-        .op("RateUs", &C::RateUs);
+        .op("RateUs", &C::RateUs)
+        .op("OpenPolicy", &C::OpenPolicy);
 }
 
 void GrownUpsCorner::Open() {
@@ -36,6 +38,8 @@ void GrownUpsCorner::show() {
 }
 
 void GrownUpsCorner::Close() { gameObject().setActive(false); }
+
+void GrownUpsCorner::OpenPolicy() { policyPanel->setActive(true); }
 
 void GrownUpsCorner::ToggleMusic() {
     BgSoundController::setMusicOn(!BgSoundController::musicOn());

@@ -18,6 +18,8 @@ public:
     pw::Ref<pw::GameObject> withdrawButton;
     // Shown only while the rating prompt is due.
     pw::Ref<pw::GameObject> rateButton;
+    // The menu's privacy policy panel, opened over the corner.
+    pw::Ref<pw::GameObject> policyPanel;
 
     static constexpr const char* kGateReason = "For the settings, please answer:";
     static constexpr const char* kConsentGiven =
@@ -32,6 +34,9 @@ public:
     void ToggleSounds();
     void WithdrawConsent();
     void RateUs();
+    // Opens the policy panel without a click of its own: the corner's buttons sound as the
+    // finger lands, so the menu's OnClickPP (which clicks) would be heard a second time.
+    void OpenPolicy();
 
 private:
     void show();

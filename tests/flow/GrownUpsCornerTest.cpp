@@ -79,18 +79,24 @@ TEST(GrownUpsCorner, EveryPressIsHeardInItsOwnFrame) {
     ASSERT_TRUE(w->loadScene(0));
     w->step();
     openCorner(w);
-    for (const char* button : {"MusicButton", "SoundsButton", "CornerCloseButton"}) {
+    auto clicksSince = [&](size_t mark) {
+        int n = 0;
+        for (size_t i = mark; i < w->trace().size(); ++i)
+            n += w->trace()[i].find(" sound click_02") != std::string::npos;
+        return n;
+    };
+    for (const char* button :
+         {"MusicButton", "SoundsButton", "CornerPolicyButton", "CornerCloseButton"}) {
         if (!active(w, "GrownUpsCorner")) openCorner(w);
+        if (active(w, "PrivacyPolicyPanel")) w.click("PolicyCloseButton");
         size_t mark = w->trace().size();
         auto* r = w->component<RectTransform>(button);
         w->pressScreen(r->screenRect().center());
-        bool heard = false;
-        for (size_t i = mark; i < w->trace().size(); ++i)
-            heard = heard || w->trace()[i].find(" sound click_02") != std::string::npos;
-        EXPECT_TRUE(heard) << button << ": the press sounds before the release";
+        EXPECT_EQ(clicksSince(mark), 1) << button << ": the press sounds before the release";
         EXPECT_NE(w->component<Button>(button)->tint(), Color{}) << button << " looks pressed";
         w->releaseScreen();
         w->step();
+        EXPECT_EQ(clicksSince(mark), 1) << button << ": heard once, not again at the release";
     }
 }
 
