@@ -33,10 +33,10 @@ self.addEventListener('fetch', (event) => {
     const request = event.request;
     if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
     event.respondWith((async () => {
-        const cache = await caches.open(CACHE);
-        // The page with any address options (?autoplay=1, ...) is the one page.
+        // The page with any address options (?autoplay=1, ...) is the one page. Only this
+        // build's cache is looked in (opening it could make it again once it is deleted).
         const key = request.mode === 'navigate' ? './' : request;
-        const hit = await cache.match(key, {ignoreSearch: true, ignoreVary: true});
+        const hit = await caches.match(key, {cacheName: CACHE, ignoreSearch: true, ignoreVary: true});
         return hit || fetch(request);
     })());
 });

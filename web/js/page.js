@@ -60,6 +60,8 @@ window.PizzaWeb = window.PizzaWeb || {};
     // from the network as before.
     function installWorker() {
         if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+        // The browser looks for a new build (a changed sw.js) as it opens the page and now and
+        // then; the new worker then replaces this build's cache (sw.js).
         navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`service worker: ${e.message}`));
     }
 
