@@ -2,10 +2,15 @@
 // What a phone downloads before the game's first frame, and how long that first frame takes:
 // the page opened in headless Chromium (a phone held sideways, empty cache each run). Sizes
 // are of every file fetched before the first whole frame, each gzipped as a web server would
-// (level 6); the time is from the start of navigation to the first frame, median of the runs.
-//   node web_size_and_startup.js <site folder> [runs]
+// (level 6), and as the server sent it (its compressed copies); the time is from the start of
+// navigation to the first frame, median of the runs: as it is, with the processor slowed four
+// times (Chromium's CPU throttling, a mid-range phone's pace), and, slowed, a second start
+// answered by the service worker's cache. With --before <site folder> an older build is
+// measured too, run for run in turn with this one, so that both see the same machine.
+//   node web_size_and_startup.js <site folder> [runs] [--before <site folder>]
 'use strict';
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const {serve} = require('../web/tools/serve.js');
@@ -17,26 +22,70 @@ const median = (xs) => {
     return s.length % 2 ? s[s.length >> 1] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// One visit: the time to the first frame and the site files fetched before it; with `settle`
-// also those fetched in the few seconds after it (the sounds).
-async function visit(browser, url, settle = false) {
+const THROTTLE = 4;
+
+const firstFrame = (page) => page.waitForFunction(
+    () => window.pizzaStartup && window.pizzaStartup.firstFrame, null, {timeout: 120000});
+
+// One visit: the time to the first frame and the site files fetched before it, with the bytes
+// the server sent for each; with `settle` also those fetched in the few seconds after it (the
+// sounds). `throttle` slows the processor that many times; with `again` the page is opened
+// once, left until its service worker has every file, and the time is that of a second start.
+async function visit(browser, url, {settle = false, throttle = 1, again = false} = {}) {
     const context = await browser.newContext(PHONE_LANDSCAPE);
     const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    if (again) {
+        await page.goto(url);
+        await firstFrame(page);
+        await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller, null, {timeout: 60000});
+        await page.goto('about:blank');
+    }
+    await session.send('Emulation.setCPUThrottlingRate', {rate: throttle});
     await page.goto(url);
-    await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
-                               null, {timeout: 60000});
+    await firstFrame(page);
     if (settle) await page.waitForTimeout(4000);
     const result = await page.evaluate(() => {
         const first = window.pizzaStartup.firstFrame;
         const ours = performance.getEntriesByType('resource')
             .filter((r) => r.name.startsWith(location.origin));
         const paths = (list) => list.map((r) => new URL(r.name).pathname);
-        return {first, fetched: ['/', ...paths(ours.filter((r) => r.startTime < first))],
+        const sent = {};
+        for (const r of ours) sent[new URL(r.name).pathname] = r.encodedBodySize;
+        const nav = performance.getEntriesByType('navigation')[0];
+        sent['/'] = nav ? nav.encodedBodySize : 0;
+        return {first, sent, fetched: ['/', ...paths(ours.filter((r) => r.startTime < first))],
                 later: paths(ours.filter((r) => r.startTime >= first))};
     });
     await context.close();
     return result;
 }
+
+// The three start-up figures of one build, `runs` of each, in turn with the other builds'.
+const KINDS = [
+    ['first start', {}],
+    [`first start, CPU slowed ${THROTTLE}x`, {throttle: THROTTLE}],
+    [`second start (service worker's cache), CPU slowed ${THROTTLE}x`, {throttle: THROTTLE, again: true}],
+];
+
+async function measure(browser, builds, runs) {
+    for (const build of builds) build.times = KINDS.map(() => []);
+    for (let i = 0; i < runs; i++) {
+        for (const build of builds) {
+            for (const [k, [, options]] of KINDS.entries()) {
+                if (options.again && !build.worker) continue;
+                const v = await visit(browser, build.url, Object.assign({settle: i === 0 && k === 0}, options));
+                build.times[k].push(v.first);
+                if (i === 0 && k === 0) build.firstVisit = v;
+            }
+        }
+    }
+}
+
+const summary = (times) => times.length ?
+    `median ${median(times).toFixed(0)} ms (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})` :
+    'no service worker';
 
 function sizeOf(site, pathname) {
     const file = path.join(site, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
@@ -44,36 +93,59 @@ function sizeOf(site, pathname) {
     return {pathname, raw: bytes.length, gzipped: zlib.gzipSync(bytes, {level: 6}).length};
 }
 
-async function main() {
-    const [site, runsArg] = process.argv.slice(2);
-    const runs = Math.max(1, Number(runsArg || 7));
-    if (!site || !fs.existsSync(path.join(site, 'pizza.wasm'))) {
-        console.error('usage: web_size_and_startup.js <built site folder> [runs]');
-        return 2;
+function report(build, runs) {
+    const site = build.site;
+    const visit0 = build.firstVisit;
+    const files = [...new Set(visit0.fetched)].sort().map((p) => sizeOf(site, p));
+    console.log(`${build.name} (${site}):`);
+    console.log('  Downloaded before the first frame (gzipped at level 6; as the server sent it):');
+    for (const f of files) {
+        const sent = visit0.sent[f.pathname] || 0;
+        console.log(`    ${f.pathname.padEnd(28)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent`);
     }
-    const {server, url} = await serve(site);
-    const browser = await launchChromium();
-    const visits = [];
-    try {
-        for (let i = 0; i < runs; i++) visits.push(await visit(browser, url, i === 0));
-    } finally {
-        await browser.close();
-        server.close();
-    }
-    const files = [...new Set(visits.flatMap((v) => v.fetched))].sort().map((p) => sizeOf(site, p));
-    console.log('Downloaded before the first frame (each file gzipped, level 6):');
-    for (const f of files) console.log(`  ${f.pathname.padEnd(28)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped`);
     const raw = files.reduce((n, f) => n + f.raw, 0), gzipped = files.reduce((n, f) => n + f.gzipped, 0);
-    console.log(`  ${'total'.padEnd(28)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped (${files.length} files)`);
-    const later = [...new Set(visits[0].later)].filter((p) => !files.some((f) => f.pathname === p))
+    const sent = files.reduce((n, f) => n + (visit0.sent[f.pathname] || 0), 0);
+    console.log(`    ${'total'.padEnd(28)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent (${files.length} files)`);
+    const later = [...new Set(visit0.later)].filter((p) => !files.some((f) => f.pathname === p))
         .map((p) => sizeOf(site, p));
     const laterGz = later.reduce((n, f) => n + f.gzipped, 0);
-    console.log(`Fetched in the 4 s after the first frame (the sounds): ${later.length} files, ` +
+    console.log(`  Fetched in the 4 s after the first frame (the sounds): ${later.length} files, ` +
                 `${kb(later.reduce((n, f) => n + f.raw, 0))} raw, ${kb(laterGz)} gzipped; ` +
                 `whole download ${kb(gzipped + laterGz)} gzipped`);
-    const times = visits.map((v) => v.first);
-    console.log(`Navigation to first frame, headless Chromium, ${runs} runs: median ${median(times).toFixed(0)} ms ` +
-                `(min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})`);
+    for (const [k, [kind]] of KINDS.entries()) {
+        console.log(`  Navigation to first frame, ${kind}, ${runs} runs: ${summary(build.times[k])}`);
+    }
+}
+
+function usage() {
+    console.error('usage: web_size_and_startup.js <built site folder> [runs] [--before <site folder>]');
+    return 2;
+}
+
+async function main() {
+    const args = process.argv.slice(2);
+    const beforeAt = args.indexOf('--before');
+    const before = beforeAt >= 0 ? args.splice(beforeAt, 2)[1] : null;
+    const [site, runsArg] = args;
+    const runs = Math.max(1, Number(runsArg || 7));
+    const sites = before ? [['before', before], ['this build', site]] : [['this build', site]];
+    if (sites.some(([, s]) => !s || !fs.existsSync(path.join(s, 'pizza.wasm')))) return usage();
+    const builds = [];
+    const browser = await launchChromium();
+    try {
+        for (const [name, s] of sites) {
+            const {server, url} = await serve(s);
+            builds.push({name, site: s, server, url, worker: fs.existsSync(path.join(s, 'sw.js'))});
+        }
+        await measure(browser, builds, runs);
+    } finally {
+        await browser.close();
+        for (const b of builds) b.server.close();
+    }
+    console.log(`Headless Chromium, a ${PHONE_LANDSCAPE.viewport.width} x ${PHONE_LANDSCAPE.viewport.height} ` +
+                `page at ${PHONE_LANDSCAPE.deviceScaleFactor} device pixels per CSS pixel, load average ` +
+                `${os.loadavg().map((l) => l.toFixed(1)).join(' ')} at the end`);
+    for (const build of builds) report(build, runs);
     return 0;
 }
 

@@ -5,14 +5,20 @@
 // a swipe and opens a dish with a wobbling tap, looks at screenshots of the menu (at four screen
 // shapes, from a tablet's 4:3 to a wide phone's 2.2:1, none with bars or bare edges), comes back
 // to find the consent remembered, lets the autoplay player reach the selection by itself, at ?hz=60 with the
-// desktop's trace, and lets it play a whole level back to the selection.
+// desktop's trace, and lets it play a whole level back to the selection with the network off
+// after one visit. It checks what makes it a phone's app: the large files arrive compressed,
+// Chromium finds it installable, a new build's service worker replaces the old cache, the screen
+// stays on while it shows, and nothing pulls, zooms, selects or opens a menu.
 //   node browser_test.js <site folder> [folder for the screenshot]
 // Ends with "N passed, N failed"; exits 1 when any check failed.
 'use strict';
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const {serve} = require('../../web/tools/serve.js');
-const {launchChromium, PHONE_LANDSCAPE} = require('./lib/browser.js');
+const {writeWorker} = require('../../web/tools/precache.js');
+const {compressSite} = require('../../web/tools/compress.js');
+const {launchChromium, launchWithProfile, PHONE_LANDSCAPE} = require('./lib/browser.js');
 const {decodePng} = require('./lib/png.js');
 
 const [site, outDir] = process.argv.slice(2);
@@ -98,18 +104,35 @@ const traceHas = (page, pattern) =>
     page.waitForFunction((p) => (window.pizzaTrace || []).some((l) => new RegExp(p).test(l)),
                          pattern.source, {timeout: STEP_TIMEOUT});
 
-async function open(browser, query) {
+async function open(browser, query, url = state.url) {
     const context = await browser.newContext(PHONE_LANDSCAPE);
+    await context.grantPermissions(['screen-wake-lock']);
     const page = await context.newPage();
     await page.addInitScript(recordDrawnTexts);
     const faults = [];
     page.on('pageerror', (e) => faults.push(e.message));
     page.on('console', (m) => { if (m.type() === 'error') faults.push(m.text()); });
-    await page.goto(state.url + query);
+    await page.goto(url + query);
     await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
                                null, {timeout: START_TIMEOUT});
     return {context, page, faults, session: await context.newCDPSession(page)};
 }
+
+// Waits until the service worker has every file and answers the page's requests.
+async function workerReady(page) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, {timeout: STEP_TIMEOUT});
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+// Makes the page look hidden (or visible) to its scripts, as a phone's lock button would.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible',
+                                                        configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
 
 // Shares of the screenshot: how many colours it has, and the pixels at the middle of each edge,
 // at the corners and in the middle (black where a bar or a bare edge would be).
@@ -145,6 +168,17 @@ check('the page shows its first frame and takes the loading picture away', async
 check('the trace starts with scene 0', async () => {
     const first = await state.page.evaluate(() => window.pizzaTrace[0]);
     expect(first === '0 scene 0', `the first trace line is ${JSON.stringify(first)}`);
+});
+
+check('the program, its data and its scripts arrive compressed', async () => {
+    const sizes = await state.page.evaluate(() => performance.getEntriesByType('resource')
+        .map((r) => [new URL(r.name).pathname, r.encodedBodySize, r.decodedBodySize]));
+    for (const file of ['/pizza.wasm', '/pizza.data', '/pizza.js', '/js/painter.js']) {
+        const entry = sizes.find(([name]) => name === file);
+        expect(entry, `${file} was not fetched`);
+        const [, sent, size] = entry;
+        expect(sent > 0 && sent < size / 2, `${file}: ${sent} bytes sent for ${size}`);
+    }
 });
 
 check('the canvas draws at the device pixel ratio', async () => {
@@ -203,6 +237,60 @@ check('the menu fills every screen shape from 4:3 to 2.2:1', async () => {
     }
 });
 
+check('nothing pulls to refresh, opens a menu on a long press or zooms on a double tap', async () => {
+    const page = state.page;
+    // The page's scrollers, the document and the body, and where a finger lands.
+    const styles = await page.evaluate(() => [document.documentElement, document.body].map((e) => {
+        const c = getComputedStyle(e);
+        return [c.overscrollBehaviorY, c.touchAction];
+    }).concat([['none', getComputedStyle(document.getElementById('game')).touchAction]]));
+    expect(styles.every(([overscroll]) => overscroll === 'none'),
+           `overscroll-behavior: ${JSON.stringify(styles)}`);
+    expect(styles.every(([, touch]) => touch === 'none'), `touch-action: ${JSON.stringify(styles)}`);
+    const menus = await page.evaluate(() => ['game', 'loading', 'turn'].map((id) => {
+        const e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+        document.getElementById(id).dispatchEvent(e);
+        return e.defaultPrevented;
+    }));
+    expect(menus.every(Boolean), `a long press opens a menu (game, loading, turn: ${menus})`);
+    // Two quick taps on the consent panel's text, where a tap does nothing.
+    const title = await page.evaluate(
+        () => window.drawnTexts.filter((t) => t.text === 'For grown-ups').pop());
+    expect(title, 'no "For grown-ups" drawn');
+    for (let i = 0; i < 2; i++) {
+        await state.session.send('Input.dispatchTouchEvent', {type: 'touchStart',
+            touchPoints: [{x: title.x, y: title.y, id: 1, radiusX: 4, radiusY: 4, force: 1}]});
+        await page.waitForTimeout(40);
+        await state.session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+        await page.waitForTimeout(60);
+    }
+    await page.waitForTimeout(500);
+    const scale = await page.evaluate(() => visualViewport.scale);
+    expect(scale === 1, `a double tap zoomed to ${scale}`);
+});
+
+// Held upright, the page shows its one text, the turn-the-device cover's: it cannot be selected.
+check('no text on the page can be selected, not even the turn-the-device cover\'s', async () => {
+    const {width, height} = PHONE_LANDSCAPE.viewport;
+    const context = await state.browser.newContext(
+        Object.assign({}, PHONE_LANDSCAPE, {viewport: {width: height, height: width}}));
+    try {
+        const page = await context.newPage();
+        await page.goto(state.url);
+        await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'flex',
+                                   null, {timeout: STEP_TIMEOUT});
+        const selected = await page.evaluate(() => {
+            const shown = document.getElementById('turn').innerText;
+            getSelection().selectAllChildren(document.body);
+            return {shown, picked: getSelection().toString()};
+        });
+        expect(/Turn the device/.test(selected.shown), `the cover shows ${JSON.stringify(selected.shown)}`);
+        expect(selected.picked.trim() === '', `selected: ${JSON.stringify(selected.picked)}`);
+    } finally {
+        await context.close();
+    }
+});
+
 check('touching "I agree" asks a grown-up, whose answer records the consent', async () => {
     const accept = await located(state.page, 'AcceptButton');
     await tap(state.session, state.page, centre(accept));
@@ -253,25 +341,31 @@ check('a dish tap that wobbles by nearly 3 mm opens the dish', async () => {
 
 check('a hidden page stops the game and its sound, and a visible one goes on', async () => {
     const frames = () => state.page.evaluate(() => PizzaWeb.painter.frames());
-    const setHidden = (hidden) => state.page.evaluate((h) => {
-        Object.defineProperty(document, 'hidden', {value: h, configurable: true});
-        Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible',
-                                                            configurable: true});
-        document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await setHidden(true);
+    await setHidden(state.page, true);
     await state.page.waitForTimeout(100);
     const before = await frames();
     await state.page.waitForTimeout(500);
     const after = await frames();
     const sound = await state.page.evaluate(() => PizzaWeb.sound.state());
-    await setHidden(false);
+    await setHidden(state.page, false);
     expect(after === before, `${after - before} frames drawn while hidden`);
     expect(sound === 'suspended', `the sound was ${sound} while hidden`);
     await state.page.waitForFunction((n) => PizzaWeb.painter.frames() > n + 5, after,
                                      {timeout: STEP_TIMEOUT});
     await state.page.waitForFunction(() => PizzaWeb.sound.state() === 'running', null,
                                      {timeout: STEP_TIMEOUT});
+});
+
+check('the screen is kept on while the game shows, let go when hidden and kept on again', async () => {
+    const keptOn = () => state.page.evaluate(() => PizzaWeb.page.screenKeptOn());
+    await state.page.waitForFunction(() => PizzaWeb.page.screenKeptOn(), null, {timeout: STEP_TIMEOUT});
+    await setHidden(state.page, true);
+    const hidden = await keptOn();
+    await setHidden(state.page, false);
+    expect(!hidden, 'the screen was kept on while the page was hidden');
+    await state.page.waitForFunction(() => PizzaWeb.page.screenKeptOn(), null, {timeout: STEP_TIMEOUT});
+    const asked = await state.page.evaluate(() => typeof window.pizzaStartup.storageKept);
+    expect(asked === 'boolean', `persistent storage was not asked for (${asked})`);
 });
 
 check('the page reports no script errors', async () => {
@@ -380,6 +474,87 @@ check('the grown-ups\' corner turns the music off and withdraws the consent for 
     }
 });
 
+// Installed from a browser with a profile, as on a phone (Chromium installs nothing from a
+// throwaway context): no installability errors, the manifest's icons and iOS's touch icon.
+check('Chromium finds the page installable, with its icons', async () => {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-profile-'));
+    const context = await launchWithProfile(profile, PHONE_LANDSCAPE);
+    try {
+        const page = context.pages()[0] || await context.newPage();
+        await page.goto(state.url);
+        await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                   null, {timeout: START_TIMEOUT});
+        await workerReady(page);
+        const session = await context.newCDPSession(page);
+        const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+        expect(installabilityErrors.length === 0,
+               `installability errors: ${JSON.stringify(installabilityErrors)}`);
+        const manifest = await session.send('Page.getAppManifest');
+        expect(manifest.errors.length === 0, `manifest errors: ${JSON.stringify(manifest.errors)}`);
+        const icons = JSON.parse(manifest.data).icons.map((i) => `${i.sizes} ${i.purpose}`);
+        for (const want of ['192x192 any', '512x512 any', '512x512 maskable']) {
+            expect(icons.includes(want), `no ${want} icon: ${icons.join(', ')}`);
+        }
+        for (const [rel, size] of [['link[rel="apple-touch-icon"]', 180],
+                                   ['link[rel="manifest"]', null]]) {
+            const href = await page.evaluate((q) => document.querySelector(q).href, rel);
+            const res = await page.request.get(href);
+            expect(res.ok(), `${href}: ${res.status()}`);
+            if (size) {
+                const png = decodePng(await res.body());
+                expect(png.width === size && png.height === size, `${href} is ${png.width} x ${png.height}`);
+            }
+        }
+        if (outDir) {
+            const icon = await page.request.get(state.url + 'icons/icon-maskable-512.png');
+            fs.writeFileSync(path.join(outDir, 'icon-maskable-512.png'), await icon.body());
+        }
+    } finally {
+        await context.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    }
+});
+
+// A copy of the site on its own address, changed as a new build would be: the page started
+// again takes the new build's worker, whose cache is the only one left, and the start after
+// that runs the new build.
+check('a new build replaces the cached one and its cache is deleted', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-site-'));
+    fs.cpSync(site, copy, {recursive: true});
+    const {server, url} = await serve(copy);
+    const run = await open(state.browser, '', url);
+    try {
+        await workerReady(run.page);
+        const first = await cacheNames(run.page);
+        expect(first.length === 1, `caches after the first start: ${first}`);
+        fs.appendFileSync(path.join(copy, 'js', 'page.js'), '\nwindow.pizzaNewBuild = true;\n');
+        const {build} = writeWorker(path.join(__dirname, '../../web/sw.js'), copy);
+        compressSite(copy);
+        // The browser's own look for a new build (on opening the page, and at least daily) comes
+        // at a time of its choosing; the test asks for it.
+        await run.page.reload();
+        await run.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        let names = [];
+        for (let waited = 0; waited < START_TIMEOUT; waited += 100) {
+            names = await cacheNames(run.page);
+            if (names.length === 1 && names[0].endsWith(build)) break;
+            await run.page.waitForTimeout(100);
+        }
+        expect(names.length === 1 && names[0].endsWith(build),
+               `caches after the new build's start: ${names}, wanted only the one of ${build}`);
+        expect(!first[0].endsWith(build), 'the new build has the old cache\'s name');
+        await run.page.reload();
+        await run.page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                       null, {timeout: START_TIMEOUT});
+        const updated = await run.page.evaluate(() => window.pizzaNewBuild === true);
+        expect(updated, 'the start after the new build still runs the old one');
+    } finally {
+        await run.context.close();
+        server.close();
+        fs.rmSync(copy, {recursive: true, force: true});
+    }
+});
+
 check('the autoplay player reaches the dish selection in the page', async () => {
     const run = await open(state.browser, '?trace=1&autoplay=1&dish=1&until=selection');
     try {
@@ -393,14 +568,29 @@ check('the autoplay player reaches the dish selection in the page', async () => 
     }
 });
 
-// A whole level in the page, as on the desktop: the menu, the selection, the dish's six stages
-// (heart-shaped dough) and back to the selection. It runs at the page's own pace, about two and
-// a half minutes of real time.
-check('the autoplay player bakes a whole pizza in the page and comes back to the selection',
-      async () => {
-    const run = await open(state.browser, '?trace=1&autoplay=1&dish=2&shape=1&until=done');
+// A whole level in the page, as on the desktop, and with no network, as in a car: the page is
+// visited once, the network is turned off, and the page started again plays the menu, the
+// selection, the dish's six stages (heart-shaped dough) and back to the selection from the
+// service worker's cache. It runs at the page's own pace, about two and a half minutes of real
+// time.
+check('offline after one visit, the autoplay player bakes a whole pizza and comes back to the ' +
+      'selection', async () => {
+    const run = await open(state.browser, '?seed=1');
+    const failed = [];
     try {
+        await workerReady(run.page);
+        await run.context.setOffline(true);
+        run.page.on('requestfailed', (r) => failed.push(r.url()));
+        await run.page.goto(state.url + '?trace=1&autoplay=1&dish=2&shape=1&until=done');
+        // What the cache lacks cannot be had: the network is really off. (The browser logs the
+        // refusal as an error, which is no fault of the page.)
+        const faultsBefore = run.faults.length;
+        const reached = await run.page.evaluate(
+            () => fetch('nothing-cached.txt').then(() => 'reached', () => 'refused'));
+        run.faults.splice(faultsBefore);
+        expect(reached === 'refused', 'a file not in the cache was fetched with the network off');
         await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 600000});
+        if (outDir) fs.writeFileSync(path.join(outDir, 'offline-level-end.png'), await run.page.screenshot());
         const verdict = await run.page.evaluate(() => window.pizzaAutoplay);
         expect(verdict.exitCode === 0, `autoplay ended with ${JSON.stringify(verdict)}`);
         const trace = await run.page.evaluate(() => window.pizzaTrace);
@@ -411,6 +601,11 @@ check('the autoplay player bakes a whole pizza in the page and comes back to the
         expect(trace.some((l) => / static ForNextScene\.doughshape1 1$/.test(l)),
                'the heart was never cut');
         expect(run.faults.length === 0, `page errors: ${run.faults.join('; ')}`);
+        const missed = failed.filter((u) => !u.endsWith('/nothing-cached.txt'));
+        expect(missed.length === 0, `not from the cache: ${missed.join(', ')}`);
+        const sounds = await run.page.evaluate(() => performance.getEntriesByType('resource')
+            .filter((r) => r.name.endsWith('.mp3')).length);
+        expect(sounds > 10, `only ${sounds} sounds fetched offline`);
     } finally {
         await run.context.close();
     }
@@ -450,7 +645,9 @@ async function main() {
     state.url = url;
     state.browser = await launchChromium();
     let passed = 0, failed = 0;
-    for (const {name, run} of checks) {
+    // PW_BROWSER_CHECKS=<regular expression> runs only the checks whose names match it.
+    const only = new RegExp(process.env.PW_BROWSER_CHECKS || '');
+    for (const {name, run} of checks.filter((c) => only.test(c.name))) {
         try {
             await run();
             passed++;

@@ -3,6 +3,9 @@
 // first whole frame, the hidden-tab and online state the program reads each frame, and the
 // functions tests and tools call: window.pizzaTrace (with ?trace=1), window.pizzaLocate(name),
 // window.pizzaAutoplay (the autoplay player's verdict) and window.pizzaStartup (timings).
+// Once the game shows, the page installs its service worker (sw.js: every file kept for playing
+// offline), asks for its storage to be kept (the consent and the grown-ups' settings must not go
+// when the browser clears space), and keeps the screen on while the game is in view.
 window.PizzaWeb = window.PizzaWeb || {};
 
 (function () {
@@ -32,7 +35,14 @@ window.PizzaWeb = window.PizzaWeb || {};
             window.pizzaStartup.firstFrame = performance.now();
             document.body.classList.add('playing');
             PizzaWeb.sound.start();
+            // After the first frame, so that filling the cache never slows it.
+            installWorker();
+            keepStorage();
+            wake.want();
         },
+
+        // Whether the screen is being kept on now.
+        screenKeptOn: () => wake.held(),
 
         autoplayFinished(exitCode, message) {
             window.pizzaAutoplay = {exitCode, message};
@@ -46,11 +56,61 @@ window.PizzaWeb = window.PizzaWeb || {};
     };
     PizzaWeb.page = page;
 
+    // Without a secure page (https, or localhost) there is no service worker: the game plays
+    // from the network as before.
+    function installWorker() {
+        if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+        // The browser looks for a new build (a changed sw.js) as it opens the page and now and
+        // then; the new worker then replaces this build's cache (sw.js).
+        navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`service worker: ${e.message}`));
+    }
+
+    function keepStorage() {
+        window.pizzaStartup.storageKept = null;
+        if (!navigator.storage || !navigator.storage.persist) return;
+        navigator.storage.persist().then((kept) => { window.pizzaStartup.storageKept = kept; },
+                                         () => { window.pizzaStartup.storageKept = false; });
+    }
+
+    // The screen stays on while the game is in view. The browser lets a wake lock go when the
+    // page is hidden; it is let go here as well, at once, and taken again when the page shows.
+    const wake = {
+        lock: null,
+        wanted: false,
+        asking: false,
+        held() {
+            return Boolean(this.lock && !this.lock.released);
+        },
+        want() {
+            this.wanted = true;
+            this.take();
+        },
+        take() {
+            if (!this.wanted || this.asking || this.held() || document.hidden) return;
+            if (!navigator.wakeLock || !navigator.wakeLock.request) return;
+            this.asking = true;
+            navigator.wakeLock.request('screen').then((lock) => {
+                this.asking = false;
+                this.lock = lock;
+                if (document.hidden) this.letGo();
+            }, () => { this.asking = false; });
+        },
+        letGo() {
+            if (this.held()) this.lock.release().catch(() => {});
+            this.lock = null;
+        },
+    };
+
+    // A long press anywhere (the covers too, not only the canvas) opens no menu.
+    document.addEventListener('contextmenu', (e) => e.preventDefault());
+
     document.addEventListener('visibilitychange', () => {
         if (document.hidden) page.hides++;
         // The program stops stepping when it sees the page hidden, but a hidden tab gets no
         // animation frames to see it in: the sound is silenced here, at once.
         PizzaWeb.sound.setHidden(document.hidden);
+        if (document.hidden) wake.letGo();
+        else wake.take();
     });
 
     // The on-screen rectangle (CSS pixels) of the first active scene object of that name, or

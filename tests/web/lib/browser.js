@@ -21,11 +21,23 @@ function findChromium() {
     throw new Error('no chromium on PATH (scripts/setup web installs it; PW_CHROMIUM names another)');
 }
 
-function launchChromium() {
+function chromiumArgs() {
     const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    return chromium.launch({executablePath: findChromium(), args});
+    return args;
+}
+
+function launchChromium() {
+    return chromium.launch({executablePath: findChromium(), args: chromiumArgs()});
+}
+
+// A browser with a profile kept in `dir`, as a phone's is: Chromium installs no web app from
+// the throwaway (incognito) contexts launchChromium gives. `options` are a context's
+// (PHONE_LANDSCAPE, ...).
+function launchWithProfile(dir, options) {
+    return chromium.launchPersistentContext(dir, Object.assign(
+        {executablePath: findChromium(), args: chromiumArgs()}, options));
 }
 
 // A phone held sideways: 844 x 390 CSS pixels at three device pixels each, with touch.
@@ -36,4 +48,4 @@ const PHONE_LANDSCAPE = {
     hasTouch: true,
 };
 
-module.exports = {findChromium, launchChromium, PHONE_LANDSCAPE};
+module.exports = {findChromium, launchChromium, launchWithProfile, PHONE_LANDSCAPE};
