@@ -12,11 +12,11 @@ trap 'rm -rf "$work"' EXIT
 # Each session waits for what the game itself reports before its next move (its first frame on
 # standard error, the trace's lines), never for a fixed time: a busy machine only makes it slower.
 cat >"$work/wait.sh" <<'WAIT'
-# until_seen <file> <extended regex> [seconds, default 60] [lines, default 1]: waits until that
+# until_seen <file> <extended regex> [seconds, default 30] [lines, default 1]: waits until that
 # many lines of the file match; fails (and says what it waited for) when the time runs out or
 # the game has gone.
 until_seen() {
-    local file=$1 pattern=$2 tenths=$((${3:-60} * 10)) lines=${4:-1}
+    local file=$1 pattern=$2 tenths=$((${3:-30} * 10)) lines=${4:-1}
     local seen
     while seen=$(grep -cE "$pattern" "$file" 2>/dev/null); ((${seen:-0} < lines)); do
         if ((tenths-- <= 0)) || ! kill -0 "$pid" 2>/dev/null; then
@@ -97,16 +97,16 @@ xdotool mousemove --window "\$wid" 1173 360 click 1
 until_seen "$work/menu_trace.txt" " log current3  Pagecount3\$" 20
 sleep 0.5
 xdotool mousemove --window "\$wid" 640 347 click 1
-until_seen "$work/menu_trace.txt" " scene 5\$" 90
+until_seen "$work/menu_trace.txt" " scene 5\$" 60
 xdotool key --window "\$wid" Escape
 wait \$pid
 echo "exit \$?" >"$work/menu_exit.txt"
 SESSION
 
-timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
-timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
+timeout 90 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/session.sh"
+timeout 90 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/consent.sh"
 "$game" --headless --seed 1 --autoplay --until selection --prefs "$work/menu_prefs" >/dev/null
-timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
+timeout 90 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/menu.sh"
 passed=0
 failed=0
 expect() {
