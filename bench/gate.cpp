@@ -17,39 +17,11 @@
 #include <memory>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "app/App.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "engine/Engine.h"
 #include "sdk/ParentalGate.h"
-
-// ---- counting every heap allocation of the program -----------------------------------------
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* allocate(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return allocate(n); }
-void* operator new[](std::size_t n) { return allocate(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,12 +67,10 @@ void BM_GateOpenFor(benchmark::State& state) {
         GateRun run;
         const double first = run.frames(kBlock);
         const long rssAfterFirst = residentKb();
-        g_allocations = 0;
-        g_counting = true;
         double last = first;
-        for (long done = kBlock; done < total; done += kBlock) last = run.frames(kBlock);
-        g_counting = false;
-        const long allocations = g_allocations.load();
+        const long allocations = allocationsOf([&] {
+            for (long done = kBlock; done < total; done += kBlock) last = run.frames(kBlock);
+        });
         if (!pw::sdk::ParentalGate::existing() || !pw::sdk::ParentalGate::existing()->showing())
             state.SkipWithError("the gate closed on its own");
         state.counters["first_us_per_frame"] = first / kBlock * 1e6;

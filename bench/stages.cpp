@@ -18,54 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "app/App.h"
 #include "app/autoplay/Autoplay.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/Engine.h"
 #include "flow/ForNextScene.h"
-
-// ---- counting every heap allocation of the program -----------------------------------------
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* allocate(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t n, std::align_val_t a) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return allocate(n); }
-void* operator new[](std::size_t n) { return allocate(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return allocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return allocateAligned(n, a); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -159,14 +117,13 @@ struct Run {
         bool play = playing();
         if (play) player->beforeStep();
         float dt = host.nextStep();
-        long before = g_allocations.load();
-        g_counting = true;
-        auto t0 = Clock::now();
-        engine->step(dt);
-        benchmark::DoNotOptimize(engine->drawList().items.data());
-        auto t1 = Clock::now();
-        g_counting = false;
-        lastAllocations = g_allocations.load() - before;
+        Clock::time_point t0, t1;
+        lastAllocations = allocationsOf([&] {
+            t0 = Clock::now();
+            engine->step(dt);
+            benchmark::DoNotOptimize(engine->drawList().items.data());
+            t1 = Clock::now();
+        });
         if (play) player->afterStep();
         return std::chrono::duration<double>(t1 - t0).count();
     }

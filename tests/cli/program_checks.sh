@@ -130,15 +130,19 @@ shop_done() {
         { echo "--hz $1 --dish $2 --shape $3: the shop did not end"; return 1; }
 }
 
+# before_stage <trace> <event> <stage>: the event's first line comes no later than the next
+# press that opens the stage.
+before_stage() {
+    local at next
+    at=$(first_line "$1" "$2")
+    next=$(first_line "$1" "static ForNextScene.scene_counter $3")
+    [[ -n "$at" && -n "$next" ]] && ((at <= next))
+}
+
 # The dough was mixed (all four layers) before the next press that ends the stage.
 dough_mixed() {
-    local mixed next
-    mixed=$(first_line "$4" "static Doughfunctions.ismixing 4")
-    next=$(first_line "$4" "static ForNextScene.scene_counter 2")
-    if [[ -z "$mixed" || -z "$next" ]] || ((mixed > next)); then
-        echo "--hz $1 --dish $2 --shape $3: stage 2 opened without the dough mixed first"
-        return 1
-    fi
+    before_stage "$4" "static Doughfunctions.ismixing 4" 2 ||
+        { echo "--hz $1 --dish $2 --shape $3: stage 2 opened without the dough mixed first"; return 1; }
 }
 
 # The pin rolled and the sheet grew (the growth starts and stops) before the press that ends
@@ -160,13 +164,8 @@ shape_cut() {
 
 # The whisk finished the sauce before the press that ends the stage.
 sauce_whisked() {
-    local whisked next
-    whisked=$(first_line "$4" "static Whisk.completesouse true")
-    next=$(first_line "$4" "static ForNextScene.scene_counter 4")
-    if [[ -z "$whisked" || -z "$next" ]] || ((whisked > next)); then
-        echo "--hz $1 --dish $2 --shape $3: stage 4 opened without the sauce whisked first"
-        return 1
-    fi
+    before_stage "$4" "static Whisk.completesouse true" 4 ||
+        { echo "--hz $1 --dish $2 --shape $3: stage 4 opened without the sauce whisked first"; return 1; }
 }
 
 # Every item was cut before the next press that ends the stage: dish 1's count stops at its
