@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "backends/common/FrameHost.h"
+#include "engine/Backend.h"
 
 namespace pw {
 

@@ -20,9 +20,9 @@ Engine* g_current = nullptr;
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : reachability(config.reachability),
-      platform(config.platform),
-      config_(std::move(config)),
+    : config_(std::move(config)),
+      reachability_(config_.reachability),
+      platform_(config_.platform),
       screenW_(config_.screenWidth),
       screenH_(config_.screenHeight),
       rng_("game", std::mt19937(config_.seed)) {

@@ -54,10 +54,11 @@ public:
     virtual void appendDraw(DrawList& out, int screenWidth, int screenHeight) const = 0;
 };
 
-class Engine {
+// The engine is the backend's one pointer sink (engine/Backend.h has the whole contract).
+class Engine : public PointerSink {
 public:
     explicit Engine(EngineConfig config);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -65,11 +66,12 @@ public:
     static bool exists();
 
     // ---- driving the run ------------------------------------------------------------------
-    void step(float dt);  // one frame, steps 1 to 10
+    void step(float dt);         // one frame, steps 1 to 10
     const DrawList& drawList();  // step 11: what to draw for the frame just stepped
-    void pointerDown(Vec2 screen);
-    void pointerMove(Vec2 screen);
-    void pointerUp(Vec2 screen);
+    // The pointer's events as they come; reduced to one PointerFrame at the next step.
+    void pointerDown(Vec2 screen) override;
+    void pointerMove(Vec2 screen) override;
+    void pointerUp(Vec2 screen) override;
     // Thread-safe: runs `fn` at the start of the next frame, on the main thread.
     void post(std::function<void()> fn);
     // Called by a function that post() is running: queues that same function once more, at
@@ -149,11 +151,19 @@ public:
     void setTimeScale(float s);
     int frameCount() const { return frame_; }
     const PointerFrame& pointer() const { return pointer_; }
-    bool cursorVisible = true;
-    bool multiTouch = true;
-    int sleepTimeout = 0;
-    Reachability reachability;
-    PlatformKind platform;
+    // ---- device facts ---------------------------------------------------------------------
+    // What the game asks of the device; the backend reads them each frame and follows them.
+    bool cursorVisible() const { return cursorVisible_; }
+    void setCursorVisible(bool on) { cursorVisible_ = on; }
+    bool multiTouch() const { return multiTouch_; }
+    void setMultiTouch(bool on) { multiTouch_ = on; }
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int t) { sleepTimeout_ = t; }
+    // What the backend tells the game: from EngineConfig at the start, then on each change.
+    Reachability reachability() const { return reachability_; }
+    void setReachability(Reachability r) { reachability_ = r; }
+    PlatformKind platform() const { return platform_; }
+    void setPlatform(PlatformKind p) { platform_ = p; }
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
     // The game's random numbers, drawn in a fixed order from the run's seed.
@@ -197,6 +207,11 @@ private:
     void sendPointer(GameObject* target, void (Component::*hook)());
 
     EngineConfig config_;
+    bool cursorVisible_ = true;
+    bool multiTouch_ = true;
+    int sleepTimeout_ = 0;
+    Reachability reachability_;
+    PlatformKind platform_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> byCreation_;  // every live component, in creation order
     // What each frame step visits, in creation order: a component is listed only where it

@@ -23,24 +23,26 @@ Vec3 Input::pointerPosition() {
     Vec2 p = E().pointer().position;
     return {p.x, p.y, 0};
 }
-bool Input::cursorVisible() { return E().cursorVisible; }
-void Input::setCursorVisible(bool on) { E().cursorVisible = on; }
-bool Input::multiTouch() { return E().multiTouch; }
-void Input::setMultiTouch(bool on) { E().multiTouch = on; }
+bool Input::cursorVisible() { return E().cursorVisible(); }
+void Input::setCursorVisible(bool on) { E().setCursorVisible(on); }
+bool Input::multiTouch() { return E().multiTouch(); }
+void Input::setMultiTouch(bool on) { E().setMultiTouch(on); }
 
 int Screen::width() { return E().screenWidth(); }
 int Screen::height() { return E().screenHeight(); }
-int Screen::sleepTimeout() { return E().sleepTimeout; }
-void Screen::setSleepTimeout(int t) { E().sleepTimeout = t; }
+int Screen::sleepTimeout() { return E().sleepTimeout(); }
+void Screen::setSleepTimeout(int t) { E().setSleepTimeout(t); }
 
-Reachability Application::reachability() { return E().reachability; }
-void Application::setReachability(Reachability r) { E().reachability = r; }
-PlatformKind Application::platform() { return E().platform; }
+Reachability Application::reachability() { return E().reachability(); }
+void Application::setReachability(Reachability r) { E().setReachability(r); }
+PlatformKind Application::platform() { return E().platform(); }
 
 void Scenes::load(int buildIndex) { E().requestScene(buildIndex); }
 int Scenes::current() { return E().currentScene(); }
 
-int Prefs::getInt(const std::string& key, int fallback) { return E().prefs().getInt(key, fallback); }
+int Prefs::getInt(const std::string& key, int fallback) {
+    return E().prefs().getInt(key, fallback);
+}
 void Prefs::setInt(const std::string& key, int value) { E().prefs().setInt(key, value); }
 bool Prefs::hasKey(const std::string& key) { return E().prefs().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
@@ -65,9 +67,7 @@ GameObject* createObject(const std::string& name, GameObject* parent) {
 Camera* mainCamera() { return E().mainCamera(); }
 
 namespace detail {
-void forEachComponent(const std::function<bool(Component&)>& visit) {
-    E().forEachComponent(visit);
-}
+void forEachComponent(const std::function<bool(Component&)>& visit) { E().forEachComponent(visit); }
 }  // namespace detail
 
 }  // namespace pw

@@ -47,7 +47,7 @@ SimAdNetwork::~SimAdNetwork() {
 
 float SimAdNetwork::now() const { return engine_->unscaledTime(); }
 
-bool SimAdNetwork::online() const { return engine_->reachability != Reachability::NotReachable; }
+bool SimAdNetwork::online() const { return engine_->reachability() != Reachability::NotReachable; }
 
 void SimAdNetwork::postBeat() {
     engine_->post([self = shared_from_this()] { self->beat(); });

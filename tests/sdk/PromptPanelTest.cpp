@@ -15,7 +15,7 @@ namespace {
 
 TEST(PromptPanel, AnOpenGatesTextsKeepAFrameWorthOfBuffers) {
     TestWorld world;
-    world.engine().platform = PlatformKind::Desktop;  // someone to ask
+    world.engine().setPlatform(PlatformKind::Desktop);  // someone to ask
     ASSERT_TRUE(world.load("menu/selection.json"));
     world.step();
     ParentalGate::current()->ask("To open the store, please answer:", [] {});

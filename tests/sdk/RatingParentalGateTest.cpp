@@ -34,7 +34,7 @@ const std::string kAddress = "market://details?id=org.example.gate";
 class Gate : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.engine().platform = PlatformKind::Desktop;  // someone to ask
+        world.engine().setPlatform(PlatformKind::Desktop);  // someone to ask
         ASSERT_TRUE(world.load("menu/selection.json"));
         world.step();
         before = Store::lastAddress();
@@ -157,7 +157,7 @@ Asked askedUnder(uint32_t seed) {
     TestWorld::Setup setup;
     setup.seed = seed;
     TestWorld world(setup);
-    world.engine().platform = PlatformKind::Desktop;
+    world.engine().setPlatform(PlatformKind::Desktop);
     Asked out;
     for (int i = 0; i < 6; ++i) {
         auto g = ParentalGate::current();

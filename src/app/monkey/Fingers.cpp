@@ -4,7 +4,7 @@
 
 namespace pw::monkey {
 
-Fingers::Fingers(Engine& e) : engine_(e), sink_(e), tracker_(sink_) { fitWindow(); }
+Fingers::Fingers(Engine& e) : engine_(e), tracker_(e) { fitWindow(); }
 
 void Fingers::wait(int beats) {
     for (int i = 0; i < beats; ++i) queue_.push_back({});
@@ -44,7 +44,7 @@ void Fingers::deliver(const Event& e) {
     const FingerId id{1, e.finger};
     switch (e.type) {
         case Event::Down:
-            tracker_.fingerDown(id, e.nx, e.ny, box_, engine_.multiTouch);
+            tracker_.fingerDown(id, e.nx, e.ny, box_, engine_.multiTouch());
             break;
         case Event::Move:
             tracker_.fingerMotion(id, e.nx, e.ny, box_);

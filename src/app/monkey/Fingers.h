@@ -38,21 +38,10 @@ public:
     static constexpr double kBeat = 1.0 / 60;
 
 private:
-    class EngineSink : public PointerSink {
-    public:
-        explicit EngineSink(Engine& e) : engine_(e) {}
-        void pointerDown(Vec2 p) override { engine_.pointerDown(p); }
-        void pointerMove(Vec2 p) override { engine_.pointerMove(p); }
-        void pointerUp(Vec2 p) override { engine_.pointerUp(p); }
-
-    private:
-        Engine& engine_;
-    };
     void deliver(const Event& e);
     void fitWindow();
 
     Engine& engine_;
-    EngineSink sink_;
     PointerTracker tracker_;
     Letterbox box_;
     std::deque<Event> queue_;

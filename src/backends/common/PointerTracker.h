@@ -7,18 +7,10 @@
 #include <optional>
 
 #include "backends/common/Letterbox.h"
+#include "engine/Backend.h"
 #include "platform/math.h"
 
 namespace pw {
-
-// Where the pointer goes: the engine in the game, a recorder in tests.
-class PointerSink {
-public:
-    virtual ~PointerSink() = default;
-    virtual void pointerDown(Vec2 screen) = 0;
-    virtual void pointerMove(Vec2 screen) = 0;
-    virtual void pointerUp(Vec2 screen) = 0;
-};
 
 struct FingerId {
     int64_t touch = 0;   // the device (the mouse has its own)
@@ -26,6 +18,8 @@ struct FingerId {
     friend bool operator==(FingerId, FingerId) = default;
 };
 
+// Hands its pointer to a PointerSink (engine/Backend.h): the engine in the game, a recorder in
+// tests.
 class PointerTracker {
 public:
     explicit PointerTracker(PointerSink& sink) : sink_(sink) {}

@@ -3,8 +3,8 @@
 // keeps time.
 #pragma once
 
-#include "backends/common/FrameHost.h"
 #include "backends/headless/HeadlessAudio.h"
+#include "engine/Backend.h"
 
 namespace pw {
 

@@ -52,17 +52,6 @@ int driverIndex(const char* name) {
     return -1;
 }
 
-class EnginePointer : public PointerSink {
-public:
-    explicit EnginePointer(Engine& e) : engine_(e) {}
-    void pointerDown(Vec2 p) override { engine_.pointerDown(p); }
-    void pointerMove(Vec2 p) override { engine_.pointerMove(p); }
-    void pointerUp(Vec2 p) override { engine_.pointerUp(p); }
-
-private:
-    Engine& engine_;
-};
-
 }  // namespace
 
 double SdlBackend::nowSeconds() const {
@@ -186,8 +175,7 @@ int SdlBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     if (audio_ && options_.assetsDir.empty()) audio_->setAssetsDir(assets);
     painter_ = std::make_unique<SdlRenderer>(renderer_, assets, logLine);
     engine_ = &engine;
-    sink_ = std::make_unique<EnginePointer>(engine);
-    pointer_ = std::make_unique<PointerTracker>(*sink_);
+    pointer_ = std::make_unique<PointerTracker>(engine);
     quit_ = shot_ = false;
     frame_ = code_ = 0;
     reportFrames_ = reportFrames();
@@ -255,7 +243,6 @@ void SdlBackend::finishRun() {
         if (!quit_ && !engine_->quitRequested()) code_ = 1;
     }
     pointer_.reset();
-    sink_.reset();
     painter_.reset();
     engine_ = nullptr;
 }
@@ -292,7 +279,7 @@ void SdlBackend::handle(const SDL_Event& event) {
             break;
         case SDL_FINGERDOWN:
             // The pointer's rules follow the game's multi-touch setting at the moment of the press.
-            if (!paused_) pointer_->fingerDown(id, f.x, f.y, box_, engine_->multiTouch);
+            if (!paused_) pointer_->fingerDown(id, f.x, f.y, box_, engine_->multiTouch());
             break;
         case SDL_FINGERMOTION:
             pointer_->fingerMotion(id, f.x, f.y, box_);
@@ -351,9 +338,9 @@ void SdlBackend::updatePause() {
 }
 
 void SdlBackend::applyEngineSettings() {
-    const int cursor = engine_->cursorVisible ? SDL_ENABLE : SDL_DISABLE;
+    const int cursor = engine_->cursorVisible() ? SDL_ENABLE : SDL_DISABLE;
     if (cursor != cursorShown_) SDL_ShowCursor(cursorShown_ = cursor);
-    const int saver = engine_->sleepTimeout == Screen::kNeverSleep ? 0 : 1;
+    const int saver = engine_->sleepTimeout() == Screen::kNeverSleep ? 0 : 1;
     if (saver == screenSaver_) return;
     screenSaver_ = saver;
     if (saver)

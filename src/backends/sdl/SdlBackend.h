@@ -8,7 +8,6 @@
 #include <string>
 
 #include "backends/common/FrameClock.h"
-#include "backends/common/FrameHost.h"
 #include "backends/common/Letterbox.h"
 #include "engine/Backend.h"
 
@@ -23,7 +22,6 @@ namespace pw {
 class Engine;
 class AsyncAudio;
 class SdlAudio;
-class PointerSink;
 class PointerTracker;
 class SdlRenderer;
 
@@ -104,7 +102,6 @@ private:
     // Valid during loop().
     Engine* engine_ = nullptr;
     std::unique_ptr<SdlRenderer> painter_;
-    std::unique_ptr<PointerSink> sink_;
     std::unique_ptr<PointerTracker> pointer_;
     bool quit_ = false, shot_ = false;
     int frame_ = 0, code_ = 0;

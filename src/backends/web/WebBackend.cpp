@@ -29,7 +29,7 @@ int WebBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     engine_ = &engine;
     frame_ = frame;
     pointer_ = std::make_unique<WebPointer>(engine);
-    engine.reachability = reachability_;
+    engine.setReachability(reachability_);
     clock_.restart(nowSeconds());
     // 0 frames a second: the browser's animation frames, which also stop in a hidden tab.
     emscripten_set_main_loop_arg(&WebBackend::frameThunk, this, 0, 0);
@@ -74,7 +74,7 @@ bool WebBackend::followPage() {
     if (paused) return false;
     if (wentAway) clock_.restart(nowSeconds());
     const Reachability r = page_.reachability();
-    if (r != reachability_) engine_->reachability = reachability_ = r;
+    if (r != reachability_) engine_->setReachability(reachability_ = r);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "backends/common/FrameClock.h"
-#include "backends/common/FrameHost.h"
 #include "backends/common/Letterbox.h"
 #include "backends/web/WebPage.h"
 #include "backends/web/WebPainter.h"

@@ -20,21 +20,9 @@ enum EventKind { Down = 0, Move = 1, Up = 2 };
 constexpr int kBatch = 64;
 constexpr int kFields = 5;
 
-class EngineSink : public PointerSink {
-public:
-    explicit EngineSink(Engine& e) : engine_(e) {}
-    void pointerDown(Vec2 p) override { engine_.pointerDown(p); }
-    void pointerMove(Vec2 p) override { engine_.pointerMove(p); }
-    void pointerUp(Vec2 p) override { engine_.pointerUp(p); }
-
-private:
-    Engine& engine_;
-};
-
 }  // namespace
 
-WebPointer::WebPointer(Engine& engine)
-    : engine_(engine), sink_(std::make_unique<EngineSink>(engine)), tracker_(*sink_) {}
+WebPointer::WebPointer(Engine& engine) : engine_(engine), tracker_(engine) {}
 
 WebPointer::~WebPointer() = default;
 
@@ -51,7 +39,7 @@ void WebPointer::deliver(const float* e, const Letterbox& box) {
     const FingerId id{int64_t(e[1]), int64_t(e[2])};
     switch (int(e[0])) {
         case Down:
-            tracker_.fingerDown(id, e[3], e[4], box, engine_.multiTouch);
+            tracker_.fingerDown(id, e[3], e[4], box, engine_.multiTouch());
             break;
         case Move:
             tracker_.fingerMotion(id, e[3], e[4], box);

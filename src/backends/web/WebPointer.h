@@ -3,8 +3,6 @@
 // desktop follows: which finger is the pointer, presses on the letterbox bars, multi-touch.
 #pragma once
 
-#include <memory>
-
 #include "backends/common/Letterbox.h"
 #include "backends/common/PointerTracker.h"
 
@@ -29,7 +27,6 @@ private:
     void deliver(const float* event, const Letterbox& box);
 
     Engine& engine_;
-    std::unique_ptr<PointerSink> sink_;
     PointerTracker tracker_;
 };
 

@@ -60,7 +60,7 @@ TEST(MonkeyFingers, ASecondFingerTakesThePointerOverOnlyWithMultiTouch) {
     for (const Case c : {Case{true, 2, 2}, Case{false, 1, 1}}) {
         TestWorld world;
         ASSERT_TRUE(world.load("flow/plain.json"));
-        world.engine().multiTouch = c.multiTouch;
+        world.engine().setMultiTouch(c.multiTouch);
         monkey::Fingers fingers(world.engine());
         fingers.push({Event::Down, 1, 0.2f, 0.5f});
         fingers.push({Event::Down, 2, 0.8f, 0.5f});
