@@ -8,6 +8,7 @@
 
 #include "engine/Assets.h"
 #include "engine/BuiltinTypes.h"
+#include "engine/PointerRouter.h"
 #include "engine/PrefsStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/TweenSystem.h"
@@ -35,6 +36,7 @@ Engine::Engine(EngineConfig config)
     assets_ = std::make_unique<Assets>(*this);
     tweens_ = std::make_unique<TweenSystem>();
     ui_ = std::make_unique<UiSystem>();
+    router_ = std::make_unique<PointerRouter>(*this);
 }
 
 PrefsStore& Engine::prefs() {
@@ -55,6 +57,7 @@ Engine::~Engine() {
     lists_ = {};
     objects_.clear();
     routines_.clear();
+    router_.reset();
     ui_.reset();
     tweens_.reset();
     g_current = nullptr;
@@ -75,10 +78,10 @@ void Engine::step(float dt) {
     time_ += dt_;
     unscaledTime_ += unscaledDt_;
     deliverPosted();       // 1
-    readPointer();         // 2
+    router_->read();       // 2
     runStarts();           // 3
     runTriggers();         // 4
-    routePointer();        // 5
+    router_->route(overlays_);  // 5
     runUpdates();          // 6
     runRoutines();         // 7
     tweens_->advance(dt_, unscaledDt_);  // 8
@@ -121,44 +124,10 @@ void Engine::postAgain() {
     posted_.emplace_back();  // its place in the queue; filled once it has returned
 }
 
-void Engine::pointerDown(Vec2 p) { pointerQueue_.push_back({PointerEvent::Down, p}); }
-void Engine::pointerMove(Vec2 p) { pointerQueue_.push_back({PointerEvent::Move, p}); }
-void Engine::pointerUp(Vec2 p) { pointerQueue_.push_back({PointerEvent::Up, p}); }
-
-void Engine::readPointer() {
-    // A press and its release never share a frame, and a press is read where it happened:
-    // moves that came after it in the same frame wait for the next one. So every component
-    // sees both edges, at the spots the finger touched.
-    pointer_.pressed = pointer_.released = false;
-    size_t used = 0;
-    while (used < pointerQueue_.size()) {
-        const PointerEvent& ev = pointerQueue_[used];
-        if (ev.type == PointerEvent::Down) {
-            if (pointerIsDown_) {  // a second press without a release: treat it as a move
-                pointerPos_ = ev.pos;
-                ++used;
-                continue;
-            }
-            pointerIsDown_ = pointer_.pressed = true;
-            pointerPos_ = ev.pos;
-            ++used;
-            break;
-        }
-        if (ev.type == PointerEvent::Up) {
-            ++used;
-            if (!pointerIsDown_) continue;
-            pointerIsDown_ = false;
-            pointer_.released = true;
-            pointerPos_ = ev.pos;
-            break;
-        }
-        pointerPos_ = ev.pos;
-        ++used;
-    }
-    pointerQueue_.erase(pointerQueue_.begin(), pointerQueue_.begin() + used);
-    pointer_.held = pointerIsDown_;
-    pointer_.position = pointerPos_;
-}
+void Engine::pointerDown(Vec2 p) { router_->pointerDown(p); }
+void Engine::pointerMove(Vec2 p) { router_->pointerMove(p); }
+void Engine::pointerUp(Vec2 p) { router_->pointerUp(p); }
+const PointerFrame& Engine::pointer() const { return router_->frame(); }
 
 void Engine::runStarts() {
     // A component becomes ready only by a change of the hierarchy: without one, nothing to do.
@@ -305,73 +274,6 @@ void Engine::addOverlay(Overlay* o) {
 }
 
 void Engine::removeOverlay(Overlay* o) { std::erase(overlays_, o); }
-
-void Engine::routePointer() {
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
-        if ((*it)->routePointer(pointer_)) {
-            pressTarget_.reset();
-            return;
-        }
-    }
-    if (ScreenCover::active()) {
-        coverPointer();
-        return;
-    }
-    ui_->refresh();
-    bool uiTook = ui_->routePointer(pointer_);
-    if (pointer_.pressed) {
-        pressTarget_.reset();
-        Camera* cam = mainCamera();
-        if (!uiTook && cam) {
-            Vec3 w = cam->screenToWorld({pointer_.position.x, pointer_.position.y, 0});
-            if (BoxCollider2D* hit = topColliderAt({w.x, w.y})) {
-                pressTarget_ = &hit->gameObject();
-                sendPointer(pressTarget_.get(), &Component::onPointerDown);
-            }
-        }
-    } else if (pointer_.held && pressTarget_) {
-        sendPointer(pressTarget_.get(), &Component::onPointerDrag);
-    }
-    if (pointer_.released && pressTarget_) {
-        sendPointer(pressTarget_.get(), &Component::onPointerUp);
-        pressTarget_.reset();
-    }
-}
-
-void Engine::coverPointer() {
-    ui_->coverPointer();
-    // A gesture the cover cuts short ends as if the finger had been lifted: a dragged piece
-    // goes home instead of hanging where the cover found it.
-    if (GameObject* held = pressTarget_.get()) {
-        pressTarget_.reset();
-        sendPointer(held, &Component::onPointerUp);
-    }
-}
-
-BoxCollider2D* Engine::topColliderAt(Vec2 world) const {
-    BoxCollider2D* best = nullptr;
-    int bestOrder = 0;
-    float bestZ = 0;
-    for (BoxCollider2D* b : lists_.colliders) {
-        if (!b->isActiveAndEnabled() || !b->overlapPoint(world)) continue;
-        auto* r = b->getComponent<SpriteRenderer>();
-        int order = r ? r->sortingOrder() : 0;
-        float z = b->transform().position().z;
-        // Later objects win ties: they are drawn over the earlier ones.
-        if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
-            best = b, bestOrder = order, bestZ = z;
-        }
-    }
-    return best;
-}
-
-void Engine::sendPointer(GameObject* target, void (Component::*hook)()) {
-    if (!target || !target->activeInHierarchy()) return;
-    for (Component* c : target->components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        guard(c, [&] { (c->*hook)(); });
-    }
-}
 
 void Engine::runUpdates() {
     // By index: components added by a hook join from the next frame on.
@@ -521,7 +423,7 @@ void Engine::objectDeactivated(GameObject& o) {
         // A hidden object falls silent, as its sound would in any player's ears.
         if (auto* a = dynamic_cast<AudioSource*>(c)) a->stop();
     }
-    if (pressTarget_.get() == &o) pressTarget_.reset();
+    router_->objectDeactivated(o);
     for (GameObject* k : o.children_) objectDeactivated(*k);
 }
 
@@ -577,7 +479,7 @@ std::string Engine::sceneFile(int buildIndex) const {
 void Engine::unloadScene() {
     // A gesture in progress belongs to the scene that is going away.
     ui_->clear();
-    pressTarget_.reset();
+    router_->forgetPress();
     for (auto& o : objects_)
         if (!o->parent_ && !o->kept_) o->destroy();
     freeDestroyed();

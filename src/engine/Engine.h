@@ -21,6 +21,7 @@
 namespace pw {
 
 class Assets;
+class PointerRouter;
 class TweenSystem;
 class UiSystem;
 class PrefsStore;
@@ -103,6 +104,7 @@ public:
     const std::vector<ScrollRect*>& scrollViews() const { return lists_.scrollViews; }
     const std::vector<Canvas*>& canvases() const { return lists_.canvases; }
     const std::vector<ScreenCover*>& screenCovers() const { return lists_.covers; }
+    const std::vector<BoxCollider2D*>& colliders() const { return lists_.colliders; }
     // Objects of a scene file are built while `loading`: no hooks run until it commits.
     bool loading() const { return loading_; }
     void beginLoading() { loading_ = true; }
@@ -150,7 +152,7 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s);
     int frameCount() const { return frame_; }
-    const PointerFrame& pointer() const { return pointer_; }
+    const PointerFrame& pointer() const;
     // ---- device facts ---------------------------------------------------------------------
     // What the game asks of the device; the backend reads them each frame and follows them.
     bool cursorVisible() const { return cursorVisible_; }
@@ -189,22 +191,17 @@ public:
 
 private:
     void deliverPosted();
-    void readPointer();
     void runStarts();
     void runTriggers();
-    void routePointer();
     void runUpdates();
     void runRoutines();
     void advanceAnimations();
     void endOfFrame();
     void freeDestroyed();
     void unloadScene();
-    void coverPointer();
     // The world's sprites and particles: those under an active screen cover, or the others.
     void appendWorldDraw(bool covered);
     void appendCoverBackdrop();
-    BoxCollider2D* topColliderAt(Vec2 world) const;
-    void sendPointer(GameObject* target, void (Component::*hook)());
 
     EngineConfig config_;
     bool cursorVisible_ = true;
@@ -257,18 +254,6 @@ private:
     RandomStream rng_;
     std::vector<std::unique_ptr<RandomStream>> streams_;  // the others, in the order made
 
-    // Pointer events as they came in; reduced to one PointerFrame per frame.
-    struct PointerEvent {
-        enum Type { Down, Move, Up } type;
-        Vec2 pos;
-    };
-    std::vector<PointerEvent> pointerQueue_;
-    PointerFrame pointer_;
-    Vec2 pointerPos_;
-    bool pointerIsDown_ = false;
-    Ref<GameObject> pressTarget_;  // the world object that received the press
-    bool uiHasPointer_ = false;
-
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> delivering_;  // the ones running now; kept for its room
@@ -320,6 +305,7 @@ private:
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<PointerRouter> router_;
     std::unique_ptr<PrefsStore> prefs_;
 };
 
