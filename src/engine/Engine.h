@@ -22,6 +22,7 @@ namespace pw {
 
 class Assets;
 class PointerRouter;
+class TriggerSweep;
 class TweenSystem;
 class UiSystem;
 class PrefsStore;
@@ -192,7 +193,6 @@ public:
 private:
     void deliverPosted();
     void runStarts();
-    void runTriggers();
     void runUpdates();
     void runRoutines();
     void advanceAnimations();
@@ -272,20 +272,6 @@ private:
     std::vector<Routine> routines_;
     uint64_t routineSeq_ = 0;
 
-    // Trigger pairs overlapping at the end of the last trigger step, by slot of the colliders,
-    // and the trigger step's working lists, kept between frames for their room.
-    using TriggerPair = std::pair<Ref<BoxCollider2D>, Ref<BoxCollider2D>>;
-    std::vector<TriggerPair> overlaps_;
-    struct TriggerScratch {
-        std::vector<BoxCollider2D*> live;
-        std::vector<Rect> boxes;
-        std::vector<uint32_t> byLeft;  // indices into live, by the boxes' low edges on the axis
-        std::vector<std::pair<uint32_t, uint32_t>> touching;
-        std::vector<TriggerPair> now;
-        // The pairs of last frame and of this one by pair key, sorted: key, place in the list.
-        std::vector<std::pair<uint64_t, uint32_t>> indexBefore, indexNow;
-    } triggerScratch_;
-    void findTouchingPairs();
 
     std::vector<Overlay*> overlays_;
     std::vector<std::string> lastStatics_;
@@ -306,6 +292,7 @@ private:
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<PointerRouter> router_;
+    std::unique_ptr<TriggerSweep> triggers_;
     std::unique_ptr<PrefsStore> prefs_;
 };
 
