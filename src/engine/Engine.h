@@ -272,7 +272,6 @@ private:
     std::vector<Routine> routines_;
     uint64_t routineSeq_ = 0;
 
-
     std::vector<Overlay*> overlays_;
     std::vector<std::string> lastStatics_;
     DrawList drawList_;
