@@ -59,6 +59,35 @@ void BM_StepManyColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_StepManyColliders)->Arg(50)->Arg(200)->Arg(800);
 
+// A level keeps its later stages loaded as inactive groups: the frame, step and draw list,
+// should cost the same whether none or a thousand of them wait.
+void BM_FrameWithInactiveGroups(benchmark::State& state) {
+    DemoRun run;
+    for (int g = 0; g < state.range(0); ++g) {
+        pw::GameObject* group = run.engine->createObject("stage");
+        for (int i = 0; i < 10; ++i) {
+            pw::GameObject* o = run.engine->createObject("piece", group);
+            o->transform().setPosition({float(i) - 5, float(g % 7) - 3, 0});
+            o->addComponent<pw::SpriteRenderer>();
+            o->addComponent<pw::BoxCollider2D>()->setSize({0.5f, 0.5f});
+            o->addComponent<pw::Animator>();
+        }
+        group->setActive(false);
+    }
+    run.engine->step(1.0f / 60);
+    pw::Vec2 p{300, 200};
+    run.engine->pointerDown(p);
+    float t = 0;
+    for (auto _ : state) {
+        t += 1;
+        run.engine->pointerMove({300 + 200 * std::sin(t / 30), 200});
+        run.engine->step(1.0f / 60);
+        benchmark::DoNotOptimize(run.engine->drawList().items.data());
+    }
+    state.counters["inactive components"] = double(state.range(0) * 10 * 4);
+}
+BENCHMARK(BM_FrameWithInactiveGroups)->Arg(0)->Arg(10)->Arg(100)->Arg(1000);
+
 // A level's steady frame during the shop, the busiest stage: 48 goods with their colliders,
 // the camera, the services, and every later stage's group loaded but inactive.
 void BM_StepShopStage(benchmark::State& state) {

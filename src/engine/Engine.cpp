@@ -56,7 +56,7 @@ PrefsStore& Engine::prefs() {
 Engine::~Engine() {
     // Objects go first: their components may still hold handles into the subsystems' state.
     byCreation_.clear();
-    lists_ = {};
+    lists_.clear();
     objects_.clear();
     routines_.clear();
     triggers_.reset();
@@ -136,16 +136,13 @@ void Engine::runStarts() {
     // A component becomes ready only by a change of the hierarchy: without one, nothing to do.
     if (!startsDue_) return;
     startsDue_ = false;
-    // By index: a first-frame hook may add components, which wait for the next frame.
-    std::vector<Component*>& list = lists_.unstarted;
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c->removed_ || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+    // Components a first-frame hook adds wait for the next frame.
+    lists_.walk(lists_.unstarted, nextOrder_ - 1, [this](Component* c) {
+        if (c->removed_ || c->started_ || !c->created_ || !c->isActiveAndEnabled()) return;
         c->started_ = true;
         guard(c, [c] { c->onStart(); });
-    }
-    std::erase_if(list, [](Component* c) { return c->started_ || c->removed_; });
+    });
+    std::erase_if(lists_.unstarted, [](Component* c) { return c->started_ || c->removed_; });
 }
 
 void Engine::addOverlay(Overlay* o) {
@@ -155,14 +152,11 @@ void Engine::addOverlay(Overlay* o) {
 void Engine::removeOverlay(Overlay* o) { std::erase(overlays_, o); }
 
 void Engine::runUpdates() {
-    // By index: components added by a hook join from the next frame on.
-    const std::vector<Component*>& list = lists_.updating;
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    // Components added by a hook join from the next frame on.
+    lists_.walk(lists_.updating, nextOrder_ - 1, [this](Component* c) {
+        if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) return;
         guard(c, [c] { c->onUpdate(); });
-    }
+    });
 }
 
 void Engine::startRoutine(Component& owner, float seconds, std::function<void()> fn, bool realTime,
@@ -204,16 +198,14 @@ void Engine::runRoutines() {
 }
 
 void Engine::advanceAnimations() {
-    const std::vector<Animated>& list = lists_.animating;
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i].component;
-        if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (Animator* a = list[i].animator)
+    lists_.walk(lists_.animating, nextOrder_ - 1, [this](const LiveLists::Animated& an) {
+        Component* c = an.component;
+        if (c->removed_ || !c->started_ || !c->isActiveAndEnabled()) return;
+        if (Animator* a = an.animator)
             guard(c, [&] { a->advance(dt_); });
         else
-            list[i].particles->advance(dt_);
-    }
+            an.particles->advance(dt_);
+    });
     ui_->advance(dt_, unscaledDt_);
 }
 
@@ -230,16 +222,7 @@ void Engine::freeDestroyed() {
     freeDue_ = false;
     auto gone = [](const Component* c) { return c->removed_; };
     std::erase_if(byCreation_, gone);
-    std::erase_if(lists_.unstarted, gone);
-    std::erase_if(lists_.updating, gone);
-    std::erase_if(lists_.animating, [](const Animated& a) { return a.component->removed_; });
-    std::erase_if(lists_.drawn, [](const Drawn& d) { return d.component->removed_; });
-    std::erase_if(lists_.masks, gone);
-    std::erase_if(lists_.colliders, gone);
-    std::erase_if(lists_.cameras, gone);
-    std::erase_if(lists_.canvases, gone);
-    std::erase_if(lists_.covers, gone);
-    std::erase_if(lists_.scrollViews, gone);
+    lists_.dropRemoved();
     for (auto& o : objects_) {
         if (o->destroyed_) {
             if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
@@ -266,20 +249,8 @@ void Engine::componentAdded(Component& c) {
     hierarchyChanged();
     byCreation_.push_back(&c);
     // Sorted into the frame's lists once, here, rather than asked of every component in
-    // every frame.
-    lists_.unstarted.push_back(&c);
-    if (c.type().updates) lists_.updating.push_back(&c);
-    auto* animator = dynamic_cast<Animator*>(&c);
-    auto* particles = dynamic_cast<ParticleSystem*>(&c);
-    if (animator || particles) lists_.animating.push_back({&c, animator, particles});
-    auto* sprite = dynamic_cast<SpriteRenderer*>(&c);
-    if (sprite || particles) lists_.drawn.push_back({&c, sprite, particles});
-    if (auto* m = dynamic_cast<SpriteMask*>(&c)) lists_.masks.push_back(m);
-    if (auto* b = dynamic_cast<BoxCollider2D*>(&c)) lists_.colliders.push_back(b);
-    if (auto* cam = dynamic_cast<Camera*>(&c)) lists_.cameras.push_back(cam);
-    if (auto* cv = dynamic_cast<Canvas*>(&c)) lists_.canvases.push_back(cv);
-    if (auto* sc = dynamic_cast<ScreenCover*>(&c)) lists_.covers.push_back(sc);
-    if (auto* s = dynamic_cast<ScrollRect*>(&c)) lists_.scrollViews.push_back(s);
+    // every frame; one being loaded, or on an inactive object, joins when its object goes live.
+    if (!loading_ && c.gameObject().activeInHierarchy()) lists_.add(c);
 }
 
 void Engine::hierarchyChanged() {
@@ -289,21 +260,32 @@ void Engine::hierarchyChanged() {
 
 void Engine::objectActivated(GameObject& o) {
     if (loading_ || !o.activeInHierarchy()) return;
+    lists_.relist(o);
+    createBranch(o);
+}
+
+void Engine::createBranch(GameObject& o) {
+    if (loading_ || !o.activeInHierarchy()) return;
     o.createComponents();
     // Copy: a created hook may change the hierarchy.
     std::vector<GameObject*> kids = o.children_;
     for (GameObject* k : kids)
-        if (!k->destroyed_ && k->activeInHierarchy()) objectActivated(*k);
+        if (!k->destroyed_ && k->activeInHierarchy()) createBranch(*k);
 }
 
 void Engine::objectDeactivated(GameObject& o) {
+    lists_.relist(o);
+    silenceBranch(o);
+}
+
+void Engine::silenceBranch(GameObject& o) {
     for (Component* c : o.components()) {
         stopRoutines(*c, RoutineKind::Routine);
         // A hidden object falls silent, as its sound would in any player's ears.
         if (auto* a = dynamic_cast<AudioSource*>(c)) a->stop();
     }
     router_->objectDeactivated(o);
-    for (GameObject* k : o.children_) objectDeactivated(*k);
+    for (GameObject* k : o.children_) silenceBranch(*k);
 }
 
 void Engine::commitLoaded(const std::vector<GameObject*>& roots) {

@@ -15,6 +15,7 @@
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
 #include "engine/FunctionRef.h"
+#include "engine/LiveLists.h"
 #include "engine/RandomStream.h"
 #include "platform/engine.h"
 
@@ -135,6 +136,7 @@ public:
     // A component removed or an object destroyed: there is something to free at the end of
     // the frame.
     void somethingRemoved() { freeDue_ = true; }
+    // An object has gone active or inactive in the hierarchy (or is being destroyed).
     void objectActivated(GameObject& o);
     void objectDeactivated(GameObject& o);
 
@@ -199,6 +201,8 @@ private:
     void endOfFrame();
     void freeDestroyed();
     void unloadScene();
+    void createBranch(GameObject& o);
+    void silenceBranch(GameObject& o);
     // The world's sprites and particles: those under an active screen cover, or the others.
     void appendWorldDraw(bool covered);
     void appendCoverBackdrop();
@@ -211,32 +215,8 @@ private:
     PlatformKind platform_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> byCreation_;  // every live component, in creation order
-    // What each frame step visits, in creation order: a component is listed only where it
-    // takes part, so a frame costs what the scene has of each, not everything it loaded.
-    // Animators and particle systems advance in one list, in creation order.
-    struct Animated {
-        Component* component;
-        Animator* animator;         // or else
-        ParticleSystem* particles;  // this
-    };
-    // World sprites and particle systems, drawn in one sorted list.
-    struct Drawn {
-        Component* component;
-        SpriteRenderer* sprite;     // or else
-        ParticleSystem* particles;  // this
-    };
-    struct Lists {
-        std::vector<Component*> unstarted;  // not yet past their first frame
-        std::vector<Component*> updating;   // types with an every-frame hook
-        std::vector<Animated> animating;
-        std::vector<Drawn> drawn;
-        std::vector<SpriteMask*> masks;
-        std::vector<BoxCollider2D*> colliders;
-        std::vector<Camera*> cameras;
-        std::vector<Canvas*> canvases;
-        std::vector<ScreenCover*> covers;
-        std::vector<ScrollRect*> scrollViews;
-    } lists_;
+    // What each frame step visits: the components of active objects, by kind.
+    LiveLists lists_;
     uint64_t nextOrder_ = 1;
     uint64_t nextObjectOrder_ = 1;
     bool startsDue_ = true;  // something may have become ready for its first frame

@@ -87,7 +87,7 @@ void Engine::appendWorldDraw(bool covered) {
         keys.push_back({order, z, seq, uint32_t(out.size())});
         out.push_back(std::move(it));
     };
-    for (const Drawn& d : lists_.drawn) {
+    for (const LiveLists::Drawn& d : lists_.drawn) {
         Component* c = d.component;
         if (c->removed_ || !c->isActiveAndEnabled()) continue;
         const bool lifted = anyCover && ScreenCover::covers(c->gameObject());

@@ -98,6 +98,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class LiveLists;
     GameObject* owner_ = nullptr;
     SlotId slot_;
     uint64_t order_ = 0;  // creation order: every-frame hooks run in it
@@ -105,6 +106,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool removed_ = false;
+    bool listed_ = false;  // in the lists a frame walks: its object is active in the hierarchy
 };
 
 class Transform : public Component {
