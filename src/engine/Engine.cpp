@@ -11,6 +11,7 @@
 #include "engine/PointerRouter.h"
 #include "engine/PrefsStore.h"
 #include "engine/SceneLoader.h"
+#include "engine/SlotTable.h"
 #include "engine/TriggerSweep.h"
 #include "engine/TweenSystem.h"
 #include "engine/UiSystem.h"
@@ -19,7 +20,21 @@ namespace pw {
 
 namespace {
 Engine* g_current = nullptr;
+std::vector<Engine*> g_engines;  // every engine alive, the newest last
 }  // namespace
+
+void Engine::makeCurrent(Engine* e) {
+    g_current = e;
+    SlotTable::use(e ? &e->slots_ : nullptr);
+}
+
+Engine::Use::Use(Engine& e) : saved_(g_current) { makeCurrent(&e); }
+
+Engine::Use::~Use() {
+    // The one in use before may have gone meanwhile: then the newest left takes over.
+    bool alive = std::find(g_engines.begin(), g_engines.end(), saved_) != g_engines.end();
+    makeCurrent(alive ? saved_ : (g_engines.empty() ? nullptr : g_engines.back()));
+}
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
@@ -28,8 +43,8 @@ Engine::Engine(EngineConfig config)
       screenW_(config_.screenWidth),
       screenH_(config_.screenHeight),
       rng_("game", std::mt19937(config_.seed)) {
-    if (g_current) throw std::logic_error("only one engine may run at a time");
-    g_current = this;
+    g_engines.push_back(this);
+    makeCurrent(this);
     registerBuiltinTypes();
     registry::resetStatics();
     for (auto* t : registry::all())
@@ -54,6 +69,8 @@ PrefsStore& Engine::prefs() {
 }
 
 Engine::~Engine() {
+    // Its objects give their slots back to its own table.
+    makeCurrent(this);
     // Objects go first: their components may still hold handles into the subsystems' state.
     byCreation_.clear();
     lists_.clear();
@@ -63,7 +80,8 @@ Engine::~Engine() {
     router_.reset();
     ui_.reset();
     tweens_.reset();
-    g_current = nullptr;
+    std::erase(g_engines, this);
+    makeCurrent(g_engines.empty() ? nullptr : g_engines.back());
 }
 
 Engine& Engine::current() {
@@ -76,6 +94,7 @@ bool Engine::exists() { return g_current != nullptr; }
 // ---- the frame ------------------------------------------------------------------------------
 
 void Engine::step(float dt) {
+    Use use(*this);
     unscaledDt_ = dt;
     dt_ = dt * timeScale_;
     time_ += dt_;
@@ -236,6 +255,7 @@ void Engine::freeDestroyed() {
 // ---- objects and scenes ------------------------------------------------------------------
 
 GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
+    Use use(*this);
     objects_.push_back(std::make_unique<GameObject>(name));
     GameObject* o = objects_.back().get();
     o->order_ = nextObjectOrder_++;
@@ -357,6 +377,7 @@ bool Engine::loadScene(int buildIndex) {
 }
 
 bool Engine::loadSceneFile(const std::string& path, int buildIndex) {
+    Use use(*this);
     unloadScene();
     std::vector<std::string> errors;
     if (!SceneLoader::load(*this, path, errors)) {

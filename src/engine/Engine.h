@@ -1,6 +1,10 @@
-// One program run of the engine: the scene, time, pointer, routines, subsystems and the
-// frame order written in platform/engine.h. Tests create one per test; the program one per
-// run. Only one exists at a time, reachable through Engine::current().
+// One program run of the engine: the scene, time, pointer, routines, subsystems, the slot
+// table of its handles and the frame order written in platform/engine.h. Tests create one per
+// test; the program one per run. Several may live side by side: the game's code reaches the
+// one in use through Engine::current() (and its handles through that one's slot table), which
+// is the engine stepping, drawing, loading or making an object at the moment, else the one
+// made last. Class-level fields are the program's, not an engine's: engines side by side
+// share them.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include "engine/FunctionRef.h"
 #include "engine/LiveLists.h"
 #include "engine/RandomStream.h"
+#include "engine/SlotTable.h"
 #include "platform/engine.h"
 
 namespace pw {
@@ -67,6 +72,18 @@ public:
 
     static Engine& current();
     static bool exists();
+    // Puts `e` in use while it lives (code that reaches into one of several engines between
+    // their frames), then the one in use before.
+    class Use {
+    public:
+        explicit Use(Engine& e);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        Engine* saved_;
+    };
 
     // ---- driving the run ------------------------------------------------------------------
     void step(float dt);         // one frame, steps 1 to 10
@@ -203,10 +220,13 @@ private:
     void unloadScene();
     void createBranch(GameObject& o);
     void silenceBranch(GameObject& o);
+    static void makeCurrent(Engine* e);
     // The world's sprites and particles: those under an active screen cover, or the others.
     void appendWorldDraw(bool covered);
     void appendCoverBackdrop();
 
+    // First of the members, so it goes last: objects give their slots back as they go.
+    SlotTable slots_;
     EngineConfig config_;
     bool cursorVisible_ = true;
     bool multiTouch_ = true;

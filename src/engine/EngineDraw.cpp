@@ -42,6 +42,7 @@ const SpriteMask* maskFor(const SpriteRenderer& r, const std::vector<const Sprit
 }  // namespace
 
 const DrawList& Engine::drawList() {
+    Use use(*this);
     drawList_.reset();
     Camera* cam = mainCamera();
     if (cam) {
