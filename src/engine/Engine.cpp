@@ -1,5 +1,6 @@
 // The frame loop and the scene it runs. The order of a frame is written in platform/engine.h;
-// each numbered step there is one private function here, called in that order by step().
+// step() calls each numbered step there in that order: a private function here, or the room
+// that owns it (PointerRouter for 2 and 5, TriggerSweep for 4, TweenSystem for 8).
 #include "engine/Engine.h"
 
 #include <algorithm>
