@@ -307,6 +307,7 @@ void Engine::addOverlay(Overlay* o) {
 void Engine::removeOverlay(Overlay* o) { std::erase(overlays_, o); }
 
 void Engine::routePointer() {
+    touchLooks_.beginFrame();
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
         if ((*it)->routePointer(pointer_)) {
             pressTarget_.reset();
@@ -324,18 +325,32 @@ void Engine::routePointer() {
         Camera* cam = mainCamera();
         if (!uiTook && cam) {
             Vec3 w = cam->screenToWorld({pointer_.position.x, pointer_.position.y, 0});
-            if (BoxCollider2D* hit = topColliderAt({w.x, w.y})) {
-                pressTarget_ = &hit->gameObject();
-                sendPointer(pressTarget_.get(), &Component::onPointerDown);
-            }
+            pressWorld({w.x, w.y});
         }
     } else if (pointer_.held && pressTarget_) {
         sendPointer(pressTarget_.get(), &Component::onPointerDrag);
     }
     if (pointer_.released && pressTarget_) {
-        sendPointer(pressTarget_.get(), &Component::onPointerUp);
+        GameObject* dropped = pressTarget_.get();
+        sendPointer(dropped, &Component::onPointerUp);
+        if (dropped && takesPointer(*dropped)) touchLooks_.released(*dropped);
         pressTarget_.reset();
     }
+}
+
+void Engine::pressWorld(Vec2 world) {
+    BoxCollider2D* hit = topColliderAt(world);
+    if (hit) {
+        pressTarget_ = &hit->gameObject();
+        sendPointer(pressTarget_.get(), &Component::onPointerDown);
+        // Told after the hooks: the game's answer sees what the press did.
+        if (GameObject* o = pressTarget_.get(); o && takesPointer(*o))
+            touchLooks_.pressed(*o, false, false);
+        if (takesPointer(hit->gameObject())) return;
+    }
+    // Nothing here takes the press; something the game has switched off for now (a jug that
+    // waits for the flour) is told to refuse it, so the child still sees the press arrive.
+    if (GameObject* waiting = switchedOffAt(world)) touchLooks_.pressed(*waiting, false, true);
 }
 
 void Engine::coverPointer() {
@@ -361,6 +376,29 @@ BoxCollider2D* Engine::topColliderAt(Vec2 world) const {
         if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
             best = b, bestOrder = order, bestZ = z;
         }
+    }
+    return best;
+}
+
+bool Engine::takesPointer(const GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (Component* c : o.components())
+        if (c->isActiveAndEnabled() && c->type().takesPointer) return true;
+    return false;
+}
+
+GameObject* Engine::switchedOffAt(Vec2 world) const {
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    for (BoxCollider2D* b : lists_.colliders) {
+        if (b->removed_ || b->enabled() || !b->gameObject().activeInHierarchy()) continue;
+        auto* r = b->getComponent<SpriteRenderer>();
+        // Only what the child can see, and what would answer the press once switched on.
+        if (!r || !r->isActiveAndEnabled() || r->color().a <= 0 || !b->overlapPoint(world))
+            continue;
+        if (!takesPointer(b->gameObject())) continue;
+        if (!best || r->sortingOrder() > bestOrder)
+            best = &b->gameObject(), bestOrder = r->sortingOrder();
     }
     return best;
 }
@@ -434,6 +472,7 @@ void Engine::advanceAnimations() {
             list[i].particles->advance(dt_);
     }
     ui_->advance(dt_, unscaledDt_);
+    touchLooks_.advance(unscaledDt_);
 }
 
 void Engine::endOfFrame() {
@@ -578,6 +617,7 @@ void Engine::unloadScene() {
     // A gesture in progress belongs to the scene that is going away.
     ui_->clear();
     pressTarget_.reset();
+    touchLooks_.clear();
     for (auto& o : objects_)
         if (!o->parent_ && !o->kept_) o->destroy();
     freeDestroyed();

@@ -16,6 +16,7 @@
 #include "engine/DrawList.h"
 #include "engine/FunctionRef.h"
 #include "engine/RandomStream.h"
+#include "engine/TouchLooks.h"
 #include "platform/engine.h"
 
 namespace pw {
@@ -169,6 +170,7 @@ public:
     Assets& assets() { return *assets_; }
     TweenSystem& tweens() { return *tweens_; }
     UiSystem& ui() { return *ui_; }
+    TouchLooks& touchLooks() { return touchLooks_; }
     PrefsStore& prefs();  // read from storage at the first use
     AudioOut* audio() const { return config_.audio; }
 
@@ -194,7 +196,11 @@ private:
     void appendWorldDraw(bool covered);
     void appendCoverBackdrop();
     BoxCollider2D* topColliderAt(Vec2 world) const;
+    void pressWorld(Vec2 world);
+    GameObject* switchedOffAt(Vec2 world) const;
     void sendPointer(GameObject* target, void (Component::*hook)());
+    // An active object with a component that answers presses (Drag, a good, a sprite button).
+    static bool takesPointer(const GameObject& o);
 
     EngineConfig config_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -252,6 +258,7 @@ private:
     Vec2 pointerPos_;
     bool pointerIsDown_ = false;
     Ref<GameObject> pressTarget_;  // the world object that received the press
+    TouchLooks touchLooks_;
     bool uiHasPointer_ = false;
 
     std::mutex postedMutex_;
