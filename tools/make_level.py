@@ -155,6 +155,16 @@ def sound_manager():
             "components": [{"type": "AudioSource"}, own]}
 
 
+def touch_answer():
+    # Its own audio source: a touch's answer sounds over the stage's sound instead of cutting
+    # it off.
+    answer = {"type": "TouchAnswer", "tap": "sounds/touch_tap.wav",
+              "lift": "sounds/touch_lift.wav", "drop": "sounds/touch_drop.wav",
+              "refused": "sounds/soft_tap.wav"}
+    return {"id": "touchAnswer", "name": "TouchAnswer",
+            "components": [{"type": "AudioSource"}, answer]}
+
+
 def ui_canvas():
     next_button = {"id": "next", "name": "next", "active": False,
                    "components": [{"type": "RectTransform", "anchorMin": [1, 0],
@@ -178,7 +188,7 @@ def level(parts):
         carried += part.camera
     return {"objects": [camera(carried), kitchen()] +
             [group(gid, name, shown, children[gid]) for gid, name, shown in GROUPS] +
-            [sound_manager(), ui_canvas()]}
+            [sound_manager(), touch_answer(), ui_canvas()]}
 
 
 # ---- the dish scenes ------------------------------------------------------------------------

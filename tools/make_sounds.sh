@@ -228,6 +228,23 @@ soft_tap() {
     finish c soft_tap.wav -12
 }
 
+# The answers to a finger on anything it can touch, played on a voice of their own over what
+# the stage plays: a light tick as a thing is pressed, a little rising pluck as it is picked
+# up, a soft falling tock as it is put down. Short and quiet, so that forty knife strokes in a
+# row stay pleasant.
+touch_tap() {
+    tone c 0.05 sine 880:1320 lowpass 3500
+    finish c touch_tap.wav -12
+}
+touch_lift() {
+    tone c 0.09 triangle 520:900 lowpass 3000
+    finish c touch_lift.wav -12
+}
+touch_drop() {
+    tone c 0.1 sine 620:300 lowpass 2200
+    finish c touch_drop.wav -12
+}
+
 # ---------------------------------------------------------------------------------------------
 # Celebrations: a rising arpeggio into a chord, and a "ta-da"
 
@@ -427,6 +444,9 @@ main() {
     for i in $(seq -w 0 16); do "click_$i"; done
     for i in 00 01 02 03; do "particle_$i"; done
     soft_tap
+    touch_tap
+    touch_lift
+    touch_drop
     celebrate_00
     celebrate_01
     stir_loop

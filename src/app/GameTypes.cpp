@@ -31,6 +31,7 @@
 #include "effects/MyButton.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/Scaleeffect.h"
+#include "effects/TouchAnswer.h"
 #include "effects/fadeinout.h"
 #include "shop/Drag.h"
 #include "shop/Drag_Shop.h"
@@ -97,6 +98,7 @@ void registerGameTypes() {
     registerType<Oven>();
     registerType<button>();
     registerType<sausebowl>();
+    registerType<TouchAnswer>();
 }
 
 }  // namespace pw

@@ -225,6 +225,7 @@ void Engine::advanceAnimations() {
             an.particles->advance(dt_);
     });
     ui_->advance(dt_, unscaledDt_);
+    touchLooks_.advance(unscaledDt_);
 }
 
 void Engine::endOfFrame() {

@@ -22,6 +22,7 @@
 #include "engine/LiveLists.h"
 #include "engine/RandomStream.h"
 #include "engine/SlotTable.h"
+#include "engine/TouchLooks.h"
 #include "platform/engine.h"
 
 namespace pw {
@@ -201,6 +202,7 @@ public:
     Assets& assets() { return *assets_; }
     TweenSystem& tweens() { return *tweens_; }
     UiSystem& ui() { return *ui_; }
+    TouchLooks& touchLooks() { return touchLooks_; }
     PrefsStore& prefs();  // read from storage at the first use
     AudioOut* audio() const { return config_.audio; }
 
@@ -254,6 +256,7 @@ private:
     RandomStream rng_;
     std::vector<std::unique_ptr<RandomStream>> streams_;  // the others, in the order made
 
+    TouchLooks touchLooks_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> delivering_;  // the ones running now; kept for its room

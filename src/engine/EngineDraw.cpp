@@ -22,14 +22,18 @@ Quad screenQuad(const Camera& cam, Vec3 worldCenter, Vec2 worldSize, float rotat
             fy != (worldSize.y < 0)};
 }
 
-Quad spriteQuad(const Camera& cam, const SpriteRenderer& r) {
+Quad spriteQuad(const Camera& cam, const SpriteRenderer& r, const TouchLooks::Drawn& look) {
     Vec2 s = r.size();
     Vec2 pv = r.pivot();
     Transform& t = r.transform();
     Vec3 center = t.transformPoint({(0.5f - pv.x) * s.x, (0.5f - pv.y) * s.y, 0});
     Vec3 scale = t.lossyScale();
-    return screenQuad(cam, center, {s.x * scale.x, s.y * scale.y}, t.worldRotation(), r.flipX(),
-                      r.flipY());
+    // A touch's look grows the sprite about the touched object's point.
+    center = look.pivot + (center - look.pivot) * look.scale;
+    Quad q = screenQuad(cam, center, {s.x * scale.x * look.scale, s.y * scale.y * look.scale},
+                        t.worldRotation(), r.flipX(), r.flipY());
+    q.center.x += look.shift * float(Engine::current().screenHeight()) / 1080.0f;
+    return q;
 }
 
 const SpriteMask* maskFor(const SpriteRenderer& r, const std::vector<const SpriteMask*>& masks) {
@@ -97,7 +101,9 @@ void Engine::appendWorldDraw(bool covered) {
             if (!r->sprite().drawable() || r->color().a <= 0) continue;
             DrawItem it;
             it.sprite = r->sprite().asset();
-            it.quad = spriteQuad(cam, *r);
+            TouchLooks::Drawn look;
+            if (touchLooks_.any()) touchLooks_.lookOf(c->gameObject(), look);
+            it.quad = spriteQuad(cam, *r, look);
             it.color = r->color();
             if (r->maskInteraction() != MaskInteraction::None) {
                 const SpriteMask* m = maskFor(*r, masks);

@@ -29,6 +29,7 @@ void Engine::unloadScene() {
     // A gesture in progress belongs to the scene that is going away.
     ui_->clear();
     router_->forgetPress();
+    touchLooks_.clear();
     for (auto& o : objects_)
         if (!o->parent_ && !o->kept_) o->destroy();
     freeDestroyed();

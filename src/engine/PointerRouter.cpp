@@ -44,6 +44,7 @@ void PointerRouter::read() {
 }
 
 void PointerRouter::route(const std::vector<Overlay*>& overlays) {
+    engine_.touchLooks().beginFrame();
     for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
         if ((*it)->routePointer(pointer_)) {
             pressTarget_.reset();
@@ -61,18 +62,33 @@ void PointerRouter::route(const std::vector<Overlay*>& overlays) {
         Camera* cam = engine_.mainCamera();
         if (!uiTook && cam) {
             Vec3 w = cam->screenToWorld({pointer_.position.x, pointer_.position.y, 0});
-            if (BoxCollider2D* hit = topColliderAt({w.x, w.y})) {
-                pressTarget_ = &hit->gameObject();
-                sendPointer(pressTarget_.get(), &Component::onPointerDown);
-            }
+            pressWorld({w.x, w.y});
         }
     } else if (pointer_.held && pressTarget_) {
         sendPointer(pressTarget_.get(), &Component::onPointerDrag);
     }
     if (pointer_.released && pressTarget_) {
-        sendPointer(pressTarget_.get(), &Component::onPointerUp);
+        GameObject* dropped = pressTarget_.get();
+        sendPointer(dropped, &Component::onPointerUp);
+        if (dropped && takesPointer(*dropped)) engine_.touchLooks().released(*dropped);
         pressTarget_.reset();
     }
+}
+
+void PointerRouter::pressWorld(Vec2 world) {
+    BoxCollider2D* hit = topColliderAt(world);
+    if (hit) {
+        pressTarget_ = &hit->gameObject();
+        sendPointer(pressTarget_.get(), &Component::onPointerDown);
+        // Told after the hooks: the game's answer sees what the press did.
+        if (GameObject* o = pressTarget_.get(); o && takesPointer(*o))
+            engine_.touchLooks().pressed(*o, false, false);
+        if (takesPointer(hit->gameObject())) return;
+    }
+    // Nothing here takes the press; something the game has switched off for now (a jug that
+    // waits for the flour) is told to refuse it, so the child still sees the press arrive.
+    if (GameObject* waiting = switchedOffAt(world))
+        engine_.touchLooks().pressed(*waiting, false, true);
 }
 
 void PointerRouter::coverPointer() {
@@ -98,6 +114,29 @@ BoxCollider2D* PointerRouter::topColliderAt(Vec2 world) const {
         if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
             best = b, bestOrder = order, bestZ = z;
         }
+    }
+    return best;
+}
+
+bool PointerRouter::takesPointer(const GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (Component* c : o.components())
+        if (c->isActiveAndEnabled() && c->type().takesPointer) return true;
+    return false;
+}
+
+GameObject* PointerRouter::switchedOffAt(Vec2 world) const {
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    for (BoxCollider2D* b : engine_.colliders()) {
+        if (b->removed() || b->enabled() || !b->gameObject().activeInHierarchy()) continue;
+        auto* r = b->getComponent<SpriteRenderer>();
+        // Only what the child can see, and what would answer the press once switched on.
+        if (!r || !r->isActiveAndEnabled() || r->color().a <= 0 || !b->overlapPoint(world))
+            continue;
+        if (!takesPointer(b->gameObject())) continue;
+        if (!best || r->sortingOrder() > bestOrder)
+            best = &b->gameObject(), bestOrder = r->sortingOrder();
     }
     return best;
 }

@@ -41,7 +41,11 @@ private:
 
     void coverPointer();
     BoxCollider2D* topColliderAt(Vec2 world) const;
+    void pressWorld(Vec2 world);
+    GameObject* switchedOffAt(Vec2 world) const;
     void sendPointer(GameObject* target, void (Component::*hook)());
+    // An active object with a component that answers presses (Drag, a good, a sprite button).
+    static bool takesPointer(const GameObject& o);
 
     Engine& engine_;
     // Pointer events as they came in; reduced to one PointerFrame per frame.

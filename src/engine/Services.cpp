@@ -27,6 +27,8 @@ bool Input::cursorVisible() { return E().cursorVisible(); }
 void Input::setCursorVisible(bool on) { E().setCursorVisible(on); }
 bool Input::multiTouch() { return E().multiTouch(); }
 void Input::setMultiTouch(bool on) { E().setMultiTouch(on); }
+const Input::Touch& Input::touch() { return E().touchLooks().touch(); }
+void Input::showLook(GameObject& o, Look look) { E().touchLooks().show(o, look); }
 
 int Screen::width() { return E().screenWidth(); }
 int Screen::height() { return E().screenHeight(); }

@@ -97,6 +97,12 @@ Button* UiSystem::buttonFor(GameObject* hit) {
     return nullptr;
 }
 
+Button* UiSystem::switchedOffFor(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* b = o->getComponent<Button>(); b && !b->enabled()) return b;
+    return nullptr;
+}
+
 ScrollRect* UiSystem::scrollFor(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent())
         if (auto* s = o->getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
@@ -131,17 +137,23 @@ void UiSystem::press(Vec2 pos) {
     g_.active = true;
     g_.pressPos = g_.lastPos = pos;
     Button* b = buttonFor(hit);
+    TouchLooks& touches = Engine::current().touchLooks();
     // A button that is not interactable still takes the press, but it neither clicks nor
     // becomes the selected element.
     if (b && b->acceptsPress()) {
         g_.button = b;
         selected_ = &b->gameObject();
         b->press();
+        if (Button* still = g_.button.get()) touches.pressed(still->gameObject(), true, false);
     } else {
         selected_.reset();
-        if (b) {  // not interactable: it shakes "not now", from this frame's drawing on
+        // Not interactable, or switched off for a moment (a topping's button while its piece
+        // is on its way): it shakes "not now", from this frame's drawing on.
+        if (!b) b = switchedOffFor(hit);
+        if (b) {
             if (!b->shaking()) shaking_.emplace_back(b);
             b->shakeLeft_ = Button::kShakeSeconds;
+            touches.pressed(b->gameObject(), true, true);
         }
     }
     if (ScrollRect* s = scrollFor(hit)) {

@@ -7,7 +7,8 @@
 // sortingOrder) are on top of earlier ones, and within a canvas later objects in the
 // hierarchy are on top. The press then goes to the nearest button on that object or above it
 // in the hierarchy, and a drag to the nearest scroll view the same way. A button that is not
-// interactable answers the press with a short shake (Button::shakeOffset), drawn here. Objects
+// interactable, or is switched off for a moment, answers the press with a short shake
+// (Button::shakeOffset), drawn here. Objects
 // of a canvas need a RectTransform to be laid out, hit or drawn; an object without one cuts
 // its branch off the UI.
 #pragma once
@@ -72,6 +73,7 @@ private:
     void listPainted();
     GameObject* hitTest(Vec2 screen) const;
     static Button* buttonFor(GameObject* hit);
+    static Button* switchedOffFor(GameObject* hit);
     static ScrollRect* scrollFor(GameObject* hit);
     void press(Vec2 pos);
     void move(Vec2 pos);

@@ -129,6 +129,7 @@ void SoundManager_Own::playClip(pw::AudioClip clip) {
     Controller->setClip(clip);
     // Turned off, the game goes on just the same and its trace says what would have sounded.
     if (soundsOn()) Controller->play();
+    soundedFrame_ = pw::Time::frameCount();
     pw::trace("sound", clip.name());
 }
 

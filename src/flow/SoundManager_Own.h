@@ -54,6 +54,10 @@ public:
     // knows the press arrived.
     void soft_tap();
 
+    // Whether a clip was started in the frame now running: the touch answer then leaves the
+    // press to the stage's own sound.
+    bool soundedThisFrame() const { return soundedFrame_ == pw::Time::frameCount(); }
+
     // ---- particle bursts ----
     void superb_part();
     void P_Gud_1();
@@ -112,6 +116,7 @@ public:
     pw::Vec3 pos;
 
 private:
+    int soundedFrame_ = -1;
     void playClip(pw::AudioClip clip);
     static void playEffect(const pw::Ref<pw::ParticleSystem>& effect);
     void stopClip(pw::AudioClip clip);

@@ -56,6 +56,26 @@ struct Input {
     static void setCursorVisible(bool on);
     static bool multiTouch();
     static void setMultiTouch(bool on);
+
+    // The touch the pointer hooks delivered this frame (step 5), so that the game can answer
+    // every one of them with a sound and a look: a press on a UI button or on a world object
+    // that answers presses, or the release of such a world object (a drop). `refused` is a
+    // press on something that cannot be pressed now: a greyed-out or switched-off button, or
+    // an object whose collider is switched off for the moment.
+    struct Touch {
+        enum class Kind { None, Press, Release };
+        Kind kind = Kind::None;
+        Ref<GameObject> target;
+        bool ui = false;
+        bool refused = false;
+    };
+    static const Touch& touch();
+    // A short look drawn over a world object and its children, without moving it: the object's
+    // transform stays as the game left it, so the look changes nothing the game reads.
+    // Tap grows it a little and lets it settle back, Settle squashes it a little (a thing put
+    // down), Wiggle swings it sideways (not now).
+    enum class Look { Tap, Settle, Wiggle };
+    static void showLook(GameObject& o, Look look);
 };
 
 struct Screen {

@@ -85,7 +85,11 @@ void button::out() {
     next->setActive(true);
     // The sparkles last: a scene without its sound service or sparkle effect still ends the
     // stage.
-    if (SoundManager_Own::Instance) SoundManager_Own::Instance->superb_part();
+    if (SoundManager_Own* sound = SoundManager_Own::Instance.get()) {
+        sound->superb_part();
+        // The pizza is out: a cheer for it, from the scene's celebration clips.
+        if (!sound->celebrationSounds.empty()) sound->Celebration_s();
+    }
 }
 
 void button::swapChicken() {

@@ -139,6 +139,12 @@ std::vector<TouchTarget> touchTargets(Engine& e) {
     return out;
 }
 
+GameObject* touchTargetObject(Engine& e, const std::string& name) {
+    for (auto& o : e.objects())
+        if (!o->destroyed() && pathOf(*o) == name) return o.get();
+    return nullptr;
+}
+
 std::vector<std::string> touchTargetFaults(const std::vector<TouchTarget>& targets) {
     std::vector<std::string> faults;
     for (const TouchTarget& t : targets)

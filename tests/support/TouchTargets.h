@@ -29,6 +29,9 @@ struct TouchTarget {
 
 std::vector<TouchTarget> touchTargets(Engine& engine);
 
+// The scene object a target of touchTargets() names; nullptr for a prompt's or an ad's button.
+GameObject* touchTargetObject(Engine& engine, const std::string& name);
+
 // One line per fault, naming the target (and its neighbour) with its size or gap.
 std::vector<std::string> touchTargetFaults(const std::vector<TouchTarget>& targets);
 
