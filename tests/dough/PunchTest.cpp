@@ -15,6 +15,7 @@
 #include "dough/Punch.h"
 #include "flow/ForNextScene.h"
 #include "shop/Drag.h"
+#include "support/CaseNames.h"
 
 using namespace pw;
 using namespace dough_test;
@@ -61,31 +62,36 @@ const Vec3 kSheetMiddle{0, -0.84f, 0};
 // Whatever the level start or an earlier choice left: the test shows what a press changes.
 constexpr int kEarlier = 99;
 
+// Each of the three shapes.
+class PunchShape : public ::testing::TestWithParam<int> {};
+
 }  // namespace
 
-TEST(Punch, EachShapeButtonOpensItsCutterAndStoresItsIndex) {
-    for (int shape : {0, 1, 2}) {
-        auto w = rolledOut();
-        ASSERT_TRUE(w);
-        ForNextScene::doughshape1 = kEarlier;
-        tapButton(*w, button(shape));
-        EXPECT_EQ(ForNextScene::doughshape1, shape);
-        EXPECT_EQ(w->component<Punch>(cutter(shape))->temp, shape);
-        for (int j = 0; j < 3; ++j) {
-            const bool chosen = j == shape;
-            EXPECT_EQ(shown(*w, cutter(j)), chosen) << "shape " << shape << ", cutter " << j;
-            EXPECT_EQ(countOn<Drag>(*w, cutter(j)), chosen ? 1 : 0) << shape << ", " << j;
-            EXPECT_EQ(w->component<Button>(button(j))->interactable(), chosen)
-                << "shape " << shape << ", button " << j;
-            EXPECT_FALSE(shown(*w, mask(j)));
-            EXPECT_FALSE(shown(*w, cut(j)));
-            if (!chosen) {
-                EXPECT_EQ(w->component<Punch>(cutter(j))->temp, -1);
-            }
+TEST_P(PunchShape, EachShapeButtonOpensItsCutterAndStoresItsIndex) {
+    const int shape = GetParam();
+    auto w = rolledOut();
+    ASSERT_TRUE(w);
+    ForNextScene::doughshape1 = kEarlier;
+    tapButton(*w, button(shape));
+    EXPECT_EQ(ForNextScene::doughshape1, shape);
+    EXPECT_EQ(w->component<Punch>(cutter(shape))->temp, shape);
+    for (int j = 0; j < 3; ++j) {
+        const bool chosen = j == shape;
+        EXPECT_EQ(shown(*w, cutter(j)), chosen) << "shape " << shape << ", cutter " << j;
+        EXPECT_EQ(countOn<Drag>(*w, cutter(j)), chosen ? 1 : 0) << shape << ", " << j;
+        EXPECT_EQ(w->component<Button>(button(j))->interactable(), chosen)
+            << "shape " << shape << ", button " << j;
+        EXPECT_FALSE(shown(*w, mask(j)));
+        EXPECT_FALSE(shown(*w, cut(j)));
+        if (!chosen) {
+            EXPECT_EQ(w->component<Punch>(cutter(j))->temp, -1);
         }
-        EXPECT_FALSE(shown(*w, "Next"));
     }
+    EXPECT_FALSE(shown(*w, "Next"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PunchShape, ::testing::Values(0, 1, 2),
+                         pw::test::shapeCaseName);
 
 TEST(Punch, PressingTheChosenButtonAgainKeepsTheChoiceAndOneDrag) {
     auto w = rolledOut();
@@ -204,10 +210,10 @@ bool near(Vec3 a, Vec3 b) { return length(a - b) < 1e-4f; }
 // A slow finger: 0.15 units a frame from `from` towards `to`.
 Vec3 stepTowards(Vec3 from, Vec3 to) { return from + (to - from) * (0.15f / length(to - from)); }
 
-}  // namespace
-
 // Each screen rate the game runs at, with each shape.
 class PunchCut : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+}  // namespace
 
 TEST_P(PunchCut, DroppedOnTheSheetTheCutterGlidesCutsMovesAsideShrinksAndThenNextShows) {
     const Vec3 spot{0.12f, -0.84f, 0};

@@ -8,15 +8,6 @@
 
 namespace pw::test {
 
-std::string dishCaseName(const ::testing::TestParamInfo<int>& info) {
-    return "Dish" + std::to_string(info.param);
-}
-
-std::string dishAtRateCaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-    return "Dish" + std::to_string(std::get<0>(info.param)) + "At" +
-           std::to_string(std::get<1>(info.param)) + "Hz";
-}
-
 void openStage(TestWorld& world, int dish, int presses, const std::function<void()>& beforePress) {
     ASSERT_TRUE(world.loadScene(dishes::levelScene(dish)));
     world.step();

@@ -14,16 +14,13 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "flow/Dishes.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace pw::test {
 
 // Every dish of the game, as many as it has.
 inline auto everyDish() { return ::testing::Range(0, dishes::kCount); }
-
-// Case names: "Dish0"; "Dish0At30Hz" for a (dish, frames a second) pair.
-std::string dishCaseName(const ::testing::TestParamInfo<int>& info);
-std::string dishAtRateCaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info);
 
 // The level of `dish`, loaded and stepped once, then `presses` next presses, each stepped once,
 // as the sequencer takes them (the stages before are skipped). `beforePress` runs before each.
