@@ -1,7 +1,8 @@
 // A dish's level with one of its stages open, as the tests of each stage's scene contract and
-// of its play need it: the dishes to run over, the next presses that open a stage, the
-// measures of the 1920 x 1080 reference screen targets for small fingers are checked in, the
-// clips' event times, and the autoplay playing a stage through the real pointer path.
+// of its play need it: the dishes to run over, the next presses that open a stage, sizes and
+// gaps in pixels of the 1920 x 1080 reference screen (where targets for small fingers are
+// measured), the clips' event times, and the autoplay playing a stage through the real
+// pointer path.
 #pragma once
 
 #include <gtest/gtest.h>
