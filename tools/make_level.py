@@ -27,9 +27,11 @@ import make_topping_prefabs  # noqa: E402
 from prefab_files import DISH_COUNT, ref, save  # noqa: E402
 
 LEVEL = "prefabs/level.json"
-SCENES = ["scenes/3_level_dish0.json", "scenes/4_level_dish1.json", "scenes/5_level_dish2.json"]
+# Dish d's level is the scene of build index 3 + d, after the menu, the selection and the
+# loading screen.
+SCENES = [f"scenes/{3 + dish}_level_dish{dish}.json" for dish in range(DISH_COUNT)]
 # A level tells the sequencer which dish it is by the name of the camera's first child.
-DISH_NAMES = ["Scene", "Scene1", "Scene2"]
+DISH_NAMES = ["Scene"] + [f"Scene{dish}" for dish in range(1, DISH_COUNT)]
 
 # Every stage's generator; a dish scene lists the stages' overrides in this order. Each group
 # and the camera's load have one stage only, so their order does not depend on it.

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 
 #include "backends/common/FrameClock.h"
 #include "engine/WriteFile.h"
+#include "flow/Dishes.h"
 
 namespace pw {
 
@@ -93,6 +95,11 @@ CLI::Validator folder() {
 constexpr long long kMaxInt = std::numeric_limits<int>::max();
 // Game time is a float: past about a million seconds its steps no longer add up.
 constexpr double kMaxSeconds = 1000000;
+constexpr int kLastDish = dishes::kCount - 1;
+constexpr int kLastScene = dishes::levelScene(kLastDish);
+
+// "(0 to N)" of a help line.
+std::string upTo(int last) { return "(0 to " + std::to_string(last) + ")"; }
 
 }  // namespace
 
@@ -106,8 +113,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         ->check(wholeNumber(FrameClock::kMinHz, FrameClock::kMaxHz, "frames a second"));
     app.add_option("--frames", o.frames, "Stop after N frames, exit 0")
         ->check(wholeNumber(0, kMaxInt));
-    app.add_option("--scene", o.scene, "Start at this build index (0 to 5)")
-        ->check(wholeNumber(0, 5));
+    app.add_option("--scene", o.scene, "Start at this build index " + upTo(kLastScene))
+        ->check(wholeNumber(0, kLastScene));
     app.add_option("--scene-file", o.sceneFile,
                    "Start with this scene file instead (e.g. the engine demo)")
         ->check(CLI::ExistingFile);
@@ -128,8 +135,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_option("--at-frame", o.screenshotFrame, "Frame the screenshot is taken at")
         ->check(wholeNumber(0, kMaxInt));
     app.add_flag("--autoplay", o.autoplay, "Play the game by itself, through the pointer");
-    app.add_option("--dish", o.dish, "Autoplay: the dish to pick (0 to 2)")
-        ->check(wholeNumber(0, 2));
+    app.add_option("--dish", o.dish, "Autoplay: the dish to pick " + upTo(kLastDish))
+        ->check(wholeNumber(0, kLastDish));
     app.add_option("--shape", o.shape, "Autoplay: the dough shape to cut (0 to 2)")
         ->check(wholeNumber(0, 2));
     app.add_option("--until", o.until,
@@ -148,6 +155,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         ->excludes("--autoplay");
     app.add_option("--ads-fail", o.adsFail, "Ad units that never fill (comma separated)")
         ->delimiter(',');
+    bool listDishes = false;
+    app.add_flag("--list-dishes", listDishes, "Print the dishes' numbers, one a line, and stop");
     try {
         app.parse(argc, argv);
         // A headless run draws nothing: the picture asked for would silently never come.
@@ -156,6 +165,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                                        "needs a window; a --headless run draws nothing");
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    if (listDishes) {
+        for (int dish = 0; dish < dishes::kCount; ++dish) std::cout << dish << "\n";
+        return 0;
     }
     if (seedOption->count() > 0) o.seed = seed;
     if (!o.screenshotFile.empty() && o.screenshotFrame < 0) o.screenshotFrame = 0;

@@ -1,7 +1,10 @@
 #include "flow/ForNextScene.h"
 
+#include <string>
+
 #include "ads/MobAdsNetwork.h"
 #include "flow/CameraController.h"
+#include "flow/Dishes.h"
 #include "flow/SoundManager_Own.h"
 #include "sauce/Whisk.h"
 
@@ -46,17 +49,24 @@ void ForNextScene::onStart() {
     Whisk::completesouse = false;
 }
 
+namespace {
+
+// The dish a level's marker names: "Scene" the first, "Scene1", "Scene2" ... the others; -1
+// for a name that names none of the dishes.
+int dishOfMarker(const std::string& name) {
+    if (name == "Scene") return 0;
+    for (int dish = 1; dish < dishes::kCount; ++dish)
+        if (name == "Scene" + std::to_string(dish)) return dish;
+    return -1;
+}
+
+}  // namespace
+
 void ForNextScene::readDishKind() {
     // The level says which dish it is by the name of the camera's first child.
     pw::Ref<pw::GameObject> marker = transform().child(0);
-    const std::string& name = marker->name();
-    if (name == "Scene1") {
-        scene = 1;
-    } else if (name == "Scene") {
-        scene = 0;
-    } else if (name == "Scene2") {
-        scene = 2;
-    }
+    const int dish = dishOfMarker(marker->name());
+    if (dish >= 0) scene = dish;
 }
 
 // ---- next presses -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "flow/SelectionScript.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "flow/Dishes.h"
 #include "flow/SoundManager_Own.h"
 #include "platform/rating.h"
 
@@ -23,7 +24,7 @@ void SelectionScript::OnClickButton(int num) {
     // Each press has its own wait; the dish is recorded only when it ends, and only a dish
     // that exists leaves the scene.
     startRoutine(kSceneDelay, [num] {
-        if (num < 0 || num >= kDishCount) return;
+        if (!dishes::exists(num)) return;
         Counter = num;
         pw::Scenes::load(kLoadingScene);
     });

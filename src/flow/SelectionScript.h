@@ -10,13 +10,12 @@
 class SelectionScript : public pw::Component {
     PW_COMPONENT(SelectionScript)
 public:
-    // The chosen dish, 0, 1 or 2; kept across scene loads for the loading screen.
+    // The chosen dish, 0 to dishes::kCount - 1; kept across scene loads for the loading screen.
     static int32_t Counter;
 
     static constexpr float kSceneDelay = 0.6f;
     static constexpr int kMenuScene = 0;
     static constexpr int kLoadingScene = 2;
-    static constexpr int kDishCount = 3;
 
     void onStart() override;
     // Bound to each dish button with its dish number.

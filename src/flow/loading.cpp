@@ -1,6 +1,7 @@
 #include "flow/loading.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "flow/Dishes.h"
 #include "flow/SelectionScript.h"
 
 pw::Ref<loading> loading::instance;
@@ -48,5 +49,5 @@ void loading::onUpdate() {
 
 void loading::Scenechanger() {
     int32_t dish = SelectionScript::Counter;
-    if (dish >= 0 && dish < kDishCount) pw::Scenes::load(kFirstLevelScene + dish);
+    if (dishes::exists(dish)) pw::Scenes::load(dishes::levelScene(dish));
 }

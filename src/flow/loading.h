@@ -20,8 +20,6 @@ public:
     // Per frame, not per second: full after 286 frames.
     static constexpr float kFillStep = 0.0035f;
     static constexpr float kAdAt = 0.5f;
-    static constexpr int kFirstLevelScene = 3;
-    static constexpr int kDishCount = 3;
 
     void onStart() override;
     void onUpdate() override;

@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "app/TraceFile.h"
 #include "engine/TempAssets.h"
+#include "flow/Dishes.h"
 
 namespace pw {
 namespace {
@@ -51,6 +52,15 @@ TEST(Options, GoodNumbersAreTaken) {
     EXPECT_FLOAT_EQ(p.options.maxSeconds, 0.5f);
     EXPECT_EQ(parse({"--frames", "2147483647"}).options.frames, 2147483647);
     EXPECT_FLOAT_EQ(parse({"--max-seconds", "1000000"}).options.maxSeconds, 1000000.0f);
+}
+
+TEST(Options, ListDishesPrintsEachDishsNumberOnALineAndStops) {
+    Parsed p = parse({"--list-dishes"});
+    ASSERT_TRUE(p.exit);
+    EXPECT_EQ(*p.exit, 0);
+    std::string each;
+    for (int dish = 0; dish < dishes::kCount; ++dish) each += std::to_string(dish) + "\n";
+    EXPECT_EQ(p.output, each);
 }
 
 TEST(Options, ANumberOutOfItsRangeIsRefusedNamingTheRange) {

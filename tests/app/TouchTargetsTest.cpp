@@ -26,6 +26,7 @@
 #include "sdk/RatingPrompt.h"
 #include "shop/Drag.h"
 #include "shop/ItemsMouseDownUp.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 #include "support/TouchTargets.h"
 
@@ -290,7 +291,7 @@ TEST_P(WholeGame, EveryTargetOfEveryScreenFitsAFinger) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
 
     // It measured every screen a child presses on, not an empty one.
-    const std::string level = "scene " + std::to_string(3 + dish);
+    const std::string level = "scene " + std::to_string(dishes::levelScene(dish));
     for (std::string where : {"scene 0", "scene 1"}) EXPECT_FALSE(seen[where].empty()) << where;
     for (int stage = 0; stage < 6; ++stage)
         EXPECT_FALSE(seen[level + " stage " + std::to_string(stage)].empty()) << "stage " << stage;
@@ -301,7 +302,6 @@ TEST_P(WholeGame, EveryTargetOfEveryScreenFitsAFinger) {
     EXPECT_TRUE(closeSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, WholeGame, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDish, WholeGame, pw::test::everyDish(), pw::test::dishCaseName);
 
 }  // namespace

@@ -12,6 +12,7 @@ fixtures=$2
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=traces.sh
 source "$repo/tests/cli/traces.sh"
+read_expected_trace_dishes "$game"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -65,7 +66,7 @@ first_line() { grep -n -m 1 -E "^[0-9]+ $2\$" "$1" | cut -d: -f1 || true; }
 
 # The frame rates of real screens, lowest and highest included; the dishes; the shapes.
 rates=(30 60 144)
-dishes=(0 1 2)
+mapfile -t dishes < <("$game" --list-dishes)
 shapes=(0 1 2)
 
 # run_of <hz> <dish> <shape>: the run's preferences folder; its trace is that with .txt.

@@ -5,7 +5,8 @@
 # Sourced by the program checks, which play these runs among the others and compare, and by
 # scripts/refresh-traces, which writes them anew.
 
-expected_trace_dishes=(0 1 2)
+# read_expected_trace_dishes <game>: every dish has one, and the game says which dishes there are.
+read_expected_trace_dishes() { mapfile -t expected_trace_dishes < <("$1" --list-dishes); }
 expected_trace_shape=1
 expected_trace_hz=60
 

@@ -10,15 +10,15 @@
 #include <tuple>
 #include <vector>
 
-#include "app/autoplay/Autoplay.h"
 #include "cutting/ItemsSlice.h"
-#include "dough/DoughWorld.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
 using pw::test::TestWorld;
+using namespace pw::test;
 
 namespace {
 
@@ -45,17 +45,22 @@ struct Item {
 std::vector<GridButton> gridOf(int dish) {
     if (dish == 0) return {{"Chicken", 1, "2"}, {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}};
     if (dish == 1) return {{"Strawberry", 1, "2"}};
-    return {{"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}, {"Carrot", 4, "1"}, {"Onion", 5, "1"}};
+    return {
+        {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}, {"Carrot", 4, "1"}, {"Onion", 5, "1"}};
 }
 
-const Item kFirstChicken{"Chicken1", "chicken", &ItemsSlice::chickenparts,
-                         &ItemsSlice::ChickenPositions, 3, -0.01f};
-const Item kSecondChicken{"Chicken", "chicken", &ItemsSlice::chickenparts1,
-                          &ItemsSlice::ChickenPositions1, 3, -0.01f};
-const Item kRed{"RedCapsicum", "RedCapsicum", &ItemsSlice::RedCapParts,
-                &ItemsSlice::RedCapPositions, 5, 0.09f};
-const Item kGreen{"GreenCapsicum", "GreenCapsicum", &ItemsSlice::GreenCapParts,
-                  &ItemsSlice::GreenCapPositions, 5, 0.09f};
+const Item kFirstChicken{
+    "Chicken1", "chicken", &ItemsSlice::chickenparts, &ItemsSlice::ChickenPositions, 3, -0.01f};
+const Item kSecondChicken{
+    "Chicken", "chicken", &ItemsSlice::chickenparts1, &ItemsSlice::ChickenPositions1, 3, -0.01f};
+const Item kRed{
+    "RedCapsicum", "RedCapsicum", &ItemsSlice::RedCapParts, &ItemsSlice::RedCapPositions, 5, 0.09f};
+const Item kGreen{"GreenCapsicum",
+                  "GreenCapsicum",
+                  &ItemsSlice::GreenCapParts,
+                  &ItemsSlice::GreenCapPositions,
+                  5,
+                  0.09f};
 
 std::vector<Item> itemsOf(int dish) {
     if (dish == 0) return {kFirstChicken, kSecondChicken, kRed, kGreen};
@@ -65,14 +70,11 @@ std::vector<Item> itemsOf(int dish) {
         second.name = "Strawberry";
         return {first, second};
     }
-    return {kRed, kGreen,
-            {"Carrot", "Carrot", &ItemsSlice::CarrotParts, &ItemsSlice::CarrotPartsPositions, 9, 0},
-            {"Onion", "onion", &ItemsSlice::OnionParts, &ItemsSlice::OnionPartsPositions, 7,
-             0.09f}};
-}
-
-float gapBetween(const Rect& a, const Rect& b) {
-    return std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), a.y - (b.y + b.h), b.y - (a.y + a.h)});
+    return {
+        kRed,
+        kGreen,
+        {"Carrot", "Carrot", &ItemsSlice::CarrotParts, &ItemsSlice::CarrotPartsPositions, 9, 0},
+        {"Onion", "onion", &ItemsSlice::OnionParts, &ItemsSlice::OnionPartsPositions, 7, 0.09f}};
 }
 
 class CuttingStage {
@@ -80,37 +82,13 @@ protected:
     // The level of a dish, with its fifth stage open: four next presses, as the sequencer
     // takes them (the shop, the dough making, the shaping and the sauce are skipped).
     void open(int dish) {
-        ASSERT_TRUE(world.loadScene(3 + dish));
-        world.step();
-        for (int press = 0; press < 4; ++press) {
-            findComponent<ForNextScene>()->OnClickNext();
-            world.step();
-        }
-        ASSERT_EQ(ForNextScene::scene_counter, 4);
+        ASSERT_NO_FATAL_FAILURE(openStage(world, dish, 4));
         knife = findComponent<ItemsSlice>();
         ASSERT_NE(knife, nullptr);
         ASSERT_TRUE(knife->gameObject().activeInHierarchy());
         for (auto& b : knife->btns) b->getComponent<RectTransform>()->screenRect();
     }
 
-    // Reference pixels of the 1920 x 1080 canvas, from the screen's lower left corner.
-    float toReference() { return 1080.0f / static_cast<float>(world.engine().screenHeight()); }
-    Rect referenceRect(RectTransform& r) {
-        const Rect s = r.screenRect();
-        const float k = toReference();
-        const float h = static_cast<float>(world.engine().screenHeight());
-        return {s.x * k, (h - s.y - s.h) * k, s.w * k, s.h * k};
-    }
-    Rect referenceRect(const BoxCollider2D& box) {
-        const Rect b = box.bounds();
-        Camera* cam = world.engine().mainCamera();
-        const Vec3 lo = cam->worldToScreen({b.x, b.y, 0});
-        const Vec3 hi = cam->worldToScreen({b.x + b.w, b.y + b.h, 0});
-        const float k = toReference();
-        const float h = static_cast<float>(world.engine().screenHeight());
-        const float y0 = std::min(h - lo.y, h - hi.y), y1 = std::max(h - lo.y, h - hi.y);
-        return {std::min(lo.x, hi.x) * k, y0 * k, std::fabs(hi.x - lo.x) * k, (y1 - y0) * k};
-    }
     GameObject& itemObject(const Item& item) {
         return *(knife->*item.parts)[0]->parent()->parent();
     }
@@ -208,7 +186,8 @@ TEST_P(CuttingScene, TheKnifeWaitsWithItsChopSwitchedOffOverEveryPiece) {
 
 TEST_P(CuttingScene, TargetsAreBigEnoughApartAndClearOfTheGrid) {
     std::vector<Rect> buttons;
-    for (auto& b : knife->btns) buttons.push_back(referenceRect(*b->getComponent<RectTransform>()));
+    for (auto& b : knife->btns)
+        buttons.push_back(referenceRect(world, *b->getComponent<RectTransform>()));
     for (size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_GE(buttons[i].w, 150.0f);
         EXPECT_GE(buttons[i].h, 150.0f);
@@ -228,7 +207,7 @@ TEST_P(CuttingScene, TargetsAreBigEnoughApartAndClearOfTheGrid) {
         SCOPED_TRACE(box->gameObject().name());
         EXPECT_GE(box->bounds().w, 1.5f);
         EXPECT_GE(box->bounds().h, 1.5f);
-        for (const Rect& b : buttons) EXPECT_GE(gapBetween(b, referenceRect(*box)), 35.0f);
+        for (const Rect& b : buttons) EXPECT_GE(gapBetween(b, referenceRect(world, *box)), 35.0f);
         // At rest the knife touches no piece: it would wait on one for the next press.
         if (box != &blade) {
             EXPECT_GE(gapBetween(box->bounds(), blade.bounds()), 0.35f);
@@ -249,8 +228,7 @@ TEST_P(CuttingScene, EveryMarkerIsAPlaceOfItsOwnOnScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, CuttingScene, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDish, CuttingScene, everyDish(), dishCaseName);
 
 // ---- the whole stage, played ----------------------------------------------------------------
 
@@ -268,19 +246,10 @@ TEST_P(CuttingAutoplay, CutsEveryItemThroughThePointerEveryPieceOntoItsMarkerAnd
     for (const Item& item : itemsOf(dish)) {
         const Objects parts = knife->*item.parts;
         const Objects markers = knife->*item.markers;
-        for (size_t i = 0; i < parts.size(); ++i) landings.push_back({parts[i].get(), markers[i].get()});
+        for (size_t i = 0; i < parts.size(); ++i)
+            landings.push_back({parts[i].get(), markers[i].get()});
     }
-    autoplay::Options options;
-    options.until = *autoplay::Target::parse("stage5");
-    options.maxSeconds = world.engine().time() + 120;
-    autoplay::Autoplay player(world.engine(), options);
-    for (int frame = 0; frame < 150 * hz && !player.finished(); ++frame) {
-        player.beforeStep();
-        dough_test::stepAt(world, static_cast<float>(hz));
-        player.afterStep();
-    }
-    ASSERT_TRUE(player.finished());
-    EXPECT_EQ(player.exitCode(), 0) << player.message();
+    StageAutoplay(world, "stage5", static_cast<float>(hz), 120).playOut(150 * hz);
     EXPECT_EQ(ForNextScene::scene_counter, 5);
     for (const Landing& l : landings) {
         SCOPED_TRACE(l.piece->name());
@@ -297,11 +266,7 @@ TEST_P(CuttingAutoplay, CutsEveryItemThroughThePointerEveryPieceOntoItsMarkerAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDishAtEveryRate, CuttingAutoplay,
-                         ::testing::Combine(::testing::Values(0, 1, 2),
-                                            ::testing::Values(30, 60, 144)),
-                         [](const auto& info) {
-                             return "Dish" + std::to_string(std::get<0>(info.param)) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "Hz";
-                         });
+                         ::testing::Combine(everyDish(), ::testing::Values(30, 60, 144)),
+                         dishAtRateCaseName);
 
 }  // namespace

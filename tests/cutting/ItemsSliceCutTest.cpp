@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cutting/CuttingWorld.h"
+#include "support/CaseNames.h"
 
 using namespace pw;
 using namespace cutting_test;
@@ -84,33 +85,39 @@ TEST(ItemsSliceCut, TheKnifeIsArmedAgainWhenTheCutMovesNothing) {
     EXPECT_TRUE(colliderOn(*w, piece("GreenCapsicum", 1))) << "the next piece is ready";
 }
 
+namespace {
+class ItemsSliceCutAt : public ::testing::TestWithParam<float> {};
+
+}  // namespace
+
 // Armed again, the knife lies where it cut; the rest of the item slides under it. That is no
 // cut: the child's next stroke is.
-TEST(ItemsSliceCut, TheNextPieceSlidingUnderTheKnifeIsNotCutUntilTheChildTakesTheKnife) {
-    for (float hz : {30.f, 60.f, 144.f}) {
-        SCOPED_TRACE(std::to_string(int(hz)) + " Hz");
-        auto w = loadBoard(0, hz);
-        ASSERT_TRUE(w);
-        tapButton(*w, "Chicken", hz);
-        ASSERT_TRUE(chop(*w, piece("Chicken1", 0), hz));
-        // The rest goes to (1.01, -0.01), which brings the next piece under the knife.
-        stepAt(*w, hz, static_cast<int>(hz));
-        ASSERT_NEAR(positionOf(*w, "Chicken1Pieces").x, 1.01f, 1e-3f);
-        ASSERT_EQ(board(*w).chickenparts.size(), 2u) << "not cut by itself";
-        EXPECT_TRUE(board(*w).armed());
-        EXPECT_TRUE(colliderOn(*w, piece("Chicken1", 1)));
-        ASSERT_TRUE(overlaps(*w, "Knife", piece("Chicken1", 1)));
-        EXPECT_EQ(S::counter_C, 1);
+TEST_P(ItemsSliceCutAt, TheNextPieceSlidingUnderTheKnifeIsNotCutUntilTheChildTakesTheKnife) {
+    const float hz = GetParam();
+    auto w = loadBoard(0, hz);
+    ASSERT_TRUE(w);
+    tapButton(*w, "Chicken", hz);
+    ASSERT_TRUE(chop(*w, piece("Chicken1", 0), hz));
+    // The rest goes to (1.01, -0.01), which brings the next piece under the knife.
+    stepAt(*w, hz, static_cast<int>(hz));
+    ASSERT_NEAR(positionOf(*w, "Chicken1Pieces").x, 1.01f, 1e-3f);
+    ASSERT_EQ(board(*w).chickenparts.size(), 2u) << "not cut by itself";
+    EXPECT_TRUE(board(*w).armed());
+    EXPECT_TRUE(colliderOn(*w, piece("Chicken1", 1)));
+    ASSERT_TRUE(overlaps(*w, "Knife", piece("Chicken1", 1)));
+    EXPECT_EQ(S::counter_C, 1);
 
-        // The child takes the knife where it lies: that stroke cuts.
-        Finger f(*w, hz);
-        f.press(w->toScreen(w->centerOf("Knife")));
-        stepAt(*w, hz, 2);
-        f.release();
-        EXPECT_EQ(board(*w).chickenparts.size(), 1u);
-        EXPECT_EQ(board(*w).temp.get(), w->object(piece("Chicken1", 1)));
-    }
+    // The child takes the knife where it lies: that stroke cuts.
+    Finger f(*w, hz);
+    f.press(w->toScreen(w->centerOf("Knife")));
+    stepAt(*w, hz, 2);
+    f.release();
+    EXPECT_EQ(board(*w).chickenparts.size(), 1u);
+    EXPECT_EQ(board(*w).temp.get(), w->object(piece("Chicken1", 1)));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRate, ItemsSliceCutAt, ::testing::Values(30.f, 60.f, 144.f),
+                         pw::test::RateName());
 
 TEST(ItemsSliceCut, OneCutMovesOnePieceHoweverOftenItsEndEventComes) {
     auto w = loadBoard(2);

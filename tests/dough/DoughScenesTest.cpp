@@ -8,7 +8,6 @@
 #include <map>
 #include <string>
 
-#include "app/autoplay/Autoplay.h"
 #include "dough/Doughfunctions.h"
 #include "dough/Doughmaking.h"
 #include "dough/handleRotation.h"
@@ -16,21 +15,20 @@
 #include "flow/ForNextScene.h"
 #include "flow/SoundManager_Own.h"
 #include "shop/Drag.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
 using pw::test::TestWorld;
+using namespace pw::test;
 
 namespace {
 
 class DoughScene : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.loadScene(3 + GetParam()));
-        world.step();
         // The first next press opens the dough stage under the loading panel.
-        findComponent<ForNextScene>()->OnClickNext();
-        world.step();
+        ASSERT_NO_FATAL_FAILURE(openStage(world, GetParam(), 1));
         bowl = findComponent<Doughmaking>();
         ASSERT_NE(bowl, nullptr);
         sack = bowl->flour.get();
@@ -42,35 +40,8 @@ protected:
         ASSERT_NE(crank, nullptr);
     }
 
-    static const AnimatorState& state(const GameObject& o, const std::string& name) {
-        static const AnimatorState none;
-        for (auto& s : o.getComponent<Animator>()->states())
-            if (s.name == name) return s;
-        ADD_FAILURE() << o.name() << " has no state " << name;
-        return none;
-    }
-    static std::vector<float> eventTimes(const AnimatorState& s, const std::string& function) {
-        std::vector<float> out;
-        if (s.clip)
-            for (auto& e : s.clip->events)
-                if (e.function == function) out.push_back(e.time);
-        return out;
-    }
-    static float alpha(const GameObject* o) { return o->getComponent<SpriteRenderer>()->color().a; }
     // The autoplay makes the dough through the pointer, up to the next stage.
-    void playTheDough() {
-        autoplay::Options options;
-        options.until = *autoplay::Target::parse("stage2");
-        options.maxSeconds = world.engine().time() + 120;
-        autoplay::Autoplay player(world.engine(), options);
-        for (int frame = 0; frame < 10000 && !player.finished(); ++frame) {
-            player.beforeStep();
-            world.step();
-            player.afterStep();
-        }
-        ASSERT_TRUE(player.finished());
-        EXPECT_EQ(player.exitCode(), 0) << player.message();
-    }
+    void playTheDough() { StageAutoplay(world, "stage2", 60, 120).playOut(10000); }
     int handOvers() const {
         int n = 0;
         for (auto& line : world.trace())
@@ -157,10 +128,7 @@ TEST_P(DoughScene, EveryTargetIsBigEnoughForAChildsFingerAndApartFromTheOthers) 
         EXPECT_FALSE(box.overlaps(bowlBox)) << name;
         for (auto& [other, otherBox] : targets) {
             if (other <= name) continue;
-            const float gap =
-                std::max({box.x - (otherBox.x + otherBox.w), otherBox.x - (box.x + box.w),
-                          box.y - (otherBox.y + otherBox.h), otherBox.y - (box.y + box.h)});
-            EXPECT_GE(gap, 0.35f) << name << " and " << other;
+            EXPECT_GE(gapBetween(box, otherBox), 0.35f) << name << " and " << other;
         }
     }
 }
@@ -172,7 +140,7 @@ TEST_P(DoughScene, TheClipsFireTheEventsThatCountTheMilestonesAndStir) {
     };
     for (const Pour& p : {Pour{sack, "FlourVisible"}, Pour{jug, "WaterVisible"}}) {
         SCOPED_TRACE(p.o->name());
-        const AnimatorState& pour = state(*p.o, "pour");
+        const AnimatorState& pour = stateNamed(*p.o, "pour");
         ASSERT_TRUE(pour.clip);
         EXPECT_FALSE(pour.loop);
         EXPECT_EQ(eventTimes(pour, p.shows).size(), 1u);
@@ -181,12 +149,12 @@ TEST_P(DoughScene, TheClipsFireTheEventsThatCountTheMilestonesAndStir) {
         EXPECT_FLOAT_EQ(done[0], pour.clip->length);
     }
     // The sack keeps pouring while the fill grows: 1.08 high at 0.2 a second.
-    const AnimatorState& flour = state(*sack, "pour");
+    const AnimatorState& flour = stateNamed(*sack, "pour");
     EXPECT_GE(eventTimes(flour, "_Animation")[0] - eventTimes(flour, "FlourVisible")[0], 5.4f);
     // The spoon's dip shows the crank; its stir, which the crank plays, mixes.
     EXPECT_EQ(spoon->getComponent<Animator>()->defaultState(), "dip");
-    EXPECT_EQ(eventTimes(state(*spoon, "dip"), "ActiveTrue").size(), 1u);
-    const AnimatorState& stir = state(*spoon, "spoonrotation");
+    EXPECT_EQ(eventTimes(stateNamed(*spoon, "dip"), "ActiveTrue").size(), 1u);
+    const AnimatorState& stir = stateNamed(*spoon, "spoonrotation");
     EXPECT_TRUE(stir.loop);
     EXPECT_GE(eventTimes(stir, "Spon").size(), 1u);
 }
@@ -219,16 +187,12 @@ TEST_P(DoughScene, TheAutoplayMakesTheDoughThroughThePointerAndPressesNext) {
 TEST_P(DoughScene, ASecondLevelInTheSameRunHandsTheSpoonOverAgain) {
     playTheDough();
     ASSERT_EQ(handOvers(), 1);
-    ASSERT_TRUE(world.loadScene(3 + GetParam()));
-    world.step();
-    findComponent<ForNextScene>()->OnClickNext();
-    world.step();
+    ASSERT_NO_FATAL_FAILURE(openStage(world, GetParam(), 1));
     playTheDough();
     EXPECT_EQ(handOvers(), 2);
     EXPECT_EQ(ForNextScene::scene_counter, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, DoughScene, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDish, DoughScene, everyDish(), dishCaseName);
 
 }  // namespace

@@ -27,13 +27,7 @@ inline pw::SpriteRenderer& spriteOf(TestWorld& w, const std::string& name) {
     return *w.component<pw::SpriteRenderer>(name);
 }
 
-// Frames at another screen rate than the test world's 60 Hz; the pointer stays where it is.
-inline void stepAt(TestWorld& w, float hz, int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-        w.audio().advance(1 / hz);
-        w.engine().step(1 / hz);
-    }
-}
+using pw::test::stepAt;
 
 // Steps until `done` holds; false if `seconds` of frames pass first.
 inline bool stepUntil(TestWorld& w, const std::function<bool()>& done, float seconds,

@@ -11,6 +11,7 @@
 #include "dough/handleRotation.h"
 #include "effects/fadeinout.h"
 #include "shop/Drag.h"
+#include "support/CaseNames.h"
 
 using namespace pw;
 using namespace dough_test;
@@ -194,54 +195,57 @@ TEST(Doughmaking, TheSpoonInTheBowlIsMaskedAndDipsThenTheHandleShows) {
         *w, [&] { return w->object("Handle")->activeSelf(); }, 1));
 }
 
+class DoughmakingAt : public ::testing::TestWithParam<float> {};
+
 // The whole stage through the real pointer path at each screen rate: the stage must end
 // (the next button shows) whatever the rate, and only once.
-TEST(Doughmaking, TheStageEndsAtEveryScreenRate) {
-    for (float hz : {30.0f, 60.0f, 144.0f}) {
-        SCOPED_TRACE("at " + std::to_string(int(hz)) + " Hz");
-        auto w = loadDough("bowl.json");
-        ASSERT_TRUE(w);
-        Finger finger(*w, hz);
-        auto dragToBowl = [&](const std::string& item) {
-            finger.press(w->toScreen(w->centerOf(item)));
-            finger.slideTo(w->toScreen(bowlMiddle(*w)), int(hz / 6));
-            finger.release();
-        };
-        dragToBowl("floor");
-        ASSERT_TRUE(stepUntil(
-            *w, [&] { return fillDone(*w); }, 8, hz));
-        dragToBowl("Jug");
-        ASSERT_TRUE(stepUntil(
-            *w, [&] { return spoonReady(*w); }, 2, hz));
-        stepAt(*w, hz);  // the spoon's drag takes its rest spot on its first frame
-        dragToBowl("spoon");
-        GameObject& handle = *w->object("Handle");
-        ASSERT_TRUE(stepUntil(
-            *w, [&] { return handle.activeSelf(); }, 1, hz));
-
-        // Counterclockwise circles, 8 degrees a frame, until the handle has done its work.
-        GameObject& next = *w->object("Next");
-        const Vec2 centre = w->toScreen(handle.transform().position());
-        float angle = 0;
-        finger.press(Finger::around(centre, 60, angle));
-        int shown = 0;
-        bool wasShown = false;
-        for (int frame = 0; frame < 60 * hz && handle.activeSelf(); ++frame) {
-            angle += 8;
-            finger.moveTo(Finger::around(centre, 60, angle));
-            if (next.activeSelf() && !wasShown) ++shown;
-            wasShown = next.activeSelf();
-        }
+TEST_P(DoughmakingAt, TheStageEndsAtEveryScreenRate) {
+    const float hz = GetParam();
+    auto w = loadDough("bowl.json");
+    ASSERT_TRUE(w);
+    Finger finger(*w, hz);
+    auto dragToBowl = [&](const std::string& item) {
+        finger.press(w->toScreen(w->centerOf(item)));
+        finger.slideTo(w->toScreen(bowlMiddle(*w)), int(hz / 6));
         finger.release();
-        stepAt(*w, hz, int(hz));
-        EXPECT_TRUE(next.activeSelf());
-        EXPECT_EQ(shown, 1);
-        EXPECT_FALSE(handle.activeSelf());
-        EXPECT_EQ(Doughfunctions::ismixing, 0) << "the handle took the finished dough";
-        for (const char* layer : {"Mix0", "Mix1", "Mix2", "Mix3"})
-            EXPECT_GE(spriteOf(*w, layer).color().a, 0.99f) << layer;
-        EXPECT_FALSE(w->component<AudioSource>("MixingSound")->isPlaying());
+    };
+    dragToBowl("floor");
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return fillDone(*w); }, 8, hz));
+    dragToBowl("Jug");
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return spoonReady(*w); }, 2, hz));
+    stepAt(*w, hz);  // the spoon's drag takes its rest spot on its first frame
+    dragToBowl("spoon");
+    GameObject& handle = *w->object("Handle");
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return handle.activeSelf(); }, 1, hz));
+
+    // Counterclockwise circles, 8 degrees a frame, until the handle has done its work.
+    GameObject& next = *w->object("Next");
+    const Vec2 centre = w->toScreen(handle.transform().position());
+    float angle = 0;
+    finger.press(Finger::around(centre, 60, angle));
+    int shown = 0;
+    bool wasShown = false;
+    for (int frame = 0; frame < 60 * hz && handle.activeSelf(); ++frame) {
+        angle += 8;
+        finger.moveTo(Finger::around(centre, 60, angle));
+        if (next.activeSelf() && !wasShown) ++shown;
+        wasShown = next.activeSelf();
     }
+    finger.release();
+    stepAt(*w, hz, int(hz));
+    EXPECT_TRUE(next.activeSelf());
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(handle.activeSelf());
+    EXPECT_EQ(Doughfunctions::ismixing, 0) << "the handle took the finished dough";
+    for (const char* layer : {"Mix0", "Mix1", "Mix2", "Mix3"})
+        EXPECT_GE(spriteOf(*w, layer).color().a, 0.99f) << layer;
+    EXPECT_FALSE(w->component<AudioSource>("MixingSound")->isPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRate, DoughmakingAt, ::testing::Values(30.0f, 60.0f, 144.0f),
+                         pw::test::RateName());
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dough/DoughWorld.h"
 #include "dough/Punch.h"
 #include "flow/ForNextScene.h"
 #include "shop/Drag.h"
+#include "support/CaseNames.h"
 
 using namespace pw;
 using namespace dough_test;
@@ -60,31 +62,36 @@ const Vec3 kSheetMiddle{0, -0.84f, 0};
 // Whatever the level start or an earlier choice left: the test shows what a press changes.
 constexpr int kEarlier = 99;
 
+// Each of the three shapes.
+class PunchShape : public ::testing::TestWithParam<int> {};
+
 }  // namespace
 
-TEST(Punch, EachShapeButtonOpensItsCutterAndStoresItsIndex) {
-    for (int shape : {0, 1, 2}) {
-        auto w = rolledOut();
-        ASSERT_TRUE(w);
-        ForNextScene::doughshape1 = kEarlier;
-        tapButton(*w, button(shape));
-        EXPECT_EQ(ForNextScene::doughshape1, shape);
-        EXPECT_EQ(w->component<Punch>(cutter(shape))->temp, shape);
-        for (int j = 0; j < 3; ++j) {
-            const bool chosen = j == shape;
-            EXPECT_EQ(shown(*w, cutter(j)), chosen) << "shape " << shape << ", cutter " << j;
-            EXPECT_EQ(countOn<Drag>(*w, cutter(j)), chosen ? 1 : 0) << shape << ", " << j;
-            EXPECT_EQ(w->component<Button>(button(j))->interactable(), chosen)
-                << "shape " << shape << ", button " << j;
-            EXPECT_FALSE(shown(*w, mask(j)));
-            EXPECT_FALSE(shown(*w, cut(j)));
-            if (!chosen) {
-                EXPECT_EQ(w->component<Punch>(cutter(j))->temp, -1);
-            }
+TEST_P(PunchShape, EachShapeButtonOpensItsCutterAndStoresItsIndex) {
+    const int shape = GetParam();
+    auto w = rolledOut();
+    ASSERT_TRUE(w);
+    ForNextScene::doughshape1 = kEarlier;
+    tapButton(*w, button(shape));
+    EXPECT_EQ(ForNextScene::doughshape1, shape);
+    EXPECT_EQ(w->component<Punch>(cutter(shape))->temp, shape);
+    for (int j = 0; j < 3; ++j) {
+        const bool chosen = j == shape;
+        EXPECT_EQ(shown(*w, cutter(j)), chosen) << "shape " << shape << ", cutter " << j;
+        EXPECT_EQ(countOn<Drag>(*w, cutter(j)), chosen ? 1 : 0) << shape << ", " << j;
+        EXPECT_EQ(w->component<Button>(button(j))->interactable(), chosen)
+            << "shape " << shape << ", button " << j;
+        EXPECT_FALSE(shown(*w, mask(j)));
+        EXPECT_FALSE(shown(*w, cut(j)));
+        if (!chosen) {
+            EXPECT_EQ(w->component<Punch>(cutter(j))->temp, -1);
         }
-        EXPECT_FALSE(shown(*w, "Next"));
     }
+    EXPECT_FALSE(shown(*w, "Next"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PunchShape, ::testing::Values(0, 1, 2),
+                         pw::test::shapeCaseName);
 
 TEST(Punch, PressingTheChosenButtonAgainKeepsTheChoiceAndOneDrag) {
     auto w = rolledOut();
@@ -203,87 +210,96 @@ bool near(Vec3 a, Vec3 b) { return length(a - b) < 1e-4f; }
 // A slow finger: 0.15 units a frame from `from` towards `to`.
 Vec3 stepTowards(Vec3 from, Vec3 to) { return from + (to - from) * (0.15f / length(to - from)); }
 
+// Each screen rate the game runs at, with each shape.
+class PunchCut : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
 }  // namespace
 
-TEST(Punch, DroppedOnTheSheetTheCutterGlidesCutsMovesAsideShrinksAndThenNextShows) {
+TEST_P(PunchCut, DroppedOnTheSheetTheCutterGlidesCutsMovesAsideShrinksAndThenNextShows) {
     const Vec3 spot{0.12f, -0.84f, 0};
     const Vec3 aside{3.44f, -0.84f, 0};
     const Vec3 small{0.5f, 0.5f, 0};
-    for (auto [hz, shape] : std::vector<std::pair<float, int>>{
-             {30, 0}, {30, 1}, {30, 2}, {60, 0}, {60, 1}, {60, 2}, {144, 0}, {144, 1}, {144, 2}}) {
-        SCOPED_TRACE(std::to_string(int(hz)) + " Hz, shape " + std::to_string(shape));
-        const float frame = 1 / hz;
-        auto w = rolledOut(hz);
-        ASSERT_TRUE(w);
-        tapButton(*w, button(shape));
-        stepAt(*w, hz);
-        Transform& t = w->object(cutter(shape))->transform();
-        Animator& cutting = *w->component<Animator>(cutter(shape));
+    const float hz = static_cast<float>(std::get<0>(GetParam()));
+    const int shape = std::get<1>(GetParam());
+    const float frame = 1 / hz;
+    auto w = rolledOut(hz);
+    ASSERT_TRUE(w);
+    tapButton(*w, button(shape));
+    stepAt(*w, hz);
+    Transform& t = w->object(cutter(shape))->transform();
+    Animator& cutting = *w->component<Animator>(cutter(shape));
 
-        Finger finger(*w, hz);
-        finger.press(w->toScreen(w->centerOf(cutter(shape))));
-        for (int i = 0; i < 40 && countOn<Drag>(*w, cutter(shape)) > 0; ++i)
-            finger.moveTo(w->toScreen(stepTowards(positionOf(*w, cutter(shape)), kSheetMiddle)));
-        ASSERT_EQ(countOn<Drag>(*w, cutter(shape)), 0) << "the sheet never took it";
-        EXPECT_FALSE(w->component<BoxCollider2D>(cutter(shape)));
+    Finger finger(*w, hz);
+    finger.press(w->toScreen(w->centerOf(cutter(shape))));
+    for (int i = 0; i < 40 && countOn<Drag>(*w, cutter(shape)) > 0; ++i)
+        finger.moveTo(w->toScreen(stepTowards(positionOf(*w, cutter(shape)), kSheetMiddle)));
+    ASSERT_EQ(countOn<Drag>(*w, cutter(shape)), 0) << "the sheet never took it";
+    EXPECT_FALSE(w->component<BoxCollider2D>(cutter(shape)));
 
-        // From the frame of the landing on, which has moved the cutter by one frame's glide.
-        CutTimes at;
-        float now = frame;
-        Vec3 before = t.position();
-        float firstStep = -1;
-        Vec3 beforeAside;
-        float asideStep = -1;
-        finger.release();
-        while (now < 6) {
-            now += frame;
-            const Vec3 p = t.position();
-            if (at.glided < 0) {
-                // Straight on at one speed: the same step every frame until it arrives.
-                if (firstStep < 0) firstStep = length(p - before);
-                if (!near(p, spot)) {
-                    EXPECT_NEAR(length(p - before), firstStep, 1e-4f) << now;
-                }
-                before = p;
-                if (near(p, spot)) at.glided = now;
-                EXPECT_EQ(cutting.enabled(), at.glided >= 0) << "the cut starts when it arrives";
-            } else if (at.cut < 0 && shown(*w, cut(shape))) {
-                at.cut = now;
-                beforeAside = t.localPosition();
-                EXPECT_TRUE(shown(*w, mask(shape)));
-                for (int other = 0; other < 3; ++other) {
-                    if (other == shape) continue;
-                    EXPECT_FALSE(shown(*w, cut(other)) || shown(*w, mask(other))) << other;
-                }
-                EXPECT_FALSE(w->component<BoxCollider2D>("ShapeDough"));
-                EXPECT_FALSE(cutting.enabled());
-            } else if (at.cut >= 0 && at.aside < 0) {
-                const Vec3 q = t.localPosition();
-                if (asideStep < 0) asideStep = length(q - beforeAside);
-                if (!near(q, aside)) {
-                    EXPECT_NEAR(length(q - beforeAside), asideStep, 1e-4f) << now;
-                }
-                beforeAside = q;
-                if (near(q, aside)) at.aside = now;
+    // From the frame of the landing on, which has moved the cutter by one frame's glide.
+    CutTimes at;
+    float now = frame;
+    Vec3 before = t.position();
+    float firstStep = -1;
+    Vec3 beforeAside;
+    float asideStep = -1;
+    finger.release();
+    while (now < 6) {
+        now += frame;
+        const Vec3 p = t.position();
+        if (at.glided < 0) {
+            // Straight on at one speed: the same step every frame until it arrives.
+            if (firstStep < 0) firstStep = length(p - before);
+            if (!near(p, spot)) {
+                EXPECT_NEAR(length(p - before), firstStep, 1e-4f) << now;
             }
-            if (at.next < 0 && shown(*w, "Next")) {
-                at.next = now;
-                EXPECT_TRUE(w->component<ParticleSystem>("Superb")->isPlaying()) << "sparkles";
+            before = p;
+            if (near(p, spot)) at.glided = now;
+            EXPECT_EQ(cutting.enabled(), at.glided >= 0) << "the cut starts when it arrives";
+        } else if (at.cut < 0 && shown(*w, cut(shape))) {
+            at.cut = now;
+            beforeAside = t.localPosition();
+            EXPECT_TRUE(shown(*w, mask(shape)));
+            for (int other = 0; other < 3; ++other) {
+                if (other == shape) continue;
+                EXPECT_FALSE(shown(*w, cut(other)) || shown(*w, mask(other))) << other;
             }
-            if (at.shrunk < 0 && near(t.localScale(), small)) at.shrunk = now;
-            if (at.next < 0) {
-                EXPECT_FALSE(w->component<ParticleSystem>("Superb")->isPlaying()) << now;
+            EXPECT_FALSE(w->component<BoxCollider2D>("ShapeDough"));
+            EXPECT_FALSE(cutting.enabled());
+        } else if (at.cut >= 0 && at.aside < 0) {
+            const Vec3 q = t.localPosition();
+            if (asideStep < 0) asideStep = length(q - beforeAside);
+            if (!near(q, aside)) {
+                EXPECT_NEAR(length(q - beforeAside), asideStep, 1e-4f) << now;
             }
-            stepAt(*w, hz);
+            beforeAside = q;
+            if (near(q, aside)) at.aside = now;
         }
-        ASSERT_GE(at.shrunk, 0) << "the cut never finished";
-        EXPECT_NEAR(at.glided, 1, 1.5f * frame);
-        // The fixture's cutting animation is 0.6 s long and ends with the cut event.
-        EXPECT_NEAR(at.cut - at.glided, 0.6f, 1.5f * frame);
-        EXPECT_NEAR(at.aside - at.cut, 1, 1.5f * frame);
-        EXPECT_EQ(at.next, at.aside) << "next shows as the cutter arrives aside, not before";
-        EXPECT_NEAR(at.shrunk - at.aside, 0.5f, 1.5f * frame);
-        EXPECT_EQ(ForNextScene::doughshape1, shape);
-        EXPECT_TRUE(near(t.localPosition(), aside)) << "it stays aside";
+        if (at.next < 0 && shown(*w, "Next")) {
+            at.next = now;
+            EXPECT_TRUE(w->component<ParticleSystem>("Superb")->isPlaying()) << "sparkles";
+        }
+        if (at.shrunk < 0 && near(t.localScale(), small)) at.shrunk = now;
+        if (at.next < 0) {
+            EXPECT_FALSE(w->component<ParticleSystem>("Superb")->isPlaying()) << now;
+        }
+        stepAt(*w, hz);
     }
+    ASSERT_GE(at.shrunk, 0) << "the cut never finished";
+    EXPECT_NEAR(at.glided, 1, 1.5f * frame);
+    // The fixture's cutting animation is 0.6 s long and ends with the cut event.
+    EXPECT_NEAR(at.cut - at.glided, 0.6f, 1.5f * frame);
+    EXPECT_NEAR(at.aside - at.cut, 1, 1.5f * frame);
+    EXPECT_EQ(at.next, at.aside) << "next shows as the cutter arrives aside, not before";
+    EXPECT_NEAR(at.shrunk - at.aside, 0.5f, 1.5f * frame);
+    EXPECT_EQ(ForNextScene::doughshape1, shape);
+    EXPECT_TRUE(near(t.localPosition(), aside)) << "it stays aside";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRateAndShape, PunchCut,
+                         ::testing::Combine(::testing::Values(30, 60, 144),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "HzShape" +
+                                    std::to_string(std::get<1>(info.param));
+                         });

@@ -9,6 +9,7 @@
 #include "dough/Doughfunctions.h"
 #include "effects/fadeinout.h"
 #include "shop/Drag.h"
+#include "support/CaseNames.h"
 
 using namespace pw;
 using namespace dough_test;
@@ -94,35 +95,42 @@ TEST(RollingPin, OnTheDoughThePinStaysTheRollingStartsAndNothingBlinksAnyMore) {
     EXPECT_EQ(w->object("BreadRoller")->transform().position(), landed);
 }
 
-TEST(RollingPin, TheSheetGrowsOnceToFullSizeAndOnlyThenTheShapeButtonsOpen) {
-    for (float hz : {30.0f, 60.0f, 144.0f}) {
-        auto w = loadDough("shape.json");
-        ASSERT_TRUE(w);
-        EXPECT_FALSE(buttonsOpen(*w));
-        Finger finger(*w, hz);
-        finger.press(w->toScreen(w->centerOf("BreadRoller")));
-        finger.slideTo(w->toScreen(w->centerOf("Dough")), 8);
-        finger.release();
-        ASSERT_TRUE(rolling(*w).enabled()) << hz << " Hz";
+namespace {
+class RollingPinAt : public ::testing::TestWithParam<float> {};
 
-        // Frame by frame: closed while the sheet is smaller than full size.
-        bool opened = stepUntil(
-            *w,
-            [&] {
-                if (!buttonsOpen(*w)) return false;
-                EXPECT_GE(sheetWidth(*w), 1.0f) << hz << " Hz: open before full size";
-                return true;
-            },
-            10, hz);
-        ASSERT_TRUE(opened) << hz << " Hz: the rolling never ended";
-        EXPECT_FALSE(w->object("Dough")->activeSelf()) << "the flat dough went on the way";
-        EXPECT_FALSE(Doughfunctions::isMaking);
+}  // namespace
 
-        // The rolling ran once: the sheet stops at its last step and the rolling stays off.
-        stepAt(*w, hz, static_cast<int>(3 * hz));
-        EXPECT_FALSE(rolling(*w).enabled()) << hz << " Hz";
-        EXPECT_GE(sheetWidth(*w), 1.0f);
-        EXPECT_LT(sheetWidth(*w), 1.1f) << hz << " Hz: it grew past its last step";
-        EXPECT_NEAR(w->object("ShapeDough")->transform().localScale().y, sheetWidth(*w), 1e-5f);
-    }
+TEST_P(RollingPinAt, TheSheetGrowsOnceToFullSizeAndOnlyThenTheShapeButtonsOpen) {
+    const float hz = GetParam();
+    auto w = loadDough("shape.json");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(buttonsOpen(*w));
+    Finger finger(*w, hz);
+    finger.press(w->toScreen(w->centerOf("BreadRoller")));
+    finger.slideTo(w->toScreen(w->centerOf("Dough")), 8);
+    finger.release();
+    ASSERT_TRUE(rolling(*w).enabled()) << hz << " Hz";
+
+    // Frame by frame: closed while the sheet is smaller than full size.
+    bool opened = stepUntil(
+        *w,
+        [&] {
+            if (!buttonsOpen(*w)) return false;
+            EXPECT_GE(sheetWidth(*w), 1.0f) << hz << " Hz: open before full size";
+            return true;
+        },
+        10, hz);
+    ASSERT_TRUE(opened) << hz << " Hz: the rolling never ended";
+    EXPECT_FALSE(w->object("Dough")->activeSelf()) << "the flat dough went on the way";
+    EXPECT_FALSE(Doughfunctions::isMaking);
+
+    // The rolling ran once: the sheet stops at its last step and the rolling stays off.
+    stepAt(*w, hz, static_cast<int>(3 * hz));
+    EXPECT_FALSE(rolling(*w).enabled()) << hz << " Hz";
+    EXPECT_GE(sheetWidth(*w), 1.0f);
+    EXPECT_LT(sheetWidth(*w), 1.1f) << hz << " Hz: it grew past its last step";
+    EXPECT_NEAR(w->object("ShapeDough")->transform().localScale().y, sheetWidth(*w), 1e-5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRate, RollingPinAt, ::testing::Values(30.0f, 60.0f, 144.0f),
+                         pw::test::RateName());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
@@ -21,10 +22,12 @@
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
 #include "shop/Drag.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
 using pw::test::TestWorld;
+using namespace pw::test;
 
 namespace {
 
@@ -34,30 +37,18 @@ const char* const kShapes[] = {"Round", "Heart", "Star"};
 const Vec3 kCutSpot{0.12f, -0.84f, 0};
 const Vec3 kAside{3.44f, -0.84f, 0};
 
-float gap(const Rect& a, const Rect& b) {
-    return std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), a.y - (b.y + b.h), b.y - (a.y + a.h)});
-}
-
 bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
 
-class ShapeScene : public ::testing::TestWithParam<int> {
+class ShapeStage {
 protected:
-    void SetUp() override { open(); }
-
-    // The level of this dish, freshly loaded, with its shaping stage open.
-    void open() {
+    // The level of `dish`, freshly loaded, with its shaping stage open.
+    void open(int dish) {
         buttons.clear();
         cutters.clear();
         world_.reset();  // one engine at a time
         world_ = std::make_unique<TestWorld>();
-        ASSERT_TRUE(world().loadScene(3 + GetParam()));
-        world().step();
         // The second next press opens the shaping stage, under the loading panel.
-        auto* seq = findComponent<ForNextScene>();
-        seq->OnClickNext();
-        world().step();
-        seq->OnClickNext();
-        world().step();
+        ASSERT_NO_FATAL_FAILURE(openStage(world(), dish, 2));
         pinHook = findComponent<RollerMouseDownup>();
         ASSERT_NE(pinHook, nullptr);
         pin = &pinHook->gameObject();
@@ -107,23 +98,6 @@ protected:
         return r;
     }
 
-    static const AnimatorState& onlyState(const GameObject& o) {
-        static const AnimatorState none;
-        auto* a = o.getComponent<Animator>();
-        if (!a || a->states().size() != 1) {
-            ADD_FAILURE() << o.name() << " should have an animator with one state";
-            return none;
-        }
-        return a->states().front();
-    }
-    static std::vector<float> eventTimes(const AnimatorState& s, const std::string& function) {
-        std::vector<float> out;
-        if (s.clip)
-            for (auto& e : s.clip->events)
-                if (e.function == function) out.push_back(e.time);
-        return out;
-    }
-
     // The pin pushed onto the dough by a finger at `hz` frames a second.
     void rollAt(float hz) {
         letThePanelGo();
@@ -143,6 +117,11 @@ protected:
     GameObject* sheet = nullptr;
     std::vector<Button*> buttons;
     std::vector<GameObject*> cutters;
+};
+
+class ShapeScene : public ShapeStage, public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { open(GetParam()); }
 };
 
 TEST_P(ShapeScene, ThePinTheDoughAndTheSheetCarryWhatTheRollingLooksFor) {
@@ -261,7 +240,7 @@ TEST_P(ShapeScene, EveryTargetIsBigEnoughForAChildsFingerApartFromTheOthersAndCl
         for (auto& [other, o] : targets) {
             // Only the chosen cutter ever shows.
             if (other <= name || (name.ends_with("cutter") && other.ends_with("cutter"))) continue;
-            EXPECT_GE(gap(r, o), 0.35f) << name << " and " << other;
+            EXPECT_GE(gapBetween(r, o), 0.35f) << name << " and " << other;
         }
     }
 }
@@ -279,67 +258,71 @@ TEST_P(ShapeScene, ACutterMovedAsideLandsOnScreenBesideTheSheet) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryDish, ShapeScene, everyDish(), dishCaseName);
+
+// ---- the stage, played ----------------------------------------------------------------------
+
 // The buttons open only once the sheet is full size, the dough is gone by then, and the pin has
 // rolled off the sheet: it does not cover the sheet the child now cuts.
-TEST_P(ShapeScene, TheRollingGrowsTheSheetAndTakesThePinOffItBeforeTheShapesOpenAtEveryRate) {
-    for (float hz : {30.f, 60.f, 144.f}) {
-        SCOPED_TRACE(std::to_string(int(hz)) + " Hz");
-        if (hz != 30.f) open();  // a fresh stage for each rate
-        rollAt(hz);
-        ASSERT_TRUE(rolling->getComponent<Animator>()->enabled()) << "the pin did not roll";
-        bool open = false;
-        for (int frame = 0; frame < int(10 * hz) && !open; ++frame) {
-            open = buttons[0]->interactable();
-            for (Button* b : buttons) EXPECT_EQ(b->interactable(), open);
-            if (!open) {
-                EXPECT_TRUE(Doughfunctions::isMaking);
-                dough_test::stepAt(world(), hz);
-                continue;
-            }
-            EXPECT_GE(sheet->transform().localScale().x, 1 - 1e-5f);
-            EXPECT_FALSE(dough->activeSelf());
-            EXPECT_FALSE(pin->getComponent<SpriteRenderer>()->bounds().overlaps(fullSheet()));
+class ShapeRolling : public ShapeStage, public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ShapeRolling, GrowsTheSheetAndTakesThePinOffItBeforeTheShapesOpen) {
+    const auto [dish, rate] = GetParam();
+    const float hz = static_cast<float>(rate);
+    open(dish);
+    rollAt(hz);
+    ASSERT_TRUE(rolling->getComponent<Animator>()->enabled()) << "the pin did not roll";
+    bool open = false;
+    for (int frame = 0; frame < int(10 * hz) && !open; ++frame) {
+        open = buttons[0]->interactable();
+        for (Button* b : buttons) EXPECT_EQ(b->interactable(), open);
+        if (!open) {
+            EXPECT_TRUE(Doughfunctions::isMaking);
+            stepAt(world(), hz);
+            continue;
         }
-        EXPECT_TRUE(open);
-        EXPECT_FALSE(Doughfunctions::isMaking);
+        EXPECT_GE(sheet->transform().localScale().x, 1 - 1e-5f);
+        EXPECT_FALSE(dough->activeSelf());
+        EXPECT_FALSE(pin->getComponent<SpriteRenderer>()->bounds().overlaps(fullSheet()));
     }
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(Doughfunctions::isMaking);
 }
 
-TEST_P(ShapeScene, TheAutoplayRollsAndCutsEachShapeThroughThePointerAndPressesNext) {
-    for (int shape : {0, 1, 2}) {
-        SCOPED_TRACE(kShapes[shape]);
-        open();
-        TestWorld& w = world();
-        autoplay::Options options;
-        options.choices.shape = shape;
-        options.until = *autoplay::Target::parse("stage3");
-        options.maxSeconds = w.engine().time() + 60;
-        autoplay::Autoplay player(w.engine(), options);
-        for (int frame = 0; frame < 5000 && !player.finished(); ++frame) {
-            player.beforeStep();
-            w.step();
-            player.afterStep();
-        }
-        ASSERT_TRUE(player.finished());
-        EXPECT_EQ(player.exitCode(), 0) << player.message();
-        EXPECT_EQ(ForNextScene::scene_counter, 3);
-        EXPECT_EQ(ForNextScene::doughshape1, shape);
-        for (int j = 0; j < 3; ++j) {
-            const std::string name = kShapes[j];
-            EXPECT_EQ(w.object(name + "Shape")->activeSelf(), j == shape) << name;
-            EXPECT_EQ(w.object(name + "Mask")->activeSelf(), j == shape) << name;
-            EXPECT_EQ(w.object(name + "Cutter")->activeSelf(), j == shape) << name;
-        }
-        // The leftover round the cut has lifted away.
-        for (GameObject* child : w.object(std::string(kShapes[shape]) + "Mask")->children())
-            EXPECT_FALSE(child->activeSelf()) << child->name();
-        EXPECT_FALSE(w.logged("hook abandoned"));
-        // The stage is over and put away.
-        EXPECT_FALSE(w.object("ShapeDough")->activeInHierarchy());
+INSTANTIATE_TEST_SUITE_P(EveryDishAtEveryRate, ShapeRolling,
+                         ::testing::Combine(everyDish(), ::testing::Values(30, 60, 144)),
+                         dishAtRateCaseName);
+
+class ShapeAutoplay : public ShapeStage, public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ShapeAutoplay, RollsAndCutsTheShapeThroughThePointerAndPressesNext) {
+    const auto [dish, shape] = GetParam();
+    open(dish);
+    TestWorld& w = world();
+    autoplay::Choices choices;
+    choices.shape = shape;
+    StageAutoplay(w, "stage3", 60, 60, choices).playOut(5000);
+    EXPECT_EQ(ForNextScene::scene_counter, 3);
+    EXPECT_EQ(ForNextScene::doughshape1, shape);
+    for (int j = 0; j < 3; ++j) {
+        const std::string name = kShapes[j];
+        EXPECT_EQ(w.object(name + "Shape")->activeSelf(), j == shape) << name;
+        EXPECT_EQ(w.object(name + "Mask")->activeSelf(), j == shape) << name;
+        EXPECT_EQ(w.object(name + "Cutter")->activeSelf(), j == shape) << name;
     }
+    // The leftover round the cut has lifted away.
+    for (GameObject* child : w.object(std::string(kShapes[shape]) + "Mask")->children())
+        EXPECT_FALSE(child->activeSelf()) << child->name();
+    EXPECT_FALSE(w.logged("hook abandoned"));
+    // The stage is over and put away.
+    EXPECT_FALSE(w.object("ShapeDough")->activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, ShapeScene, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDishAndShape, ShapeAutoplay,
+                         ::testing::Combine(everyDish(), ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return "Dish" + std::to_string(std::get<0>(info.param)) +
+                                    kShapes[std::get<1>(info.param)];
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "flow/MenuWorld.h"
 #include "flow/SelectionScript.h"
 #include "sdk/RatingPrompt.h"
+#include "support/LevelStage.h"
 
 using namespace pw;
 using pw::sdk::RatingPrompt;
@@ -29,25 +30,29 @@ TEST(SelectionScript, ShowsTheTopBannerWhenItStarts) {
     EXPECT_EQ(w.adCount("call MobAdsNetwork.ShowBanner"), 1);
 }
 
-TEST(SelectionScript, ADishButtonRecordsItsDishAfterTheWaitAndOpensTheLoadingScreen) {
-    for (int dish = 0; dish < 3; ++dish) {
-        MemoryPrefs prefs(kConsentGiven);
-        MenuWorld w(prefs);
-        ASSERT_TRUE(w->load("menu/selection.json"));
-        SelectionScript::Counter = dish == 0 ? 2 : 0;  // the dish chosen last time
-        int before = SelectionScript::Counter;
-        w->step();
-        size_t mark = w->trace().size();
-        w.click("Dish" + std::to_string(dish));
-        EXPECT_TRUE(soundSince(w, mark)) << "dish " << dish << ": the click sounds at the press";
-        w->stepSeconds(0.5f);
-        EXPECT_EQ(SelectionScript::Counter, before) << "dish " << dish << ": not yet";
-        EXPECT_EQ(w->engine().currentScene(), 0);
-        w->stepSeconds(0.1f);
-        EXPECT_EQ(SelectionScript::Counter, dish);
-        EXPECT_EQ(w->engine().currentScene(), 2);
-    }
+// The selection fixture has a button for each dish of the game, "Dish0", "Dish1" ...
+class DishButton : public ::testing::TestWithParam<int> {};
+
+TEST_P(DishButton, RecordsItsDishAfterTheWaitAndOpensTheLoadingScreen) {
+    const int dish = GetParam();
+    MemoryPrefs prefs(kConsentGiven);
+    MenuWorld w(prefs);
+    ASSERT_TRUE(w->load("menu/selection.json"));
+    SelectionScript::Counter = dish == 0 ? 2 : 0;  // the dish chosen last time
+    int before = SelectionScript::Counter;
+    w->step();
+    size_t mark = w->trace().size();
+    w.click("Dish" + std::to_string(dish));
+    EXPECT_TRUE(soundSince(w, mark)) << "the click sounds at the press";
+    w->stepSeconds(0.5f);
+    EXPECT_EQ(SelectionScript::Counter, before) << "not yet";
+    EXPECT_EQ(w->engine().currentScene(), 0);
+    w->stepSeconds(0.1f);
+    EXPECT_EQ(SelectionScript::Counter, dish);
+    EXPECT_EQ(w->engine().currentScene(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDish, DishButton, pw::test::everyDish(), pw::test::dishCaseName);
 
 TEST(SelectionScript, ADishNumberBeyondTheDishesClicksAndCountsButNeverLeaves) {
     MemoryPrefs prefs(kConsentGiven);

@@ -6,6 +6,7 @@
 #include "flow/MenuWorld.h"
 #include "flow/SelectionScript.h"
 #include "flow/loading.h"
+#include "support/LevelStage.h"
 
 using namespace pw;
 using pw::test::MemoryPrefs;
@@ -58,21 +59,24 @@ TEST_F(LoadingScreen, OneInterstitialAtTheFirstFrameThatReachesHalfWay) {
     EXPECT_EQ((*w)->countLogs("show interstitial ads"), 1);
 }
 
-TEST_F(LoadingScreen, TheFullBarOpensTheLevelOfTheChosenDish) {
-    for (int dish = 0; dish < 3; ++dish) {
-        open();
-        SelectionScript::Counter = dish;
-        (*w)->step(kFramesToFull - 1);
-        EXPECT_EQ((*w)->engine().currentScene(), 0) << "dish " << dish;
-        EXPECT_LT(fill(), 1.0f);
-        (*w)->step();
-        EXPECT_EQ((*w)->engine().currentScene(), 3 + dish) << "dish " << dish;
-    }
+class LoadingTheDish : public LoadingScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoadingTheDish, TheFullBarOpensTheLevelOfTheChosenDish) {
+    const int dish = GetParam();
+    open();
+    SelectionScript::Counter = dish;
+    (*w)->step(kFramesToFull - 1);
+    EXPECT_EQ((*w)->engine().currentScene(), 0);
+    EXPECT_LT(fill(), 1.0f);
+    (*w)->step();
+    EXPECT_EQ((*w)->engine().currentScene(), 3 + dish);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDish, LoadingTheDish, pw::test::everyDish(), pw::test::dishCaseName);
 
 TEST_F(LoadingScreen, ADishBeyondTheLevelsLeavesTheBarFullAndTheScreenWhereItIs) {
     open();
-    SelectionScript::Counter = 3;
+    SelectionScript::Counter = dishes::kCount;  // one past the last
     (*w)->step(kFramesToFull + 30);
     EXPECT_EQ(fill(), 1.0f);
     EXPECT_EQ((*w)->engine().currentScene(), 0);

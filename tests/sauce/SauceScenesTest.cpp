@@ -11,8 +11,6 @@
 #include <string>
 #include <tuple>
 
-#include "app/autoplay/Autoplay.h"
-#include "dough/DoughWorld.h"
 #include "dough/handleRotation.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
@@ -20,10 +18,12 @@
 #include "sauce/SouseMake.h"
 #include "sauce/SouseSelection.h"
 #include "sauce/Whisk.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
 using pw::test::TestWorld;
+using namespace pw::test;
 
 namespace {
 
@@ -36,22 +36,12 @@ const RowButton kRow[] = {{"OilButton", "OnClickOil"},       {"SaltButton", "OnC
                           {"MintButton", "OnClickMint"},     {"PepperButton", "ONClickBlackPepper"},
                           {"TomatoButton", "OnClickTomato"}, {"GarlicButton", "OnClickGarlic"}};
 
-float gapBetween(const Rect& a, const Rect& b) {
-    return std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), a.y - (b.y + b.h), b.y - (a.y + a.h)});
-}
-
 class SauceStage {
 protected:
     // The level of a dish, with its fourth stage open: three next presses, as the sequencer
     // takes them (the shop, the dough making and the shaping are skipped).
     void open(int dish) {
-        ASSERT_TRUE(world.loadScene(3 + dish));
-        world.step();
-        for (int press = 0; press < 3; ++press) {
-            findComponent<ForNextScene>()->OnClickNext();
-            world.step();
-        }
-        ASSERT_EQ(ForNextScene::scene_counter, 3);
+        ASSERT_NO_FATAL_FAILURE(openStage(world, dish, 3));
         row = findComponent<SouseSelection>();
         ASSERT_NE(row, nullptr);
         ASSERT_EQ(row->btns.size(), 6u);
@@ -67,41 +57,7 @@ protected:
         ASSERT_NE(target, nullptr);
     }
 
-    static const AnimatorState& state(const GameObject& o, const std::string& name) {
-        static const AnimatorState none;
-        for (auto& s : o.getComponent<Animator>()->states())
-            if (s.name == name) return s;
-        ADD_FAILURE() << o.name() << " has no state " << name;
-        return none;
-    }
-    static std::vector<float> eventTimes(const AnimatorState& s, const std::string& function) {
-        std::vector<float> out;
-        if (s.clip)
-            for (auto& e : s.clip->events)
-                if (e.function == function) out.push_back(e.time);
-        return out;
-    }
-    static float alpha(const GameObject* o) { return o->getComponent<SpriteRenderer>()->color().a; }
     static SouseMake& panSide(const GameObject* o) { return *o->getComponent<SouseMake>(); }
-
-    // Reference pixels of the 1920 x 1080 canvas, from the screen's lower left corner.
-    float toReference() { return 1080.0f / static_cast<float>(world.engine().screenHeight()); }
-    Rect referenceRect(RectTransform& r) {
-        const Rect s = r.screenRect();
-        const float k = toReference();
-        const float h = static_cast<float>(world.engine().screenHeight());
-        return {s.x * k, (h - s.y - s.h) * k, s.w * k, s.h * k};
-    }
-    Rect referenceRect(const BoxCollider2D& box) {
-        const Rect b = box.bounds();
-        Camera* cam = world.engine().mainCamera();
-        const Vec3 lo = cam->worldToScreen({b.x, b.y, 0});
-        const Vec3 hi = cam->worldToScreen({b.x + b.w, b.y + b.h, 0});
-        const float k = toReference();
-        const float h = static_cast<float>(world.engine().screenHeight());
-        const float y0 = std::min(h - lo.y, h - hi.y), y1 = std::max(h - lo.y, h - hi.y);
-        return {std::min(lo.x, hi.x) * k, y0 * k, std::fabs(hi.x - lo.x) * k, (y1 - y0) * k};
-    }
 
     TestWorld world;
     SouseSelection* row = nullptr;
@@ -228,24 +184,25 @@ TEST_P(SauceScene, TheClipsStepEachLayerInFullAndDriveTheWhisk) {
         EXPECT_GE(eventTimes(st, s.function).size(), 12u);
     }
     // The bottle starts its own fade before its first step.
-    const AnimatorState& pour = state(*row->oil.get(), "pour");
+    const AnimatorState& pour = stateNamed(*row->oil.get(), "pour");
     const auto oil = eventTimes(pour, "Func_Oil");
     ASSERT_EQ(oil.size(), 1u);
     EXPECT_LT(oil[0], eventTimes(pour, "Func_Salt").front());
-    const AnimatorState& move = state(*whisk, "Whiskmove");
+    const AnimatorState& move = stateNamed(*whisk, "Whiskmove");
     ASSERT_TRUE(move.clip);
     EXPECT_FALSE(move.loop);
     const auto done = eventTimes(move, "OnComplete");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_FLOAT_EQ(done[0], move.clip->length);
-    const AnimatorState& stir = state(*whisk, "whisk");
+    const AnimatorState& stir = stateNamed(*whisk, "whisk");
     EXPECT_TRUE(stir.loop);
     EXPECT_GE(eventTimes(stir, "makesouse").size(), 1u);
 }
 
 TEST_P(SauceScene, TheRowsButtonsAreBigEnoughForAChildsFingerAndApart) {
     std::vector<Rect> rects;
-    for (auto& b : row->btns) rects.push_back(referenceRect(*b->getComponent<RectTransform>()));
+    for (auto& b : row->btns)
+        rects.push_back(referenceRect(world, *b->getComponent<RectTransform>()));
     for (size_t i = 0; i < rects.size(); ++i) {
         EXPECT_GE(rects[i].w, 150.0f) << kRow[i].name;
         EXPECT_GE(rects[i].h, 150.0f) << kRow[i].name;
@@ -267,9 +224,9 @@ TEST_P(SauceScene, TheRowsButtonsAreBigEnoughForAChildsFingerAndApart) {
 TEST_P(SauceScene, TheRowRisenFourTimesStaysOnScreenAndCoversNothingTheChildTakes) {
     crank->setActive(true);
     std::map<std::string, Rect> world_targets = {
-        {"whisk", referenceRect(*whisk->getComponent<BoxCollider2D>())},
-        {"pan target", referenceRect(*target->getComponent<BoxCollider2D>())},
-        {"crank", referenceRect(*crank->getComponent<BoxCollider2D>())}};
+        {"whisk", referenceRect(world, *whisk->getComponent<BoxCollider2D>())},
+        {"pan target", referenceRect(world, *target->getComponent<BoxCollider2D>())},
+        {"crank", referenceRect(world, *crank->getComponent<BoxCollider2D>())}};
     Transform& t = row->transform();
     const float start = t.localPosition().y;
     for (int raises = 0; raises <= 4; ++raises) {
@@ -277,7 +234,7 @@ TEST_P(SauceScene, TheRowRisenFourTimesStaysOnScreenAndCoversNothingTheChildTake
         // 115 reference pixels for each of oil, salt, black pepper and mint.
         t.setLocalPosition({t.localPosition().x, start + 115.0f * raises, 0});
         for (size_t i = 0; i < 6; ++i) {
-            const Rect r = referenceRect(*row->btns[i]->getComponent<RectTransform>());
+            const Rect r = referenceRect(world, *row->btns[i]->getComponent<RectTransform>());
             EXPECT_GE(r.x, 0) << kRow[i].name;
             EXPECT_GE(r.y, 0) << kRow[i].name;
             EXPECT_LE(r.x + r.w, 1920) << kRow[i].name;
@@ -297,8 +254,7 @@ TEST_P(SauceScene, ThePopSoundIsThereAndEndsBeforeItsPieceHasGrown) {
     EXPECT_LE(clips[16].length(), 0.5f) << clips[16].name();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, SauceScene, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDish, SauceScene, everyDish(), dishCaseName);
 
 // ---- the whole stage, played ----------------------------------------------------------------
 
@@ -313,17 +269,7 @@ TEST_P(SauceAutoplay, MakesTheSauceThroughThePointerAndPressesNext) {
     GameObject* pepperLayer = panSide(row->blackpepper.get()).placeBlackPepper.get();
     GameObject* mintLayer = panSide(row->mint->children().front()).Mint.get();
     GameObject* sauce = whisk->getComponent<Whisk>()->souse.get();
-    autoplay::Options options;
-    options.until = *autoplay::Target::parse("stage4");
-    options.maxSeconds = world.engine().time() + 120;
-    autoplay::Autoplay player(world.engine(), options);
-    for (int frame = 0; frame < 150 * hz && !player.finished(); ++frame) {
-        player.beforeStep();
-        dough_test::stepAt(world, static_cast<float>(hz));
-        player.afterStep();
-    }
-    ASSERT_TRUE(player.finished());
-    EXPECT_EQ(player.exitCode(), 0) << player.message();
+    StageAutoplay(world, "stage4", static_cast<float>(hz), 120).playOut(150 * hz);
     EXPECT_EQ(ForNextScene::scene_counter, 4);
     for (GameObject* layer : {oilLayer, saltLayer, pepperLayer, mintLayer})
         EXPECT_FLOAT_EQ(alpha(layer), 1) << layer->name();
@@ -345,11 +291,7 @@ TEST_P(SauceAutoplay, MakesTheSauceThroughThePointerAndPressesNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDishAtEveryRate, SauceAutoplay,
-                         ::testing::Combine(::testing::Values(0, 1, 2),
-                                            ::testing::Values(30, 60, 144)),
-                         [](const auto& info) {
-                             return "Dish" + std::to_string(std::get<0>(info.param)) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "Hz";
-                         });
+                         ::testing::Combine(everyDish(), ::testing::Values(30, 60, 144)),
+                         dishAtRateCaseName);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sauce/SauceWorld.h"
 #include "sauce/Whisk.h"
 #include "shop/Drag.h"
+#include "support/CaseNames.h"
 
 using namespace pw;
 using namespace sauce_test;
@@ -99,27 +100,30 @@ TEST(Whisk, OnlyThePanTargetTakesIt) {
     EXPECT_FALSE(w->component<Animator>("Whisk")->enabled());
 }
 
-TEST(Whisk, TheWhiskingFadesTheSauceInSevenCallsAtEveryRate) {
-    for (float hz : kRates) {
-        auto w = loadSauce();
-        ASSERT_TRUE(w);
-        Whisk& whisk = *w->component<Whisk>("Whisk");
-        EXPECT_TRUE(whisk.ismixed);
-        int calls = 0;
-        while (!Whisk::completesouse && calls < 100) {
-            stepAt(*w, hz);
-            whisk.makesouse();
-            ++calls;
-        }
-        // 10/60 of alpha a call: six to reach 0.99, the seventh finds it there.
-        EXPECT_EQ(calls, 7) << hz << " Hz";
-        EXPECT_GE(alphaOf(*w, "Sauce"), 0.99f) << hz << " Hz";
-        EXPECT_FALSE(whisk.ismixed);
-        Whisk::completesouse = false;  // as the crank clears it
+class WhiskAt : public ::testing::TestWithParam<float> {};
+
+TEST_P(WhiskAt, TheWhiskingFadesTheSauceInSevenCallsAtEveryRate) {
+    const float hz = GetParam();
+    auto w = loadSauce();
+    ASSERT_TRUE(w);
+    Whisk& whisk = *w->component<Whisk>("Whisk");
+    EXPECT_TRUE(whisk.ismixed);
+    int calls = 0;
+    while (!Whisk::completesouse && calls < 100) {
+        stepAt(*w, hz);
         whisk.makesouse();
-        EXPECT_FALSE(Whisk::completesouse) << "raised once per whisk";
+        ++calls;
     }
+    // 10/60 of alpha a call: six to reach 0.99, the seventh finds it there.
+    EXPECT_EQ(calls, 7) << hz << " Hz";
+    EXPECT_GE(alphaOf(*w, "Sauce"), 0.99f) << hz << " Hz";
+    EXPECT_FALSE(whisk.ismixed);
+    Whisk::completesouse = false;  // as the crank clears it
+    whisk.makesouse();
+    EXPECT_FALSE(Whisk::completesouse) << "raised once per whisk";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRate, WhiskAt, ::testing::ValuesIn(kRates), pw::test::RateName());
 
 TEST(Whisk, ASauceAlreadyAt099IsCompleteOnTheFirstCall) {
     for (float start : {0.99f, 1.0f}) {
@@ -162,40 +166,43 @@ bool crankUntilNext(TestWorld& w, float hz) {
     return w.object("Next")->activeSelf();
 }
 
-TEST(SauceStage, FromTheOilToTheNextButtonAtEveryRate) {
-    for (float hz : kRates) {
-        auto w = loadSauce();
-        ASSERT_TRUE(w);
-        const float y = rowY(*w);
-        tapButton(*w, "OilButton", hz);
-        ASSERT_TRUE(stepUntil(
-            *w, [&] { return button(*w, "SaltButton").acceptsPress(); }, 4, hz))
-            << hz << " Hz";
-        for (const char* name :
-             {"SaltButton", "PepperButton", "TomatoButton", "GarlicButton", "MintButton"})
-            addAndWait(*w, name, hz);
-        ASSERT_TRUE(w->component<Drag>("Whisk")) << hz << " Hz";
-        stepSecondsAt(*w, hz, 3);
-        for (const char* layer : {"OilLayer", "SaltLayer", "PepperLayer", "MintLayer"})
-            EXPECT_EQ(alphaOf(*w, layer), 1.0f) << layer << " at " << hz << " Hz";
-        // Oil, salt, pepper and mint each raised it once.
-        EXPECT_NEAR(rowY(*w) - y, 4 * 115, 1e-3f) << hz << " Hz";
-        const Rect onScreen = w->component<RectTransform>("IngredientRow")->screenRect();
-        EXPECT_LE(onScreen.y + onScreen.h, Screen::height())
-            << hz << " Hz: the row stays on screen";
+class SauceStageAt : public ::testing::TestWithParam<float> {};
 
-        dragWhisk(*w, screenOf(*w, "PanTarget"), hz);
-        ASSERT_TRUE(stepUntil(
-            *w, [&] { return w->object("Crank")->activeSelf(); }, 2, hz))
-            << hz << " Hz";
-        stepAt(*w, hz);
-        EXPECT_TRUE(crankUntilNext(*w, hz)) << hz << " Hz";
-        EXPECT_GE(alphaOf(*w, "Sauce"), 0.99f) << hz << " Hz";
-        EXPECT_FALSE(Whisk::completesouse) << "the crank took it";
-        EXPECT_FALSE(w->object("Handle")->activeSelf()) << hz << " Hz";
-        EXPECT_TRUE(w->logs().empty()) << hz << " Hz: " << w->logs().front();
-    }
+TEST_P(SauceStageAt, FromTheOilToTheNextButtonAtEveryRate) {
+    const float hz = GetParam();
+    auto w = loadSauce();
+    ASSERT_TRUE(w);
+    const float y = rowY(*w);
+    tapButton(*w, "OilButton", hz);
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return button(*w, "SaltButton").acceptsPress(); }, 4, hz))
+        << hz << " Hz";
+    for (const char* name :
+         {"SaltButton", "PepperButton", "TomatoButton", "GarlicButton", "MintButton"})
+        addAndWait(*w, name, hz);
+    ASSERT_TRUE(w->component<Drag>("Whisk")) << hz << " Hz";
+    stepSecondsAt(*w, hz, 3);
+    for (const char* layer : {"OilLayer", "SaltLayer", "PepperLayer", "MintLayer"})
+        EXPECT_EQ(alphaOf(*w, layer), 1.0f) << layer << " at " << hz << " Hz";
+    // Oil, salt, pepper and mint each raised it once.
+    EXPECT_NEAR(rowY(*w) - y, 4 * 115, 1e-3f) << hz << " Hz";
+    const Rect onScreen = w->component<RectTransform>("IngredientRow")->screenRect();
+    EXPECT_LE(onScreen.y + onScreen.h, Screen::height()) << hz << " Hz: the row stays on screen";
+
+    dragWhisk(*w, screenOf(*w, "PanTarget"), hz);
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return w->object("Crank")->activeSelf(); }, 2, hz))
+        << hz << " Hz";
+    stepAt(*w, hz);
+    EXPECT_TRUE(crankUntilNext(*w, hz)) << hz << " Hz";
+    EXPECT_GE(alphaOf(*w, "Sauce"), 0.99f) << hz << " Hz";
+    EXPECT_FALSE(Whisk::completesouse) << "the crank took it";
+    EXPECT_FALSE(w->object("Handle")->activeSelf()) << hz << " Hz";
+    EXPECT_TRUE(w->logs().empty()) << hz << " Hz: " << w->logs().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRate, SauceStageAt, ::testing::ValuesIn(kRates),
+                         pw::test::RateName());
 
 // ---- wiring checked at load -----------------------------------------------------------------
 

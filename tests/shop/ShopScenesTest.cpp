@@ -8,9 +8,9 @@
 #include <ostream>
 #include <set>
 
-#include "app/autoplay/Autoplay.h"
 #include "flow/ForNextScene.h"
 #include "shop/ShopWorld.h"
+#include "support/LevelStage.h"
 
 using namespace pw;
 using pw::test::TestWorld;
@@ -32,7 +32,7 @@ const std::vector<DishCase> kDishes = {
 class ShopScene : public ::testing::TestWithParam<DishCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.loadScene(3 + GetParam().dish));
+        ASSERT_TRUE(world.loadScene(dishes::levelScene(GetParam().dish)));
         world.step();
         shop = findComponent<Shopping>();
         ASSERT_NE(shop, nullptr);
@@ -146,17 +146,7 @@ TEST_P(ShopScene, SomeGoodsAreSeenOnlyAfterPanning) {
 }
 
 TEST_P(ShopScene, TheAutoplayShopsThroughThePointerAndEndsTheStage) {
-    autoplay::Options options;
-    options.until = *autoplay::Target::parse("stage1");
-    options.maxSeconds = 200;
-    autoplay::Autoplay player(world.engine(), options);
-    for (int frame = 0; frame < 20000 && !player.finished(); ++frame) {
-        player.beforeStep();
-        world.step();
-        player.afterStep();
-    }
-    ASSERT_TRUE(player.finished());
-    EXPECT_EQ(player.exitCode(), 0) << player.message();
+    ASSERT_NO_FATAL_FAILURE(test::StageAutoplay(world, "stage1", 60, 200).playOut(20000));
     EXPECT_EQ(ForNextScene::scene_counter, 1);
     EXPECT_EQ(ItemsMouseDownUp::counter, 12);
     EXPECT_EQ(ItemsMouseDownUp::pack_counter, 9);

@@ -96,6 +96,13 @@ void TestWorld::tap(Vec3 world) {
 }
 void TestWorld::tapOn(const std::string& objectName) { tap(centerOf(objectName)); }
 
+void stepAt(TestWorld& world, float hz, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        world.audio().advance(1 / hz);
+        world.engine().step(1 / hz);
+    }
+}
+
 bool TestWorld::logged(const std::string& part) const { return countLogs(part) > 0; }
 
 int TestWorld::countLogs(const std::string& part) const {

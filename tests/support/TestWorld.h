@@ -71,4 +71,7 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+// Frames at another screen rate than the test world's 60 Hz; the pointer stays where it is.
+void stepAt(TestWorld& world, float hz, int frames = 1);
+
 }  // namespace pw::test

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
-#include "dough/DoughWorld.h"
 #include "effects/fadeinout.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
 #include "shop/Drag.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 #include "topping/Cheese.h"
 #include "topping/Oven.h"
@@ -27,6 +27,7 @@
 
 using namespace pw;
 using pw::test::TestWorld;
+using namespace pw::test;
 
 namespace {
 
@@ -58,23 +59,13 @@ const char* const kShapeSprites[] = {"sprites/shape/dough_round.svg",
                                      "sprites/shape/dough_heart.svg",
                                      "sprites/shape/dough_star.svg"};
 
-float gapBetween(const Rect& a, const Rect& b) {
-    return std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), a.y - (b.y + b.h), b.y - (a.y + a.h)});
-}
-
 class ToppingStage {
 protected:
     // The level of a dish with its last stage open: five next presses, as the sequencer takes
     // them, the dough cut to `shape` before the last.
     void open(int kind, int shape) {
-        ASSERT_TRUE(world.loadScene(3 + kind));
-        world.step();
-        for (int press = 0; press < 5; ++press) {
-            ForNextScene::doughshape1 = shape;
-            findComponent<ForNextScene>()->OnClickNext();
-            world.step();
-        }
-        ASSERT_EQ(ForNextScene::scene_counter, 5);
+        ASSERT_NO_FATAL_FAILURE(
+            openStage(world, kind, 5, [shape] { ForNextScene::doughshape1 = shape; }));
         stage = findComponent<Topping>();
         ASSERT_NE(stage, nullptr);
         oven = findComponent<Oven>();
@@ -93,38 +84,13 @@ protected:
                 if (b->name() == name) return b;
         return nullptr;
     }
-    static float alpha(const GameObject* o) { return o->getComponent<SpriteRenderer>()->color().a; }
     static bool under(const GameObject* o, const GameObject* parent) {
         for (const GameObject* up = o; up; up = up->parent())
             if (up == parent) return true;
         return false;
     }
-    static std::vector<float> eventTimes(const GameObject& o, const std::string& function) {
-        std::vector<float> out;
-        for (auto& s : o.getComponent<Animator>()->states())
-            if (s.clip)
-                for (auto& e : s.clip->events)
-                    if (e.function == function) out.push_back(e.time);
-        return out;
-    }
     static float clipLength(const GameObject& o) {
         return o.getComponent<Animator>()->states().front().clip->length;
-    }
-
-    // Reference pixels of the 1920 x 1080 canvas, from the screen's lower left corner (screen
-    // points count up from the bottom too).
-    float toReference() { return 1080.0f / static_cast<float>(world.engine().screenHeight()); }
-    Rect referenceRect(const GameObject& o) {
-        const Rect s = o.getComponent<RectTransform>()->screenRect();
-        const float k = toReference();
-        return {s.x * k, s.y * k, s.w * k, s.h * k};
-    }
-    Rect referenceRect(const Rect& b) {
-        Camera* cam = world.engine().mainCamera();
-        const Vec3 lo = cam->worldToScreen({b.x, b.y, 0});
-        const Vec3 hi = cam->worldToScreen({b.x + b.w, b.y + b.h, 0});
-        const float k = toReference();
-        return {lo.x * k, lo.y * k, (hi.x - lo.x) * k, (hi.y - lo.y) * k};
     }
 
     TestWorld world;
@@ -278,7 +244,7 @@ TEST_P(ToppingScene, TheBowlPoursTheOvenBakesAndTheGraterGrates) {
 
 TEST_P(ToppingScene, TargetsAreBigEnoughForAChildsFingerAndApart) {
     std::vector<std::pair<std::string, Rect>> buttons;
-    for (auto& o : stage->totalBtns) buttons.push_back({o->name(), referenceRect(*o)});
+    for (auto& o : stage->totalBtns) buttons.push_back({o->name(), referenceRect(world, *o)});
     // The world's targets, with the grater and the block shown, in world units.
     stage->crusher->setActive(true);
     stage->Cheese_toCrush->setActive(true);
@@ -299,7 +265,7 @@ TEST_P(ToppingScene, TargetsAreBigEnoughForAChildsFingerAndApart) {
     EXPECT_GE(gapBetween(dishBox, ovenBox), 0.35f);
     // The level's next button comes once the buttons have gone; they stay clear of it all the
     // same, should a child still be pressing when it comes.
-    const Rect next = referenceRect(*findComponent<ForNextScene>()->next);
+    const Rect next = referenceRect(world, *findComponent<ForNextScene>()->next);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& [name, r] = buttons[i];
         EXPECT_GE(gapBetween(r, next), 35.0f) << name << ", next";
@@ -314,12 +280,12 @@ TEST_P(ToppingScene, TargetsAreBigEnoughForAChildsFingerAndApart) {
             EXPECT_GE(gapBetween(r, buttons[j].second), 35.0f) << name << ", " << buttons[j].first;
         // UI takes presses first: no button over what the child drags or taps in the world.
         for (auto& [what, box] : targets)
-            EXPECT_GE(gapBetween(r, referenceRect(box)), 35.0f) << name << " over the " << what;
+            EXPECT_GE(gapBetween(r, referenceRect(world, box)), 35.0f)
+                << name << " over the " << what;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, ToppingScene, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDish, ToppingScene, everyDish(), dishCaseName);
 
 // ---- the whole stage, played ----------------------------------------------------------------
 // The program checks play every dish, shape and rate from the menu through the cutting board
@@ -335,15 +301,9 @@ TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSel
     GameObject* sauce = bowl->sause[shape].get();
     GameObject* cheese = stage->Cheese_toCrush->getComponent<Cheese>()->layer.get();
     GameObject* next = findComponent<ForNextScene>()->next.get();
-    autoplay::Options options;
-    options.until = *autoplay::Target::parse("done");
-    options.maxSeconds = world.engine().time() + 150;
-    autoplay::Autoplay player(world.engine(), options);
-    auto frame = [&] {
-        player.beforeStep();
-        dough_test::stepAt(world, static_cast<float>(hz));
-        player.afterStep();
-    };
+    StageAutoplay play(world, "done", static_cast<float>(hz), 150);
+    autoplay::Autoplay& player = play.player();
+    auto frame = [&] { play.frame(); };
     // Up to the next button: the pizza is baked and out.
     for (int i = 0; i < 120 * hz && !player.finished() && !next->activeInHierarchy(); ++i) frame();
     ASSERT_TRUE(next->activeInHierarchy()) << player.message();
@@ -380,7 +340,7 @@ TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSel
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDishAndShapeAtEveryRate, ToppingAutoplay,
-                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(0, 1, 2),
+                         ::testing::Combine(everyDish(), ::testing::Values(0, 1, 2),
                                             ::testing::Values(30, 60, 144)),
                          [](const auto& info) {
                              return "Dish" + std::to_string(std::get<0>(info.param)) + "Shape" +

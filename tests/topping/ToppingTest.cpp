@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "effects/fadeinout.h"
@@ -14,31 +15,46 @@
 using namespace pw;
 using namespace topping_test;
 
-TEST(Topping, TheStageStartsWithTheCountsOfItsDishKindAndTheDishOfItsShape) {
-    struct Case {
-        int kind;
-        const char* green;
-        const char* red;
-        const char* carrot;
-    };
-    // "-" is the scene's own text: a topping the dish kind does not use keeps it.
-    for (const Case& k : {Case{0, "5", "5", "-"}, Case{1, "-", "-", "-"}, Case{2, "5", "5", "8"}}) {
-        for (int shape : {0, 1, 2}) {
-            auto w = loadTopping(k.kind, shape);
-            ASSERT_TRUE(w);
-            EXPECT_EQ(countOf(*w, "GreenCap"), k.green) << k.kind;
-            EXPECT_EQ(countOf(*w, "RedCap"), k.red) << k.kind;
-            EXPECT_EQ(countOf(*w, "Carrot"), k.carrot) << k.kind;
-            EXPECT_EQ(countOf(*w, "Chicken"), "6") << k.kind;
-            EXPECT_EQ(countOf(*w, "Sause"), "1") << k.kind;
-            EXPECT_EQ(countOf(*w, "Cheese"), "1") << k.kind;
-            EXPECT_EQ(Topping::counter, 0);
-            for (int j = 0; j < 3; ++j)
-                EXPECT_EQ(shown(*w, "Base" + std::to_string(j)), j == shape)
-                    << "kind " << k.kind << ", shape " << shape << ", base " << j;
-        }
-    }
+namespace {
+
+// The counts a dish kind's stage starts with. "-" is the scene's own text: a topping the dish
+// kind does not use keeps it.
+struct StartCase {
+    int kind;
+    const char* green;
+    const char* red;
+    const char* carrot;
+};
+
+class StageStart : public ::testing::TestWithParam<std::tuple<StartCase, int>> {};
+
+}  // namespace
+
+TEST_P(StageStart, TheStageStartsWithTheCountsOfItsDishKindAndTheDishOfItsShape) {
+    const auto& [k, shape] = GetParam();
+    auto w = loadTopping(k.kind, shape);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(countOf(*w, "GreenCap"), k.green) << k.kind;
+    EXPECT_EQ(countOf(*w, "RedCap"), k.red) << k.kind;
+    EXPECT_EQ(countOf(*w, "Carrot"), k.carrot) << k.kind;
+    EXPECT_EQ(countOf(*w, "Chicken"), "6") << k.kind;
+    EXPECT_EQ(countOf(*w, "Sause"), "1") << k.kind;
+    EXPECT_EQ(countOf(*w, "Cheese"), "1") << k.kind;
+    EXPECT_EQ(Topping::counter, 0);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(shown(*w, "Base" + std::to_string(j)), j == shape)
+            << "kind " << k.kind << ", shape " << shape << ", base " << j;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndShape, StageStart,
+                         ::testing::Combine(::testing::Values(StartCase{0, "5", "5", "-"},
+                                                              StartCase{1, "-", "-", "-"},
+                                                              StartCase{2, "5", "5", "8"}),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return "Kind" + std::to_string(std::get<0>(info.param).kind) +
+                                    "Shape" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(Topping, TheFixtureLoadsWithoutLogLines) {
     auto w = loadTopping(0, 0);

@@ -4,6 +4,7 @@
 // fade.
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "topping/ToppingWorld.h"
 #include "topping/sausebowl.h"
 
@@ -14,27 +15,31 @@ namespace {
 
 std::string layer(int i) { return "Sauce" + std::to_string(i); }
 
+class sausebowlShape : public ::testing::TestWithParam<int> {};
+
 }  // namespace
 
-TEST(sausebowl, OnlyTheLayerOfTheShapeCutFadesInAndGoesUnderTheDish) {
-    for (int shape : {0, 1, 2}) {
-        auto w = loadTopping(0, shape);
-        ASSERT_TRUE(w);
-        tapButton(*w, "Sause");
-        w->stepSeconds(1);
-        for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(alphaOf(*w, layer(j)) > 0, j == shape) << shape << ", layer " << j;
-        ASSERT_TRUE(stepUntil(
-            *w, [&] { return !shown(*w, "SauceBowl"); }, 6))
-            << shape;
-        for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(parentOf(*w, layer(j)), j == shape ? "Dish" : "Sauces") << shape << j;
-        EXPECT_TRUE(sausebowl::taskCompelete);
-        EXPECT_FALSE(w->component<Animator>("SauceBowl")->enabled());
-        // It stays where it was poured: the dish takes it along from here.
-        EXPECT_EQ(positionOf(*w, layer(shape)), (Vec3{-3, -1.4f, 0}));
-    }
+TEST_P(sausebowlShape, OnlyTheLayerOfTheShapeCutFadesInAndGoesUnderTheDish) {
+    const int shape = GetParam();
+    auto w = loadTopping(0, shape);
+    ASSERT_TRUE(w);
+    tapButton(*w, "Sause");
+    w->stepSeconds(1);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(alphaOf(*w, layer(j)) > 0, j == shape) << shape << ", layer " << j;
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return !shown(*w, "SauceBowl"); }, 6))
+        << shape;
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(parentOf(*w, layer(j)), j == shape ? "Dish" : "Sauces") << shape << j;
+    EXPECT_TRUE(sausebowl::taskCompelete);
+    EXPECT_FALSE(w->component<Animator>("SauceBowl")->enabled());
+    // It stays where it was poured: the dish takes it along from here.
+    EXPECT_EQ(positionOf(*w, layer(shape)), (Vec3{-3, -1.4f, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, sausebowlShape, ::testing::Values(0, 1, 2),
+                         pw::test::shapeCaseName);
 
 class SauceFade : public ::testing::TestWithParam<float> {};
 

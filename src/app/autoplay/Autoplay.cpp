@@ -1,11 +1,12 @@
 #include "app/autoplay/Autoplay.h"
 
+#include "flow/Dishes.h"
 #include "flow/ForNextScene.h"
 
 namespace pw::autoplay {
 
 namespace {
-bool inLevel(int scene) { return scene >= 3 && scene <= 5; }
+bool inLevel(int scene) { return dishes::isLevelScene(scene); }
 }  // namespace
 
 std::optional<Target> Target::parse(const std::string& t) {
@@ -36,11 +37,14 @@ void Autoplay::beforeStep() {
 bool Autoplay::reached() const {
     int scene = engine_.currentScene();
     switch (options_.until.kind) {
-        case Target::Kind::Selection: return scene == 1;
-        case Target::Kind::Level: return inLevel(scene);
+        case Target::Kind::Selection:
+            return scene == 1;
+        case Target::Kind::Level:
+            return inLevel(scene);
         case Target::Kind::Stage:
             return inLevel(scene) && ForNextScene::scene_counter == options_.until.stage;
-        case Target::Kind::Done: return sawSixthPress_ && scene == 1;
+        case Target::Kind::Done:
+            return sawSixthPress_ && scene == 1;
     }
     return false;
 }
@@ -62,8 +66,8 @@ void Autoplay::afterStep() {
 
 std::string Autoplay::stuckMessage() const {
     int scene = engine_.currentScene();
-    std::string stage = inLevel(scene) ? ", stage " + std::to_string(ForNextScene::scene_counter)
-                                       : std::string();
+    std::string stage =
+        inLevel(scene) ? ", stage " + std::to_string(ForNextScene::scene_counter) : std::string();
     std::string what;
     for (auto& p : players_) {
         what = p->waitingFor(look_);

@@ -11,6 +11,7 @@
 #include "flow/SelectionScript.h"
 #include "sdk/AdTrace.h"
 #include "sdk/RatingPrompt.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -59,23 +60,26 @@ bool traced(const TestWorld& w, const std::string& text) {
     return false;
 }
 
-TEST(MenuPlayer, FromTheMenuToEachDishsLevelWithConsentFirst) {
-    for (int dish = 0; dish < 3; ++dish) {
-        MemoryPrefs prefs;
-        TestWorld::Setup s;
-        s.prefs = &prefs;
-        TestWorld world(s);
-        Outcome out = play(world, 0, until(autoplay::Target::Kind::Level, dish));
-        ASSERT_EQ(out.exitCode, 0) << "dish " << dish << ": " << out.message;
-        EXPECT_EQ(world.engine().currentScene(), 3 + dish);
-        EXPECT_EQ(SelectionScript::Counter, dish);
-        EXPECT_EQ(prefs.value("PolicyOff"), 100);
-        EXPECT_TRUE(traced(world, "scene 1"));
-        EXPECT_TRUE(traced(world, "scene 2"));
-        auto ad = test::adLines(world.trace());
-        EXPECT_EQ(test::countOf(ad, "call MobAdsNetwork.ShowInterstitial"), 1) << "dish " << dish;
-    }
+class MenuPlayerToTheDish : public ::testing::TestWithParam<int> {};
+
+TEST_P(MenuPlayerToTheDish, FromTheMenuToItsLevelWithConsentFirst) {
+    const int dish = GetParam();
+    MemoryPrefs prefs;
+    TestWorld::Setup s;
+    s.prefs = &prefs;
+    TestWorld world(s);
+    Outcome out = play(world, 0, until(autoplay::Target::Kind::Level, dish));
+    ASSERT_EQ(out.exitCode, 0) << out.message;
+    EXPECT_EQ(world.engine().currentScene(), 3 + dish);
+    EXPECT_EQ(SelectionScript::Counter, dish);
+    EXPECT_EQ(prefs.value("PolicyOff"), 100);
+    EXPECT_TRUE(traced(world, "scene 1"));
+    EXPECT_TRUE(traced(world, "scene 2"));
+    auto ad = test::adLines(world.trace());
+    EXPECT_EQ(test::countOf(ad, "call MobAdsNetwork.ShowInterstitial"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDish, MenuPlayerToTheDish, test::everyDish(), test::dishCaseName);
 
 TEST(MenuPlayer, StopsAtTheDishSelectionWhenAskedTo) {
     TestWorld world;
@@ -84,19 +88,28 @@ TEST(MenuPlayer, StopsAtTheDishSelectionWhenAskedTo) {
     EXPECT_EQ(world.engine().currentScene(), 1);
 }
 
-TEST(MenuPlayer, PagesBackwardsWhenTheViewStartsPastTheDish) {
-    struct Case {
-        int startPage, dish;
-    };
-    for (Case c : {Case{2, 0}, Case{2, 1}, Case{1, 0}}) {
-        TestWorld world;
-        Outcome out = play(world, 1, until(autoplay::Target::Kind::Level, c.dish), [&] {
-            world.component<ScrollSnapRect>("DishPages")->startingPage = c.startPage;
-        });
-        ASSERT_EQ(out.exitCode, 0) << c.startPage << " to " << c.dish << ": " << out.message;
-        EXPECT_EQ(world.engine().currentScene(), 3 + c.dish);
-    }
+struct PageCase {
+    int startPage, dish;
+};
+
+class MenuPlayerPagingBack : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(MenuPlayerPagingBack, WhenTheViewStartsPastTheDish) {
+    const PageCase c = GetParam();
+    TestWorld world;
+    Outcome out = play(world, 1, until(autoplay::Target::Kind::Level, c.dish), [&] {
+        world.component<ScrollSnapRect>("DishPages")->startingPage = c.startPage;
+    });
+    ASSERT_EQ(out.exitCode, 0) << out.message;
+    EXPECT_EQ(world.engine().currentScene(), 3 + c.dish);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartPageToDish, MenuPlayerPagingBack,
+                         ::testing::Values(PageCase{2, 0}, PageCase{2, 1}, PageCase{1, 0}),
+                         [](const auto& info) {
+                             return "Page" + std::to_string(info.param.startPage) + "ToDish" +
+                                    std::to_string(info.param.dish);
+                         });
 
 TEST(MenuPlayer, AnswersTheConsentGateAndNoRatingPromptCoversItsDishTap) {
     MemoryPrefs prefs({{sdk::RatingPrompt::kEventsKey, 5}});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/monkey/Fingers.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -72,28 +73,32 @@ TEST(MonkeyFingers, ASecondFingerTakesThePointerOverOnlyWithMultiTouch) {
     }
 }
 
-TEST(MonkeyFingers, APressHeldTenBeatsLastsASixthOfASecondAtEveryRate) {
-    for (int hz : {30, 60, 144}) {
-        TestWorld world;
-        ASSERT_TRUE(world.load("flow/plain.json"));
-        monkey::Fingers fingers(world.engine());
-        fingers.push({Event::Down, 1, 0.5f, 0.5f});
-        fingers.wait(9);
-        fingers.push({Event::Up, 1, 0.5f, 0.5f});
-        Engine& e = world.engine();
-        float pressedAt = -1, releasedAt = -1;
-        for (int i = 0; i < 200 && releasedAt < 0; ++i) {
-            const float at = e.time();
-            fingers.feed();
-            e.step(1.0f / float(hz));
-            if (e.pointer().pressed) pressedAt = at;
-            if (e.pointer().released) releasedAt = at;
-        }
-        ASSERT_GE(pressedAt, 0) << hz << " Hz";
-        ASSERT_GE(releasedAt, 0) << hz << " Hz";
-        EXPECT_GE(releasedAt - pressedAt, 10.0f / 60 - 1e-4f) << hz << " Hz";
-        EXPECT_LE(releasedAt - pressedAt, 10.0f / 60 + 1.0f / float(hz) + 1e-4f) << hz << " Hz";
+class MonkeyFingersAt : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyFingersAt, APressHeldTenBeatsLastsASixthOfASecondAtEveryRate) {
+    const int hz = GetParam();
+    TestWorld world;
+    ASSERT_TRUE(world.load("flow/plain.json"));
+    monkey::Fingers fingers(world.engine());
+    fingers.push({Event::Down, 1, 0.5f, 0.5f});
+    fingers.wait(9);
+    fingers.push({Event::Up, 1, 0.5f, 0.5f});
+    Engine& e = world.engine();
+    float pressedAt = -1, releasedAt = -1;
+    for (int i = 0; i < 200 && releasedAt < 0; ++i) {
+        const float at = e.time();
+        fingers.feed();
+        e.step(1.0f / float(hz));
+        if (e.pointer().pressed) pressedAt = at;
+        if (e.pointer().released) releasedAt = at;
     }
+    ASSERT_GE(pressedAt, 0) << hz << " Hz";
+    ASSERT_GE(releasedAt, 0) << hz << " Hz";
+    EXPECT_GE(releasedAt - pressedAt, 10.0f / 60 - 1e-4f) << hz << " Hz";
+    EXPECT_LE(releasedAt - pressedAt, 10.0f / 60 + 1.0f / float(hz) + 1e-4f) << hz << " Hz";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRate, MonkeyFingersAt, ::testing::Values(30, 60, 144),
+                         pw::test::RateName());
 
 }  // namespace

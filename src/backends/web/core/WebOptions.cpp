@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "backends/common/FrameClock.h"
+#include "flow/Dishes.h"
 
 namespace pw::web {
 
@@ -77,7 +78,7 @@ WebOptions parseWebQuery(std::string_view query) {
     v = queryValue(query, "autoplay", found);
     o.autoplay = found && isOn(v);
     o.seed = number<uint32_t>(query, "seed", 0, UINT32_MAX);
-    readNumber(query, "dish", 0, 2, o.dish);
+    readNumber(query, "dish", 0, dishes::kCount - 1, o.dish);
     readNumber(query, "shape", 0, 2, o.shape);
     v = queryValue(query, "until", found);
     if (found && !v.empty()) o.until = v;

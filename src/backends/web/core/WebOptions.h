@@ -16,7 +16,7 @@ struct WebOptions {
     bool trace = false;
     std::optional<uint32_t> seed;  // none given: one from the clock
     bool autoplay = false;
-    int dish = 0;   // 0 to 2
+    int dish = 0;   // 0 to dishes::kCount - 1
     int shape = 0;  // 0 to 2
     std::string until = "done";
     float maxSeconds = 900;
