@@ -16,6 +16,7 @@
 #include "flow/MemoryPrefs.h"
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
+#include "support/LevelStage.h"
 #include "support/TestWorld.h"
 #include "support/TouchTargets.h"
 
@@ -26,7 +27,6 @@ using pw::test::TouchTarget;
 
 namespace {
 
-constexpr int kFirstLevelScene = 3;
 constexpr int kMaxFrames = 60 * 900;
 
 bool overlaps(const Quad& q, const Rect& r) {
@@ -94,7 +94,7 @@ struct LevelRun {
         options.until = *autoplay::Target::parse(until);
         player = std::make_unique<autoplay::Autoplay>(world->engine(), options);
     }
-    bool inLevel() const { return world->engine().currentScene() >= kFirstLevelScene; }
+    bool inLevel() const { return dishes::isLevelScene(world->engine().currentScene()); }
     std::string where() const {
         return "stage " + std::to_string(ForNextScene::scene_counter) + ", frame " +
                std::to_string(world->engine().frameCount());
@@ -312,7 +312,6 @@ TEST(TouchAnswerLevel, ATapWhileTheLastPieceFliesAndTheJugBeforeTheFlourAreRefus
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDish, EveryTouchAnswered, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Dish" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDish, EveryTouchAnswered, test::everyDish(), test::dishCaseName);
 
 }  // namespace
