@@ -22,8 +22,12 @@ LOWER_IS_BETTER_SUFFIXES = ("_us", "_ms", "_MiB")
 
 
 def figures(path):
-    with open(path) as f:
-        data = json.load(f)
+    # A program none of whose benchmarks the filter matched writes no file, or an empty one.
+    try:
+        with open(path) as f:
+            data = json.load(f)
+    except (OSError, ValueError):
+        return {}
     out = {}
     for b in data.get("benchmarks", []):
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
