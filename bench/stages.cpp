@@ -5,7 +5,8 @@
 //
 // A frame here is what every backend does each frame: the engine's step and the draw list.
 // Heap allocations are counted by this program's own operator new, only inside those two
-// calls, so the autoplay player's own bookkeeping does not count.
+// calls and the hint hand's look at the frame (with the hand on, as in a window), so the
+// autoplay player's own bookkeeping does not count.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "AllocationCounter.h"
 #include "app/App.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/hint/HintHand.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/Engine.h"
 #include "flow/ForNextScene.h"
@@ -91,9 +93,10 @@ struct Run {
     pw::HeadlessBackend host{1.0f / 60};
     std::unique_ptr<pw::Engine> engine;
     std::unique_ptr<ap::Autoplay> player;
+    std::unique_ptr<pw::hint::HintHand> hint;
     long lastAllocations = 0;
 
-    Run(int dish, std::optional<ap::Target> until) {
+    Run(int dish, std::optional<ap::Target> until, bool hints = false) {
         pw::registerGameTypes();
         pw::EngineConfig c;
         c.assetsDir = PW_SOURCE_ASSETS;
@@ -102,6 +105,7 @@ struct Run {
         engine = std::make_unique<pw::Engine>(std::move(c));
         engine->loadScene(0);
         engine->traceStatics(true);
+        if (hints) hint = std::make_unique<pw::hint::HintHand>(*engine);
         if (!until) return;
         ap::Options o;
         o.choices = {dish, 0};
@@ -121,6 +125,7 @@ struct Run {
         lastAllocations = allocationsOf([&] {
             t0 = Clock::now();
             engine->step(dt);
+            if (hint) hint->afterStep();
             benchmark::DoNotOptimize(engine->drawList().items.data());
             t1 = Clock::now();
         });
@@ -181,9 +186,10 @@ void BM_AutoplayStage(benchmark::State& state, Stage stage) {
     samples.report(state);
 }
 
-// Each iteration is one frame of a stage the autoplay has reached and then left alone.
-void BM_SteadyStage(benchmark::State& state, Stage stage) {
-    Run run(0, targetOf(stage));
+// Each iteration is one frame of a stage the autoplay has reached and then left alone; with
+// the hint hand on, the frames take in its showings of the next move to the idle child.
+void BM_SteadyStage(benchmark::State& state, Stage stage, bool hints) {
+    Run run(0, targetOf(stage), hints);
     while (run.playing()) run.frame();
     if (run.failed()) {
         state.SkipWithError(run.player->message().c_str());
@@ -236,10 +242,13 @@ BENCHMARK(BM_WholeDish)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTim
             ->Iterations(5000)
             ->Unit(benchmark::kMicrosecond);
         if (s == Stage::Loading) continue;  // the loading scene moves on by itself
-        benchmark::RegisterBenchmark(("BM_SteadyStage/" + name).c_str(), BM_SteadyStage, s)
-            ->UseManualTime()
-            ->Iterations(3000)
-            ->Unit(benchmark::kMicrosecond);
+        for (bool hints : {false, true})
+            benchmark::RegisterBenchmark(
+                ((hints ? "BM_SteadyStageHints/" : "BM_SteadyStage/") + name).c_str(),
+                BM_SteadyStage, s, hints)
+                ->UseManualTime()
+                ->Iterations(3000)
+                ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

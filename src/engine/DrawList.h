@@ -17,6 +17,7 @@ struct Quad {
     Vec2 size;
     float rotation = 0;
     bool flipX = false, flipY = false;
+    friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 enum class MaskMode { None, Inside, Outside };
@@ -42,6 +43,8 @@ struct DrawItem {
     std::string text;
     float fontSize = 0;  // pixels
     HAlign align = HAlign::Center;
+    // The same item, drawing the same pixels.
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {

@@ -321,7 +321,7 @@ void Engine::discardLoaded(const std::vector<GameObject*>& roots) {
     freeDestroyed();
 }
 
-GameObject* Engine::find(const std::string& name) const {
+GameObject* Engine::find(std::string_view name) const {
     for (auto& o : objects_)
         if (!o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
     return nullptr;

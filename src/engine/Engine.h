@@ -14,6 +14,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -118,7 +119,7 @@ public:
     GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
     // Objects made earlier have smaller numbers: the order of objects().
     static uint64_t creationOrder(const GameObject& o) { return o.order_; }
-    GameObject* find(const std::string& name) const;
+    GameObject* find(std::string_view name) const;
     void forEachComponent(const std::function<bool(Component&)>& visit) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<ScrollRect*>& scrollViews() const { return lists_.scrollViews; }

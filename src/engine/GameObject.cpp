@@ -22,21 +22,23 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    hierarchyEdited();
     for (auto& c : components_)
         if (!c->removed_) slots::release(c->slot_);
     slots::release(slot_);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_ || o->destroyed_) return false;
-    return true;
+bool GameObject::findActiveInHierarchy() const {
+    activeInHierarchy_ = active_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy());
+    activeEdition_ = hierarchyEdition_;
+    return activeInHierarchy_;
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    hierarchyEdited();
     hierarchyChanged();
     activationChanged(was);
 }
@@ -69,6 +71,7 @@ void GameObject::setParent(GameObject* p, bool keepWorldPosition) {
     Vec3 world = transform_->position();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
+    hierarchyEdited();
     hierarchyChanged();
     if (p) p->children_.push_back(this);
     if (keepWorldPosition) transform_->setPosition(world);
@@ -86,6 +89,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     raw->slot_ = slots::acquire(raw);
     components_.push_back(std::move(c));
+    hierarchyEdited();
     if (Engine::exists()) {
         Engine& e = Engine::current();
         e.componentAdded(*raw);
@@ -100,6 +104,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
 void GameObject::removeComponent(Component* c) {
     if (!c || c->removed_ || c == transform_ || &c->gameObject() != this) return;
     c->removed_ = true;
+    hierarchyEdited();
     hierarchyChanged();
     somethingRemoved();
     if (Engine::exists()) Engine::current().stopRoutines(*c);
@@ -113,6 +118,7 @@ void GameObject::destroy() {
     bool was = activeInHierarchy();
     if (was && Engine::exists()) Engine::current().objectDeactivated(*this);
     destroyed_ = true;
+    hierarchyEdited();
     for (auto& c : components_) {
         if (c->removed_) continue;
         c->removed_ = true;
@@ -142,7 +148,8 @@ int send(GameObject& o, const std::string& op, OpInfo::Arg arg, int i, const std
         ++ran;
         Engine::current().guard(c, [&] { info->call(*c, i, s); });
     }
-    if (ran == 0) Engine::current().log("no operation \"" + op + "\" on object \"" + o.name() + "\"");
+    if (ran == 0)
+        Engine::current().log("no operation \"" + op + "\" on object \"" + o.name() + "\"");
     return ran;
 }
 }  // namespace
@@ -157,7 +164,9 @@ int GameObject::sendBoundCall(const std::string& op, const std::string& arg) {
     return send(*this, op, OpInfo::Arg::String, 0, arg, Reach::EvenInactive);
 }
 
-int GameObject::sendMessage(const std::string& op) { return send(*this, op, OpInfo::Arg::None, 0, {}); }
+int GameObject::sendMessage(const std::string& op) {
+    return send(*this, op, OpInfo::Arg::None, 0, {});
+}
 int GameObject::sendMessage(const std::string& op, int arg) {
     return send(*this, op, OpInfo::Arg::Int, arg, {});
 }

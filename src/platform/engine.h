@@ -133,10 +133,15 @@ namespace detail {
 void forEachComponent(const std::function<bool(Component&)>& visit);  // stops on false
 }
 
-// The first live component of that kind on an active object of the scene.
+// The first live component of that kind on an active object of the scene. Players and
+// managers ask this every frame; the answer is kept until the hierarchy changes.
 template <class T>
 T* findComponent() {
-    T* found = nullptr;
+    static uint64_t edition = 0;
+    static T* found = nullptr;
+    if (edition == GameObject::hierarchyEdition()) return found;
+    edition = GameObject::hierarchyEdition();
+    found = nullptr;
     detail::forEachComponent([&](Component& c) {
         // Most of a level waits on inactive objects: asking that first spares their type checks.
         if (!c.gameObject().activeInHierarchy()) return true;

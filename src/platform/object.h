@@ -213,8 +213,14 @@ public:
     bool compareTag(const std::string& t) const { return tag_ == t; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return activeEdition_ == hierarchyEdition_ ? activeInHierarchy_ : findActiveInHierarchy();
+    }
     void setActive(bool on);
+    // Starts anew whenever an object anywhere is activated or deactivated, moved to another
+    // parent, destroyed or freed, or gains or loses a component: what was found in the
+    // hierarchy under one edition holds until the next.
+    static uint64_t hierarchyEdition() { return hierarchyEdition_; }
 
     Transform& transform() const { return *transform_; }
     GameObject* parent() const { return parent_; }
@@ -269,6 +275,14 @@ private:
     friend class Component;
     void activationChanged(bool wasActive);
     void createComponents();
+    // Whether an object is active in the hierarchy is asked many times a frame (by every
+    // search for a component, every draw), and walking up to the root each time was most of
+    // a headless frame: the answer is kept for the edition it was found in.
+    bool findActiveInHierarchy() const;
+    static void hierarchyEdited() { ++hierarchyEdition_; }
+    static inline uint64_t hierarchyEdition_ = 1;
+    mutable uint64_t activeEdition_ = 0;  // the edition activeInHierarchy_ was found in
+    mutable bool activeInHierarchy_ = false;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -24,7 +24,7 @@ void Gestures::drag(Vec2 from, Vec2 to, int frames) {
     queue_.push_back({Event::Idle, to});
 }
 
-void Gestures::stroke(const std::vector<Vec2>& points) {
+void Gestures::stroke(const Path& points) {
     if (points.empty()) return;
     const Vec2 from = points.front(), to = points.back();
     queue_.push_back({Event::Down, from});

@@ -23,7 +23,7 @@ public:
     void drag(Vec2 from, Vec2 to, int frames = 20);
     // Press at the first point, move through the others one a frame, hold a moment, release
     // at the last.
-    void stroke(const std::vector<Vec2>& points);
+    void stroke(const Path& points);
     void wait(int frames);
     // The move as its kind says, then its pause.
     void perform(const Move& move);

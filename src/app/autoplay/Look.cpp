@@ -2,7 +2,7 @@
 
 namespace pw::autoplay {
 
-GameObject* Look::active(const std::string& name) const { return engine_.find(name); }
+GameObject* Look::active(std::string_view name) const { return engine_.find(name); }
 
 Vec2 Look::screenPoint(const GameObject& o) const {
     if (auto* r = o.getComponent<RectTransform>()) return r->screenRect().center();

@@ -1,7 +1,5 @@
 #include "app/autoplay/Move.h"
 
-#include <utility>
-
 namespace pw::autoplay {
 
 Move Move::tap(Vec2 at, const GameObject* subject, int pause) {
@@ -25,10 +23,10 @@ Move Move::drag(Vec2 from, Vec2 to, const GameObject* subject, const GameObject*
     return m;
 }
 
-Move Move::stroke(Kind kind, std::vector<Vec2> path, const GameObject* subject, int pause) {
+Move Move::stroke(Kind kind, const Path& path, const GameObject* subject, int pause) {
     Move m;
     m.kind = kind;
-    m.path = std::move(path);
+    m.path = path;
     m.subject = subject;
     m.pause = pause;
     return m;

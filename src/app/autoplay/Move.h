@@ -4,8 +4,7 @@
 // a child who is stuck. Points are screen pixels, y up.
 #pragma once
 
-#include <vector>
-
+#include "app/autoplay/Path.h"
 #include "engine/Engine.h"
 
 namespace pw::autoplay {
@@ -19,7 +18,7 @@ struct Move {
         Wait,  // no finger at all, only the pause
     };
     Kind kind = Kind::Wait;
-    std::vector<Vec2> path;
+    Path path;
     int frames = 20;  // a drag's beats from press to the end point
     int pause = 0;    // beats the hand then waits, letting the move take effect
     // What the finger presses or takes, and where a dragged thing goes (either may be none:
@@ -36,7 +35,7 @@ struct Move {
     static Move tap(Vec2 at, const GameObject* subject, int pause = 0);
     static Move drag(Vec2 from, Vec2 to, const GameObject* subject, const GameObject* goal,
                      int frames = 20, int pause = 0);
-    static Move stroke(Kind kind, std::vector<Vec2> path, const GameObject* subject, int pause = 0);
+    static Move stroke(Kind kind, const Path& path, const GameObject* subject, int pause = 0);
     static Move wait(int pause);
 };
 

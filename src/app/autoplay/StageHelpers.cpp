@@ -42,12 +42,12 @@ Move turnCrank(const Look& look, const handleRotation& crank) {
     const float radius = width / 3 * camera->pixelsPerUnit();
     const Vec3 right = t.right();
     const float start = std::atan2(right.y, right.x);
-    std::vector<Vec2> path;
+    Path path;
     for (int i = 0; i <= kStepsPerStroke; ++i) {
         const float a = start + i * kStepDegrees * kDeg2Rad;
         path.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
     }
-    return Move::stroke(Move::Kind::Turn, std::move(path), &crank.gameObject());
+    return Move::stroke(Move::Kind::Turn, path, &crank.gameObject());
 }
 
 }  // namespace pw::autoplay

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/autoplay/Gestures.h"
@@ -28,7 +29,7 @@ public:
     explicit Look(Engine& e) : engine_(e) {}
     Engine& engine() const { return engine_; }
     // The active object of that name, or nullptr.
-    GameObject* active(const std::string& name) const;
+    GameObject* active(std::string_view name) const;
     // Where an object is on screen: its UI rectangle's centre, else its collider's, else its
     // position, through the main camera.
     Vec2 screenPoint(const GameObject& o) const;

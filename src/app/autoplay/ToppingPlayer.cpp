@@ -54,7 +54,7 @@ Move ToppingPlayer::rub(const Look& look, const GameObject& block, const GameObj
     const Vec2 from = look.screenPoint(block);
     const Vec3 middle = grater.transform().position();
     const Vec3 start = camera->screenToWorld({from.x, from.y, 0});
-    std::vector<Vec2> path;
+    Path path;
     auto at = [&](float x, float y) {
         const Vec3 s = camera->worldToScreen({x, y, 0});
         path.push_back({s.x, s.y});
@@ -75,7 +75,7 @@ Move ToppingPlayer::rub(const Look& look, const GameObject& block, const GameObj
             at(x, middle.y);
         }
     }
-    Move m = Move::stroke(Move::Kind::Rub, std::move(path), &block, 10);
+    Move m = Move::stroke(Move::Kind::Rub, path, &block, 10);
     m.goal = &grater;
     return m;
 }

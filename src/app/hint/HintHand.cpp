@@ -35,7 +35,7 @@ const autoplay::Choices kChildsChoices{std::nullopt, std::nullopt, false};
 
 float smooth(float t) { return t * t * (3 - 2 * t); }
 
-Vec2 along(const std::vector<Vec2>& path, float t) {
+Vec2 along(const autoplay::Path& path, float t) {
     if (path.size() < 2) return path.empty() ? Vec2{} : path.front();
     const float at = std::clamp(t, 0.0f, 1.0f) * float(path.size() - 1);
     const size_t i = std::min(size_t(at), path.size() - 2);
@@ -104,7 +104,7 @@ float HintHand::length() const { return kAppear + kPress + moving() + kRelease +
 
 std::optional<HintHand::Finger> HintHand::finger() const {
     if (!move_) return std::nullopt;
-    const std::vector<Vec2>& path = move_->path;
+    const autoplay::Path& path = move_->path;
     const float travel = moving();
     float t = static_cast<float>(shownFor_);
     Finger f;
@@ -131,13 +131,17 @@ std::optional<HintHand::Finger> HintHand::finger() const {
     return f;
 }
 
+Sprite HintHand::picture(std::optional<Sprite>& slot, const char* path) const {
+    if (!slot) slot = engine_.assets().sprite(path);
+    return *slot;
+}
+
 void HintHand::appendDraw(DrawList& out, int, int screenHeight) const {
     std::optional<Finger> f = finger();
     if (!f) return;
     const float s = float(screenHeight) / kReferenceHeight;
-    Assets& assets = engine_.assets();
     if (f->pressing) {
-        if (Sprite ring = assets.sprite(kRing); ring.drawable()) {
+        if (Sprite ring = picture(ring_, kRing); ring.drawable()) {
             DrawItem it;
             it.sprite = ring.asset();
             it.quad = Quad{f->at, {kRingSize * s, kRingSize * s}};
@@ -145,7 +149,7 @@ void HintHand::appendDraw(DrawList& out, int, int screenHeight) const {
             out.items.push_back(it);
         }
     }
-    Sprite hand = assets.sprite(kPicture);
+    Sprite hand = picture(hand_, kPicture);
     if (!hand.drawable()) return;
     // The fingertip stays on the point; a press makes the hand a little smaller around it.
     const float k = s * (f->pressing ? kPressedScale : 1.0f);

@@ -46,6 +46,8 @@ private:
     void start();
     float moving() const;  // seconds the finger is on its way, pressing
     float length() const;  // seconds the showing takes
+    // The hand's picture and the ring under a press, looked up once, when first drawn.
+    Sprite picture(std::optional<Sprite>& slot, const char* path) const;
 
     Engine& engine_;
     autoplay::Look look_;
@@ -57,6 +59,7 @@ private:
     // The move goes so near the bottom that the hand would hang off the screen: it reaches
     // down from above instead, pointing down.
     bool fromAbove_ = false;
+    mutable std::optional<Sprite> hand_, ring_;
 };
 
 }  // namespace pw::hint

@@ -177,6 +177,7 @@ int SdlBackend::loop(Engine& engine, const std::function<bool()>& frame) {
     engine_ = &engine;
     pointer_ = std::make_unique<PointerTracker>(engine);
     quit_ = shot_ = false;
+    onScreen_.forget();
     frame_ = code_ = 0;
     reportFrames_ = reportFrames();
     longestGap_ = 0;
@@ -207,7 +208,11 @@ float SdlBackend::nextStep() { return clock_.tick(nowSeconds()); }
 
 void SdlBackend::draw(const DrawList& list) {
     applyEngineSettings();
+    // The frame a screenshot is taken of is always drawn, so that it reads a fresh picture.
+    drawn_ = frame_ == options_.screenshotFrame || !onScreen_.same(list, box_.view());
+    if (!drawn_) return;
     painter_->draw(list, box_.view());
+    onScreen_.shown(list, box_.view());
 }
 
 void SdlBackend::present() {
@@ -215,7 +220,7 @@ void SdlBackend::present() {
         shot_ = true;
         if (!takeScreenshot()) code_ = 1;
     }
-    SDL_RenderPresent(renderer_);
+    if (drawn_) SDL_RenderPresent(renderer_);
     if (reportFrames_) noteFrameTime();
     ++frame_;
 }
@@ -301,6 +306,8 @@ void SdlBackend::onKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlBackend::onWindow(const SDL_WindowEvent& window) {
+    // Uncovered, resized, shown again: the window may have lost the picture it held.
+    onScreen_.forget();
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused_ = false;

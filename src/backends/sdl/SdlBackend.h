@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/common/FrameChange.h"
 #include "backends/common/FrameClock.h"
 #include "backends/common/Letterbox.h"
 #include "engine/Backend.h"
@@ -67,8 +68,9 @@ public:
     // Window events and fingers; while the window is out of sight, a nap and Skip.
     Input takeInput() override;
     float nextStep() override;
+    // Draws nothing when the frame would show what the window shows already.
     void draw(const DrawList& list) override;
-    // The screenshot when its frame has come, then the frame on screen.
+    // The screenshot when its frame has come, then the frame on screen if it was drawn.
     void present() override;
 
 private:
@@ -98,6 +100,8 @@ private:
     std::unique_ptr<AsyncAudio> audio_;
     Letterbox box_;
     FrameClock clock_;
+    FrameChange onScreen_;
+    bool drawn_ = false;  // this frame was drawn, to be presented
 
     // Valid during loop().
     Engine* engine_ = nullptr;

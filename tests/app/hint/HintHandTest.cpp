@@ -100,6 +100,12 @@ TEST_P(HintAtEachStep, ShowsTheNextMoveAtTheRightObject) {
     EXPECT_EQ(shown.kind, c.kind) << c.what;
     EXPECT_EQ(nameOf(shown.subject), c.subject) << c.what;
     EXPECT_EQ(nameOf(shown.goal), *c.goal ? c.goal : "none") << c.what;
+    // A stroke is shown whole: two turns of the crank in 6-degree steps, or the way onto the
+    // grater and ten passes to and fro over it.
+    const size_t points = c.kind == Kind::Turn ? 121 : c.kind == Kind::Rub ? 135 : 0;
+    if (points) {
+        EXPECT_EQ(shown.path.size(), points) << c.what;
+    }
     // The fingertip comes down on the thing itself.
     autoplay::Look look(world.engine());
     const Vec2 at = hint.finger()->at;
