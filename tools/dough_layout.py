@@ -48,7 +48,7 @@ SACK = [-6.3, -1.65]
 SACK_COLLIDER = [1.9, 2.3]
 
 SPOON_W, SPOON_H = 80, 320
-SPOON = [-4.0, -1.2]
+SPOON = [-3.9, -1.2]
 SPOON_TILT = -6
 SPOON_COLLIDER = [1.6, 3.2]
 

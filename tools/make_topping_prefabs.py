@@ -371,7 +371,8 @@ def button_prefab():
 
 
 def button_centre(key, kind=2):
-    """A button's centre, reference pixels from the lower left."""
+    """A button's centre, reference pixels from its anchor: the lower left corner for the
+    rows, the middle of the bottom edge for the sauce and the cheese."""
     if key == "sauce":
         return [L.SAUCE_BUTTON_X + L.BUTTON / 2, L.LOW_BUTTON_Y + L.BUTTON / 2]
     if key == "cheese":
@@ -379,10 +380,15 @@ def button_centre(key, kind=2):
     return [L.ROW_X + L.BUTTON / 2, L.ROW_TOPS[L.ROWS[kind][key]] - L.BUTTON / 2]
 
 
+def button_anchor(key):
+    return [0.5, 0] if key in ("sauce", "cheese") else [0, 0]
+
+
 def canvas_button(key, name, picture):
     return {"prefab": BUTTON, "id": key, "name": name, "overrides": [
         {"target": "button", "component": "RectTransform",
-         "set": {"anchoredPosition": button_centre(key)}},
+         "set": {"anchoredPosition": button_centre(key), "anchorMin": button_anchor(key),
+                 "anchorMax": button_anchor(key)}},
         {"target": "button", "component": "Image", "set": {"sprite": SPRITES + picture + ".svg"}}]}
 
 

@@ -211,11 +211,6 @@ def carrot(x, y):
     return circle(x, y, 17, "#ff8a2e", 6) + circle(x, y, 8, "#ffb25c")
 
 
-def onion(x, y):
-    return circle(x, y, 20, "none", extra=f' stroke="{INK}" stroke-width="12"') + \
-        circle(x, y, 20, "none", extra=' stroke="#e7c6f0" stroke-width="6"')
-
-
 def board():
     body = circle(260, 272, 236, "#a95d30")
     body += circle(260, 260, 236, "#d9884a", 14)
@@ -252,8 +247,9 @@ def draw_dishes(add):
 
     d2 = [capsicum(x, y, i * 50, red if i % 2 == 0 else green) for i, (x, y) in enumerate(spots(4, 110, 45))]
     d2 += [carrot(x, y) for x, y in spots(4, 110, 0)]
-    d2 += [onion(x, y) for x, y in spots(3, 55, 90)]
-    d2 += [chicken(x, y, i * 80) for i, (x, y) in enumerate(spots(3, 55, 30))]
+    # The onion is cut on the board but never goes on this pizza: the picture shows only what
+    # the toppings stage puts on it.
+    d2 += [chicken(x, y, i * 80) for i, (x, y) in enumerate(spots(4, 50, 45))]
     add("dish_2.svg", dish(d2, 3))
 
 

@@ -11,9 +11,9 @@ namespace {
 constexpr float kStripPerHeight = 50.0f / 720.0f;
 constexpr float kReferenceHeight = 1080.0f;
 constexpr float kBoxWidth = 300, kBoxHeight = 250;
-// The close button is sized for a small finger (150 reference pixels at least), light on the
+// The close button is sized for a small finger (170 reference pixels at least), light on the
 // ad's dark face; it darkens while pressed, so the press is seen before the ad goes.
-constexpr float kCloseSize = 160, kCloseMargin = 32;
+constexpr float kCloseSize = 170, kCloseMargin = 32;
 
 constexpr Color kBannerBack{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kBannerInk{0.35f, 0.35f, 0.35f, 1};

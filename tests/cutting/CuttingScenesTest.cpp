@@ -15,6 +15,7 @@
 #include "dough/DoughWorld.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
+#include "platform/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -44,31 +45,32 @@ struct Item {
 
 std::vector<GridButton> gridOf(int dish) {
     if (dish == 0) return {{"Chicken", 1, "2"}, {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}};
-    if (dish == 1) return {{"Strawberry", 1, "2"}};
-    return {{"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}, {"Carrot", 4, "1"}, {"Onion", 5, "1"}};
+    if (dish == 1) return {{"Chicken", 1, "2"}};
+    return {
+        {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}, {"Carrot", 4, "1"}, {"Onion", 5, "1"}};
 }
 
-const Item kFirstChicken{"Chicken1", "chicken", &ItemsSlice::chickenparts,
-                         &ItemsSlice::ChickenPositions, 3, -0.01f};
-const Item kSecondChicken{"Chicken", "chicken", &ItemsSlice::chickenparts1,
-                          &ItemsSlice::ChickenPositions1, 3, -0.01f};
-const Item kRed{"RedCapsicum", "RedCapsicum", &ItemsSlice::RedCapParts,
-                &ItemsSlice::RedCapPositions, 5, 0.09f};
-const Item kGreen{"GreenCapsicum", "GreenCapsicum", &ItemsSlice::GreenCapParts,
-                  &ItemsSlice::GreenCapPositions, 5, 0.09f};
+const Item kFirstChicken{
+    "Chicken1", "chicken", &ItemsSlice::chickenparts, &ItemsSlice::ChickenPositions, 3, -0.01f};
+const Item kSecondChicken{
+    "Chicken", "chicken", &ItemsSlice::chickenparts1, &ItemsSlice::ChickenPositions1, 3, -0.01f};
+const Item kRed{
+    "RedCapsicum", "RedCapsicum", &ItemsSlice::RedCapParts, &ItemsSlice::RedCapPositions, 5, 0.09f};
+const Item kGreen{"GreenCapsicum",
+                  "GreenCapsicum",
+                  &ItemsSlice::GreenCapParts,
+                  &ItemsSlice::GreenCapPositions,
+                  5,
+                  0.09f};
 
 std::vector<Item> itemsOf(int dish) {
     if (dish == 0) return {kFirstChicken, kSecondChicken, kRed, kGreen};
-    if (dish == 1) {
-        Item first = kFirstChicken, second = kSecondChicken;
-        first.name = "Strawberry1";
-        second.name = "Strawberry";
-        return {first, second};
-    }
-    return {kRed, kGreen,
-            {"Carrot", "Carrot", &ItemsSlice::CarrotParts, &ItemsSlice::CarrotPartsPositions, 9, 0},
-            {"Onion", "onion", &ItemsSlice::OnionParts, &ItemsSlice::OnionPartsPositions, 7,
-             0.09f}};
+    if (dish == 1) return {kFirstChicken, kSecondChicken};
+    return {
+        kRed,
+        kGreen,
+        {"Carrot", "Carrot", &ItemsSlice::CarrotParts, &ItemsSlice::CarrotPartsPositions, 9, 0},
+        {"Onion", "onion", &ItemsSlice::OnionParts, &ItemsSlice::OnionPartsPositions, 7, 0.09f}};
 }
 
 float gapBetween(const Rect& a, const Rect& b) {
@@ -249,6 +251,25 @@ TEST_P(CuttingScene, EveryMarkerIsAPlaceOfItsOwnOnScreen) {
     }
 }
 
+// A landed piece (about 0.9 units across) lies on the tray's floor: the tray's picture less its
+// rim of 0.34 units on every side, so no piece rests on the rim.
+TEST_P(CuttingScene, EveryLandedPieceLiesOnTheTraysFloorClearOfItsRim) {
+    const GameObject* tray = world.object("Tray");
+    ASSERT_NE(tray, nullptr);
+    const Vec3 at = tray->transform().position();
+    const Sprite& picture = tray->getComponent<SpriteRenderer>()->sprite();
+    ASSERT_FALSE(picture.empty());
+    const float halfW = picture.asset()->width / 200.0f - 0.34f;
+    const float halfH = picture.asset()->height / 200.0f - 0.34f;
+    const float half = 0.45f;
+    for (const Item& item : itemsOf(GetParam()))
+        for (auto& m : knife->*item.markers) {
+            const Vec3 p = m->transform().position();
+            EXPECT_LE(std::fabs(p.x - at.x) + half, halfW) << m->name();
+            EXPECT_LE(std::fabs(p.y - at.y) + half, halfH) << m->name();
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDish, CuttingScene, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Dish" + std::to_string(info.param); });
 
@@ -268,7 +289,8 @@ TEST_P(CuttingAutoplay, CutsEveryItemThroughThePointerEveryPieceOntoItsMarkerAnd
     for (const Item& item : itemsOf(dish)) {
         const Objects parts = knife->*item.parts;
         const Objects markers = knife->*item.markers;
-        for (size_t i = 0; i < parts.size(); ++i) landings.push_back({parts[i].get(), markers[i].get()});
+        for (size_t i = 0; i < parts.size(); ++i)
+            landings.push_back({parts[i].get(), markers[i].get()});
     }
     autoplay::Options options;
     options.until = *autoplay::Target::parse("stage5");
