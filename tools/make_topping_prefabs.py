@@ -409,7 +409,8 @@ POUR_LENGTH = 1.2
 
 def pour_clip():
     """From where the bowl rests up over the dish, tipping towards it; the sauce runs out as it
-    tips (Drop_Sause) and it holds there, pouring, while the sauce spreads."""
+    tips (Drop_Sause) and it holds there, pouring, while the sauce spreads. Once tipped it is
+    empty, and the resting bowl takes that look when it comes back."""
     (x0, y0), (x1, y1) = L.OLD_BOWL, L.POUR_AT
     return {"length": POUR_LENGTH,
             "tracks": [{"path": "", "property": "position",
@@ -420,7 +421,10 @@ def pour_clip():
                                  [r3(POUR_TIP + 0.1), L.POUR_TILT - 4],
                                  [POUR_LENGTH, L.POUR_TILT]]},
                        {"path": "Stream", "property": "active",
-                        "keys": [[0, False], [r3(POUR_TIP - 0.1), True]]}],
+                        "keys": [[0, False], [r3(POUR_TIP - 0.1), True]]},
+                       {"path": "", "property": "sprite",
+                        "keys": [[0, SPRITES + "sauce_bowl.svg"],
+                                 [POUR_LENGTH, SPRITES + "sauce_bowl_empty.svg"]]}],
             "events": [{"time": POUR_TIP, "function": "Drop_Sause"}]}
 
 

@@ -89,6 +89,24 @@ def draw_note_panel(add):
         body += line(70, y, w - 70, y, "#d8e6f3", 4)
     body += circle(w / 2, 48, 20, "#ff5f5f", 8)
     add("note_panel.svg", svg(w, h, body))
+    add("policy_note.svg", svg(*policy_note()))
+
+
+# The privacy policy's sheet, drawn at the size it is shown at: its rules lie where the policy's
+# lines stand in assets/scenes/0_main_menu.json (one text per line, its letters on the rule).
+POLICY_W, POLICY_H = 1240, 900
+POLICY_FIRST_RULE, POLICY_PITCH, POLICY_RULES = 250, 56, 11
+
+
+def policy_note():
+    w, h = POLICY_W, POLICY_H
+    body = rect(14, 22, w - 28, h - 30, 40, "#e6cfa6")
+    body += rect(14, 14, w - 28, h - 30, 40, "#fffaf0", 12)
+    for k in range(POLICY_RULES):
+        y = POLICY_FIRST_RULE + k * POLICY_PITCH
+        body += line(70, y, w - 70, y, "#d8e6f3", 4)
+    body += circle(w / 2, 48, 20, "#ff5f5f", 8)
+    return w, h, body
 
 
 def oven(flames=True):

@@ -356,6 +356,9 @@ TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSel
     EXPECT_FALSE(stage->crusher->activeSelf());
     EXPECT_FALSE(stage->Cheese_toCrush->activeSelf());
     EXPECT_TRUE(stage->oldbowl->activeSelf());
+    const Sprite rests = stage->oldbowl->getComponent<SpriteRenderer>()->sprite();
+    ASSERT_FALSE(rests.empty());
+    EXPECT_EQ(rests.asset()->path, "sprites/topping/sauce_bowl_empty.svg") << "poured, it is empty";
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(bake->baked[s]->activeSelf(), s == shape) << s;
         EXPECT_FALSE(stage->Dish[s]->activeSelf()) << s;
