@@ -35,7 +35,7 @@ SHAPE_SIZE = 360            # that dough's canvas, shared by its sauce, cheese a
 CUT_PIECE = 110
 PIECE_SCALE = {"green": 0.7, "red": 0.7, "chicken": 0.8, "carrot": 0.4}
 PIECE_COUNT = {"green": 5, "red": 5, "chicken": 6, "carrot": 8}
-PIECE_ON_DISH = {"green": 1.0, "red": 1.0, "chicken": 1.05, "carrot": 0.85}
+PIECE_ON_DISH = {"green": 1.25, "red": 1.25, "chicken": 1.3, "carrot": 1.05}
 PICTURE_SCALE = {k: round(PIECE_ON_DISH[k] / (CUT_PIECE / PX * PIECE_SCALE[k]), 3)
                  for k in PIECE_SCALE}
 # The buttons' own drawings of the pieces (tools/topping_art.py).
