@@ -19,7 +19,7 @@ CUT_SPOT = [0.12, -0.84]  # where every cutter glides to cut
 ASIDE = [3.44, -0.84]     # where it goes after the cut, in its parent's coordinates
 # Where a used cutter rests (world): on the counter right of the board, clear of its edge once
 # it has shrunk to half. The cutters hang under a group placed so that ASIDE lands here.
-PUT_DOWN = [5.6, -2.45]
+PUT_DOWN = [5.35, -2.45]
 CUTTERS_AT = [round(PUT_DOWN[0] - ASIDE[0], 3), round(PUT_DOWN[1] - ASIDE[1], 3)]
 
 # ---- the board, the dough ball and the rolled sheet ----------------------------------------
