@@ -4,13 +4,14 @@ the cut pieces hop onto, a friendly knife, and each item lying on its side in th
 cut into (chicken, strawberry, red and green capsicum, carrot, onion), each piece a picture of
 its own, so that the whole item shows its cut lines. Then what a cut piece looks like once it
 has landed (a chicken chunk, a strawberry slice, capsicum rings, a carrot coin, an onion ring),
-also used by the topping stage, and the grid's buttons, each with its whole item on it.
+also used by the topping stage, and the grid's buttons, each with its item as the shop sells it.
 
 Sizes come from tools/cutting_layout.py, which places them. Each function returns (w, h, body).
 """
 
 import math
 
+import shop_art_goods as shop_goods
 from dough_art import shine, stroke_only
 from svg_kit import INK, circle, ellipse, fmt, group, path, polygon, rect
 from cutting_layout import (BADGE, BOARD_H, BOARD_W, BUTTON_ART, ITEM_H, KINDS, KNIFE_H,
@@ -207,11 +208,6 @@ def piece(kind, colour, i):
     return width, ITEM_H, group(slice_body(kind, colour, i), f"translate({fmt(-left)} 0)")
 
 
-def whole(kind, colour):
-    """Every piece of the item, for its button."""
-    return "".join(slice_body(kind, colour, i) for i in range(len(KINDS[kind][0]) - 1))
-
-
 # ---- landed pieces --------------------------------------------------------------------------
 
 LC = LANDED / 2
@@ -334,17 +330,25 @@ def knife():
 # ---- the grid's buttons ---------------------------------------------------------------------
 
 
-def button(kind, colour, back, depth):
+# What each button shows: the whole item as the shop sells it, so that the child finds on the
+# board what was put in the basket (a bell pepper, not its slices side by side).
+BUTTON_GOODS = {"chicken": shop_goods.chicken, "strawberry": shop_goods.strawberry,
+                "red_capsicum": shop_goods.capsicum_red,
+                "green_capsicum": shop_goods.capsicum_green, "carrot": shop_goods.carrot,
+                "onion": shop_goods.onion}
+BUTTON_PICTURE = 118  # the good's longer side; its corners keep inside the button's circle
+
+
+def button(stem, back, depth):
     c = BUTTON_ART / 2
     body = circle(c, c + 6, 86, depth, 12)
     body += circle(c, c - 4, 86, back, 12)
     body += ellipse(0, 0, 36, 18, "#ffffff",
                     extra=f' opacity="0.45" transform="translate({c - 34} {c - 44}) rotate(-35)"')
-    full = length(kind) + END_ROOM[kind]
-    scale = min(165 / full, 120 / ITEM_H)
-    x0 = c - scale * (length(kind) - END_ROOM[kind]) / 2
-    body += group(whole(kind, colour),
-                  f"translate({fmt(x0)} {fmt(c - 4 - scale * CY)}) scale({fmt(scale)})")
+    w, h, good = BUTTON_GOODS[stem]()
+    scale = BUTTON_PICTURE / max(w, h)
+    body += group(good, f"translate({fmt(c - scale * w / 2)} {fmt(c - 4 - scale * h / 2)}) "
+                        f"scale({fmt(scale)})")
     return BUTTON_ART, BUTTON_ART, body
 
 
@@ -375,7 +379,7 @@ def drawings():
         for i in range(len(KINDS[kind][0]) - 1):
             out[f"{stem}_{i}"] = (lambda k=kind, c=colour, j=i: piece(k, c, j))
         back, depth = BUTTON_LOOKS[stem]
-        out[f"btn_{stem}"] = (lambda k=kind, c=colour, b=back, d=depth: button(k, c, b, d))
+        out[f"btn_{stem}"] = (lambda s=stem, b=back, d=depth: button(s, b, d))
     return out
 
 

@@ -12,8 +12,8 @@ shows under the tray.
 
 The grid is UI, a column of buttons on the left in reference pixels of the 1920 x 1080
 canvas, measured from the screen's lower left corner. UI takes presses before the world, so
-nothing the child drags or drags onto stands where the column is. A child's finger needs 150
-reference pixels (1.5 world units) for each thing it presses or drags and 35 (0.35 units)
+nothing the child drags or drags onto stands where the column is. A child's finger needs 170
+reference pixels (1.7 world units) for each thing it presses or drags and 50 (0.5 units)
 between them; the pieces' boxes are bigger than their pictures, and only the ready piece's
 is on at any time.
 """
@@ -22,7 +22,7 @@ PX = 100.0  # sprite pixels per world unit
 
 # ---- the grid (reference pixels) ------------------------------------------------------------
 BUTTON = 190          # each button is this square
-BUTTON_GAP = 48       # between two buttons
+BUTTON_GAP = 50       # between two buttons
 COLUMN_X = 60         # the column's left edge
 BADGE = 84            # the count's badge, on the button's upper right corner
 BUTTON_ART = 200      # the buttons' pictures, drawn at BUTTON
@@ -40,8 +40,10 @@ BOARD_W, BOARD_H = 1160, 560
 BOARD = [-0.9, 0.1]
 TRAY_W, TRAY_H = 420, 560
 TRAY = [7.35, 0.45]
-TRAY_ROWS = [2.45, 1.15, -0.15, -1.45]   # world heights of the rows of landed pieces
-TRAY_X = (6.0, 8.7)                       # first and last piece of a row
+# The rows of landed pieces (world heights) and the first and last piece of a row: a landed
+# piece (about 0.9 across) keeps inside the tray's floor, clear of its rim.
+TRAY_ROWS = [2.3, 1.05, -0.2, -1.3]
+TRAY_X = (6.1, 8.55)
 
 # ---- the knife ------------------------------------------------------------------------------
 KNIFE_W, KNIFE_H = 200, 320
@@ -52,7 +54,7 @@ CHOP_DROP = 0.35          # how far the blade goes down in the cut
 # ---- the items: pictures in sprite pixels, lying on their side, end piece on the left ------
 ITEM_H = 220              # the canvas height of every piece
 PIECE_BOX_H = 2.2         # the pieces' boxes, at least 1.5 units wide
-PIECE_BOX_MIN_W = 1.6
+PIECE_BOX_MIN_W = 1.7
 
 # Per kind: the cut edges, from the left end to the right end (pixels), the end piece first;
 # where the rest of the item starts (world), and its picture's half-height profile.

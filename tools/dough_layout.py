@@ -5,8 +5,8 @@ The stage is seen with the camera at x = 0 (the view is 19.2 x 10.8 world units,
 to 9.6), in front of the kitchen, whose counter top is at world y = -2.62. The bowl stands in the middle of the
 counter; the flour sack and the spoon wait on its left, the jug on its right, clear of the
 level's next button in the lower right corner. The crank appears above the jug once the spoon
-is in the bowl. A child's finger needs 1.5 units (150 px of the 1920 x 1080 reference screen)
-for each thing it presses or drags, and 0.35 units between them (world units: the stage's
+is in the bowl. A child's finger needs 1.7 units (170 px of the 1920 x 1080 reference screen)
+for each thing it presses or drags, and 0.5 units between them (world units: the stage's
 scale makes more of them): the colliders below keep to that, and none of them touches the bowl's own box while at rest (the bowl would take it).
 """
 
@@ -48,7 +48,7 @@ SACK = [-6.3, -1.65]
 SACK_COLLIDER = [1.9, 2.3]
 
 SPOON_W, SPOON_H = 80, 320
-SPOON = [-4.0, -1.2]
+SPOON = [-3.9, -1.2]
 SPOON_TILT = -6
 SPOON_COLLIDER = [1.6, 3.2]
 

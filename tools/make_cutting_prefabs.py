@@ -83,9 +83,9 @@ DISHES = [
     {"grid": [CHICKEN, RED, GREEN],
      "items": [("chicken1", CHICKEN, "first", "Chicken1"), ("chicken", CHICKEN, "second", "Chicken"),
                ("red", RED, "red", "RedCapsicum"), ("green", GREEN, "green", "GreenCapsicum")]},
-    {"grid": [STRAWBERRY],
-     "items": [("strawberry1", STRAWBERRY, "first", "Strawberry1"),
-               ("strawberry", STRAWBERRY, "second", "Strawberry")]},
+    # The chicken pizza cuts the two chickens the shop sold, whose pieces go on the pizza.
+    {"grid": [CHICKEN],
+     "items": [("chicken1", CHICKEN, "first", "Chicken1"), ("chicken", CHICKEN, "second", "Chicken")]},
     {"grid": [RED, GREEN, CARROT, ONION],
      "items": [("red", RED, "red", "RedCapsicum"), ("green", GREEN, "green", "GreenCapsicum"),
                ("carrot", CARROT, "carrot", "Carrot"), ("onion", ONION, "onion", "Onion")]},

@@ -171,7 +171,7 @@ def ui_canvas():
     next_button = {"id": "next", "name": "next", "active": False,
                    "components": [{"type": "RectTransform", "anchorMin": [1, 0],
                                    "anchorMax": [1, 0], "pivot": [1, 0],
-                                   "anchoredPosition": [-60, 60], "sizeDelta": [220, 220]},
+                                   "anchoredPosition": [-40, 60], "sizeDelta": [200, 200]},
                                   {"type": "Image", "sprite": "sprites/btn_next.svg"},
                                   {"type": "Button", "onClick": [{"target": ref("camera"),
                                                                   "op": "OnClickNext"}]}]}

@@ -66,7 +66,7 @@ def cutter_prefab():
 
 def cutter_instance(i, shape):
     return {"prefab": CUTTER, "id": f"cutter{i}", "name": NAMES[shape] + "Cutter",
-            "position": L.cutter_rest(i),
+            "position": L.cutter_rest(),
             "overrides": [
                 {"target": "cutter", "component": "SpriteRenderer",
                  "set": {"sprite": SPRITES + f"cutter_{shape}.svg"}},
@@ -135,7 +135,8 @@ def stage_prefab():
     children += [cut_dough(i, s) for i, s in enumerate(L.SHAPES)]
     children += [mask(i, s) for i, s in enumerate(L.SHAPES)]
     children += [pin()]
-    children += [cutter_instance(i, s) for i, s in enumerate(L.SHAPES)]
+    children += [{"name": "Cutters", "position": L.CUTTERS_AT,
+                  "children": [cutter_instance(i, s) for i, s in enumerate(L.SHAPES)]}]
     return {"objects": [{"id": "stage", "name": "DoughShapingStage", "children": children}]}
 
 

@@ -371,7 +371,8 @@ def button_prefab():
 
 
 def button_centre(key, kind=2):
-    """A button's centre, reference pixels from the lower left."""
+    """A button's centre, reference pixels from its anchor: the lower left corner for the
+    rows, the middle of the bottom edge for the sauce and the cheese."""
     if key == "sauce":
         return [L.SAUCE_BUTTON_X + L.BUTTON / 2, L.LOW_BUTTON_Y + L.BUTTON / 2]
     if key == "cheese":
@@ -379,10 +380,15 @@ def button_centre(key, kind=2):
     return [L.ROW_X + L.BUTTON / 2, L.ROW_TOPS[L.ROWS[kind][key]] - L.BUTTON / 2]
 
 
+def button_anchor(key):
+    return [0.5, 0] if key in ("sauce", "cheese") else [0, 0]
+
+
 def canvas_button(key, name, picture):
     return {"prefab": BUTTON, "id": key, "name": name, "overrides": [
         {"target": "button", "component": "RectTransform",
-         "set": {"anchoredPosition": button_centre(key)}},
+         "set": {"anchoredPosition": button_centre(key), "anchorMin": button_anchor(key),
+                 "anchorMax": button_anchor(key)}},
         {"target": "button", "component": "Image", "set": {"sprite": SPRITES + picture + ".svg"}}]}
 
 
@@ -403,7 +409,8 @@ POUR_LENGTH = 1.2
 
 def pour_clip():
     """From where the bowl rests up over the dish, tipping towards it; the sauce runs out as it
-    tips (Drop_Sause) and it holds there, pouring, while the sauce spreads."""
+    tips (Drop_Sause) and it holds there, pouring, while the sauce spreads. Once tipped it is
+    empty, and the resting bowl takes that look when it comes back."""
     (x0, y0), (x1, y1) = L.OLD_BOWL, L.POUR_AT
     return {"length": POUR_LENGTH,
             "tracks": [{"path": "", "property": "position",
@@ -414,7 +421,10 @@ def pour_clip():
                                  [r3(POUR_TIP + 0.1), L.POUR_TILT - 4],
                                  [POUR_LENGTH, L.POUR_TILT]]},
                        {"path": "Stream", "property": "active",
-                        "keys": [[0, False], [r3(POUR_TIP - 0.1), True]]}],
+                        "keys": [[0, False], [r3(POUR_TIP - 0.1), True]]},
+                       {"path": "", "property": "sprite",
+                        "keys": [[0, SPRITES + "sauce_bowl.svg"],
+                                 [POUR_LENGTH, SPRITES + "sauce_bowl_empty.svg"]]}],
             "events": [{"time": POUR_TIP, "function": "Drop_Sause"}]}
 
 

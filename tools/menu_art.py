@@ -89,6 +89,24 @@ def draw_note_panel(add):
         body += line(70, y, w - 70, y, "#d8e6f3", 4)
     body += circle(w / 2, 48, 20, "#ff5f5f", 8)
     add("note_panel.svg", svg(w, h, body))
+    add("policy_note.svg", svg(*policy_note()))
+
+
+# The privacy policy's sheet, drawn at the size it is shown at: its rules lie where the policy's
+# lines stand in assets/scenes/0_main_menu.json (one text per line, its letters on the rule).
+POLICY_W, POLICY_H = 1240, 900
+POLICY_FIRST_RULE, POLICY_PITCH, POLICY_RULES = 250, 56, 11
+
+
+def policy_note():
+    w, h = POLICY_W, POLICY_H
+    body = rect(14, 22, w - 28, h - 30, 40, "#e6cfa6")
+    body += rect(14, 14, w - 28, h - 30, 40, "#fffaf0", 12)
+    for k in range(POLICY_RULES):
+        y = POLICY_FIRST_RULE + k * POLICY_PITCH
+        body += line(70, y, w - 70, y, "#d8e6f3", 4)
+    body += circle(w / 2, 48, 20, "#ff5f5f", 8)
+    return w, h, body
 
 
 def oven(flames=True):
@@ -211,11 +229,6 @@ def carrot(x, y):
     return circle(x, y, 17, "#ff8a2e", 6) + circle(x, y, 8, "#ffb25c")
 
 
-def onion(x, y):
-    return circle(x, y, 20, "none", extra=f' stroke="{INK}" stroke-width="12"') + \
-        circle(x, y, 20, "none", extra=' stroke="#e7c6f0" stroke-width="6"')
-
-
 def board():
     body = circle(260, 272, 236, "#a95d30")
     body += circle(260, 260, 236, "#d9884a", 14)
@@ -252,8 +265,9 @@ def draw_dishes(add):
 
     d2 = [capsicum(x, y, i * 50, red if i % 2 == 0 else green) for i, (x, y) in enumerate(spots(4, 110, 45))]
     d2 += [carrot(x, y) for x, y in spots(4, 110, 0)]
-    d2 += [onion(x, y) for x, y in spots(3, 55, 90)]
-    d2 += [chicken(x, y, i * 80) for i, (x, y) in enumerate(spots(3, 55, 30))]
+    # The onion is cut on the board but never goes on this pizza: the picture shows only what
+    # the toppings stage puts on it.
+    d2 += [chicken(x, y, i * 80) for i, (x, y) in enumerate(spots(4, 50, 45))]
     add("dish_2.svg", dish(d2, 3))
 
 

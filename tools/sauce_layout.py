@@ -9,17 +9,17 @@ screen's lower left corner. It stands along the bottom of the left side and rise
 for each of the four layers that come in by steps (oil, salt, black pepper, mint): 460 in all.
 UI takes presses before the world, so nothing the child presses or drags in the world stands
 where the row goes: the pan, its target and the whisk stand on the right, the crank appears
-above the row's highest place. A child's finger needs 150 reference pixels (1.5 world units)
-for each thing it presses or drags and 35 (0.35 units) between them.
+above the row's highest place. A child's finger needs 170 reference pixels (1.7 world units)
+for each thing it presses or drags and 50 (0.5 units) between them.
 """
 
 PX = 100.0  # sprite pixels per world unit
 
 # ---- the ingredient row (reference pixels) --------------------------------------------------
-BUTTON = 160          # each button is this square
-BUTTON_GAP = 38       # between two buttons
+BUTTON = 170          # each button is this square
+BUTTON_GAP = 50       # between two buttons
 ROW_AT = [40, 36]     # the row's lower left corner at the start
-ROW_H = 170
+ROW_H = 180
 ROW_W = 6 * BUTTON + 5 * BUTTON_GAP
 RAISE = 115           # one layer's raise
 RAISES = 4            # oil, salt, black pepper, mint

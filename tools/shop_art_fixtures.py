@@ -24,17 +24,18 @@ FLOOR_TOP = 750    # the wall meets the floor (world y -2.1)
 BLEED_X, BLEED_Y = 320, 200
 
 # The shelving unit: board tops measured from the top of the picture.
-SHELF_W, SHELF_H = 440, 620
-SHELF_BOARDS = (190, 380, 570)
+SHELF_W, SHELF_H = 440, 710
+SHELF_BOARDS = (220, 440, 660)
 SHELF_POST = 22
 
 # The shopping basket: both halves share one canvas; the front rim is at RIM from the top.
 BASKET_W, BASKET_H = 500, 260
 BASKET_RIM = 100
 
-# A paper bag: handles above, the body from BAG_BODY down.
-BAG_W, BAG_H = 160, 150
-BAG_BODY = 80
+# A paper bag: handles above, the body from BAG_BODY down, as wide and as high as the goods
+# standing in it, so that a packed good is hidden in its bag.
+BAG_W, BAG_H = 200, 260
+BAG_BODY = 70
 
 RECEIPT_W, RECEIPT_H = 90, 280
 REGISTER_W, REGISTER_H = 300, 260
@@ -231,8 +232,10 @@ def basket_front():
 
 def bag_back():
     w, h = BAG_W, BAG_H
-    body = soft(f"M46,{BAG_BODY + 6} C46,6 114,6 114,{BAG_BODY + 6}", INK, 18)
-    body += soft(f"M46,{BAG_BODY + 6} C46,6 114,6 114,{BAG_BODY + 6}", "#e3b27a", 8)
+    a, b = w / 2 - 34, w / 2 + 34
+    handle = f"M{a},{BAG_BODY + 6} C{a},6 {b},6 {b},{BAG_BODY + 6}"
+    body = soft(handle, INK, 18)
+    body += soft(handle, "#e3b27a", 8)
     body += rect(14, BAG_BODY - 10, w - 28, h - BAG_BODY + 6, 10, "#c48a52", 7)
     return w, h, body
 

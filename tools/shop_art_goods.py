@@ -2,8 +2,8 @@
 
 Every good must be told apart by a child who cannot read, so each one is drawn the way a
 picture book draws it: the tomato with its green star crown, the cheese as a holey wedge, the
-chicken as a drumstick, the milk as a carton with cow spots. Sizes are about 120 px (1.2 world
-units); bottles and cartons stand taller. Outlines are about 6 % of the size.
+chicken as a drumstick, the milk as a carton with cow spots. Each is drawn at about 120 px and
+shown with its longer side at PICTURE (1.6 world units), as big as its hit box. Outlines are about 6 % of the size.
 
 Each function returns (width, height, body).
 """
@@ -232,6 +232,23 @@ def salt():
     return 100, 150, body
 
 
+def pepper():
+    """Black pepper: a dark shaker with a red label of peppercorns, told apart from the white
+    salt shaker at a glance."""
+    body = path("M24,44 L76,44 L82,132 C82,140 76,144 68,144 L32,144 C24,144 18,140 18,132 Z",
+                "#4b4650", W)
+    body += path("M24,44 C24,20 76,20 76,44 Z", "#b8c3cf", W)
+    for x, y in ((38, 34), (50, 30), (62, 34), (44, 40), (56, 40)):
+        body += circle(x, y, 3, "#4a2e22")
+    body += rect(24, 84, 52, 28, 8, "#ff5a4a", 4.5)
+    for x, y in ((38, 98), (50, 94), (62, 98)):
+        body += circle(x, y, 5, "#2b2226")
+    for x, y in ((12, 20), (88, 14), (92, 34)):
+        body += circle(x, y, 3.5, "#2b2226")
+    body += rect(28, 52, 8, 24, 4, "#ffffff", extra=SHINE)
+    return 100, 150, body
+
+
 def milk():
     body = polygon([(18, 40), (50, 14), (82, 40)], "#4ab3ff", W)
     body += rect(42, 4, 16, 14, 4, "#4ab3ff", 5)
@@ -289,12 +306,27 @@ def cookie():
     return 110, 110, body
 
 
-# Every good by its sprite name; the shop's layout picks from these.
-GOODS = {
+# Every good's drawing by its sprite name, at the size it is drawn in.
+DRAWN = {
     "tomato": tomato, "capsicum_red": capsicum_red, "capsicum_green": capsicum_green,
     "carrot": carrot, "onion": onion, "garlic": garlic, "strawberry": strawberry,
     "mint": mint, "banana": banana, "apple": apple, "grapes": grapes,
     "watermelon": watermelon, "flour": flour, "cheese": cheese, "chicken": chicken,
-    "oil": oil, "salt": salt, "milk": milk, "juice": juice, "eggs": eggs, "bread": bread,
+    "oil": oil, "salt": salt, "pepper": pepper, "milk": milk, "juice": juice, "eggs": eggs,
+    "bread": bread,
     "cookie": cookie,
 }
+
+# A good's longer side on the shelf, in pixels: as big as its hit box (170) leaves room for, so
+# that the child sees the whole of what answers a press.
+PICTURE = 160
+
+
+def as_big(draw):
+    w, h, body = draw()
+    k = PICTURE / max(w, h)
+    return round(w * k), round(h * k), group(body, f"scale({fmt(round(k, 4))})")
+
+
+# Every good by its sprite name, drawn as big as its hit box; the shop's layout picks from these.
+GOODS = {name: (lambda d=draw: as_big(d)) for name, draw in DRAWN.items()}

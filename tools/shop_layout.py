@@ -15,12 +15,12 @@ PX = 100.0  # sprite pixels per world unit
 
 # ---- shelves ------------------------------------------------------------------------------
 SHELF_XS = (-6.8, -2.2, 2.4, 7.0, 11.6, 16.2)
-SHELF_Y = 1.0
-SPOT_DX = (-1.0, 1.0)  # two goods per board, so a small finger fits each
+SHELF_Y = 0.8
+SPOT_DX = (-1.1, 1.1)  # two goods per board, so a small finger fits each
 # Every good's hit box, in world units (100 reference pixels each under the level's camera):
-# wider than the pictures, and standing on the board as high as the boards' spacing allows, so
-# boxes are 150 reference pixels or more and 35 or more apart, across and up and down.
-GOOD_HIT = (1.6, 1.52)
+# as big as the pictures and standing on the board, so that boxes are 170 reference pixels
+# square and 50 or more apart, across and up and down (the boards are 2.2 apart).
+GOOD_HIT = (1.7, 1.7)
 
 
 def board_top(board):
@@ -63,7 +63,7 @@ def slot_positions():
 COUNTER = [24.6, -1.6]
 COUNTER_TOP = -0.6
 REGISTER = [26.6, COUNTER_TOP + REGISTER_H / PX / 2]
-TILL_SPOT = [22.6, 0.1]  # goods stand on the counter here, and drop into the bag
+TILL_SPOT = [22.6, 0.25]  # goods stand on the counter here, and drop into the bag
 BAG = [TILL_SPOT[0], round(COUNTER_TOP + (BAG_H / 2) / PX, 3)]
 BAG_BODY_TOP = BAG[1] + BAG_H / PX / 2 - BAG_BODY / PX
 LIGHT = [TILL_SPOT[0], 0.2]
@@ -89,8 +89,8 @@ DISHES = [
      ("cheese", [(2, 0, 1)]), ("chicken", [(4, 1, 0), (4, 1, 1)]),
      ("capsicum_red", [(3, 1, 1)]), ("capsicum_green", [(5, 0, 0)]), ("oil", [(2, 2, 1)]),
      ("salt", [(5, 2, 1)]), ("garlic", [(0, 0, 1)])],
-    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1)]), ("cheese", [(2, 0, 1)]),
-     ("chicken", [(4, 1, 0), (4, 1, 1)]), ("strawberry", [(5, 0, 0), (5, 0, 1)]),
+    [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1), (1, 2, 1)]),
+     ("cheese", [(2, 0, 1)]), ("chicken", [(4, 1, 0), (4, 1, 1)]), ("pepper", [(5, 0, 0)]),
      ("oil", [(2, 2, 1)]), ("salt", [(3, 2, 0)]), ("garlic", [(0, 0, 1)]),
      ("mint", [(5, 1, 1)])],
     [("flour", [(0, 2, 0)]), ("tomato", [(1, 1, 0), (1, 1, 1)]), ("cheese", [(2, 0, 1)]),

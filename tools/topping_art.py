@@ -309,6 +309,21 @@ def sauce_bowl():
     return w, h, body
 
 
+def sauce_bowl_empty():
+    """The same bowl once poured: its inside bare but for a little sauce left round the wall."""
+    w, h = SAUCE_BOWL_W, SAUCE_BOWL_H
+    c = w / 2
+    body = ellipse(c, h - 8, 80, 9, INK, extra=' opacity="0.15"')
+    body += path(f"M10,42 L{w - 10},42 C{w - 16},{h - 6} 16,{h - 6} 10,42 Z", "#ffd23f", W)
+    body += ellipse(c, 42, c - 10, 20, "#fff3d6", W)
+    body += path(f"M{c - 60},46 Q{c},62 {c + 60},46", "none",
+                 extra=f' stroke="{SAUCE}" stroke-width="6" stroke-linecap="round"')
+    for x in (c - 52, c, c + 52):
+        body += circle(x, 84, 9, "#ffffff")
+    body += shine(34, 70, 6, 14, 20)
+    return w, h, body
+
+
 def sauce_stream():
     w, h = STREAM_W, STREAM_H
     c = w / 2
@@ -515,7 +530,7 @@ def badge():
 
 DRAWINGS = {
     "plate": plate, "cheese_layer": cheese_layer, "piece_bowl": piece_bowl,
-    "sauce_bowl": sauce_bowl, "sauce_stream": sauce_stream, "grater": grater, "cheese_block": cheese_block,
+    "sauce_bowl": sauce_bowl, "sauce_bowl_empty": sauce_bowl_empty, "sauce_stream": sauce_stream, "grater": grater, "cheese_block": cheese_block,
     "cheese_shred": cheese_shred, "oven": oven, "door_closed": door_closed,
     "door_open": door_open, "light_glow": light_glow, "lamp": lamp, "timer": timer,
     "done_badge": done_badge, "btn_green": btn_green, "btn_red": btn_red,

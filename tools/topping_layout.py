@@ -15,8 +15,8 @@ left of the oven, with the cheese block resting left of it.
 
 UI is in reference pixels of the 1920 x 1080 canvas from the screen's lower left corner: a
 hundred of them are one world unit here, so x_world = x_px / 100 - 9.6 and y_world =
-y_px / 100 - 5.4. A child's finger needs 150 reference pixels (1.5 world units) for each thing
-it presses or drags and 35 (0.35 units) between them.
+y_px / 100 - 5.4. A child's finger needs 170 reference pixels (1.7 world units) for each thing
+it presses or drags and 50 (0.5 units) between them.
 """
 
 PX = 100.0  # sprite pixels per world unit
@@ -35,7 +35,7 @@ SHAPE_SIZE = 360            # that dough's canvas, shared by its sauce, cheese a
 CUT_PIECE = 110
 PIECE_SCALE = {"green": 0.7, "red": 0.7, "chicken": 0.8, "carrot": 0.4}
 PIECE_COUNT = {"green": 5, "red": 5, "chicken": 6, "carrot": 8}
-PIECE_ON_DISH = {"green": 0.72, "red": 0.72, "chicken": 0.76, "carrot": 0.64}
+PIECE_ON_DISH = {"green": 1.25, "red": 1.25, "chicken": 1.3, "carrot": 1.05}
 PICTURE_SCALE = {k: round(PIECE_ON_DISH[k] / (CUT_PIECE / PX * PIECE_SCALE[k]), 3)
                  for k in PIECE_SCALE}
 # The buttons' own drawings of the pieces (tools/topping_art.py).
@@ -51,7 +51,7 @@ OPEN_DOOR_W, OPEN_DOOR_H = 80, 250
 OPEN_DOOR_AT = [round(DOOR_AT[0] - DOOR_W / PX / 2 - 0.28, 3), DOOR_AT[1]]
 # The oven's box: the door, from a little above the resting dish's top.
 OVEN_BOX = [3.2, 2.3]
-OVEN_BOX_AT = [DOOR_AT[0], round(1.25 + OVEN_BOX[1] / 2 - OVEN[1], 3)]
+OVEN_BOX_AT = [DOOR_AT[0], round(1.36 + OVEN_BOX[1] / 2 - OVEN[1], 3)]
 GLOW_W, GLOW_H = 260, 210
 LAMP = [1.55, 1.2]          # the lamp on the control panel, in the oven's units
 TIMER = [1.55, 0.05]        # the timer dial (the bake button), in the oven's units
@@ -59,10 +59,10 @@ TIMER_SIZE = 110
 BAKE_SECONDS = 3.0
 
 # ---- the rows of piece toppings: button and bowl ----------------------------------------------
-BUTTON = 165                # each topping button is this square (reference pixels)
+BUTTON = 170                # each topping button is this square (reference pixels)
 BUTTON_ART = 200
 ROW_X = 40                  # the buttons' left edge
-ROW_TOPS = [980, 775, 570, 365]  # each row's top (reference pixels); 40 between two buttons
+ROW_TOPS = [1000, 780, 560, 340]  # each row's top (reference pixels); 50 between two buttons
 BOWL_W, BOWL_H = 200, 120
 BOWL_X = -6.15              # the bowls' centre, right of the buttons
 WAITING = 0.55              # a piece waiting in its bowl is this big (world units)
@@ -79,8 +79,11 @@ ROWS = {0: {"green": 0, "red": 1, "chicken": 2},
         2: {"green": 0, "red": 1, "chicken": 2, "carrot": 3}}
 
 # ---- sauce and cheese: buttons at the bottom right --------------------------------------------
-SAUCE_BUTTON_X = 1230       # left edges (reference pixels)
-CHEESE_BUTTON_X = 1435
+# Their left edges, reference pixels right of the screen's middle: they keep to the world under
+# them on every screen shape (the resting sauce bowl above the sauce button, the dish left of
+# both), where the screen's corner would bring them under the dish on a wide screen.
+SAUCE_BUTTON_X = 270
+CHEESE_BUTTON_X = 490
 LOW_BUTTON_Y = 60           # their bottom edge
 BADGE = 70                  # the count's round badge on a button
 
@@ -92,10 +95,10 @@ STREAM_W, STREAM_H = 50, 150
 
 GRATER = [0.0, 2.45]
 GRATER_W, GRATER_H = 150, 230
-GRATER_BOX = [1.6, 2.3]
+GRATER_BOX = [1.7, 2.3]
 BLOCK = [-2.6, 2.45]        # the cheese block's rest spot, clear of the grater
 BLOCK_W, BLOCK_H = 170, 130
-BLOCK_BOX = [1.7, 1.5]
+BLOCK_BOX = [1.7, 1.7]
 RUB_SPAN = 0.6              # the autoplay rubs this far each side of the grater's middle
 
 ICON = [-3.35, 0.2]

@@ -92,7 +92,8 @@ private:
     std::vector<ClickBinding> bindings_;
     std::vector<ClickBinding> pressBindings_;
     ClickEvent onClick_;
-    Color disabledColor_{0.78f, 0.78f, 0.78f, 0.6f};
+    // Greyed but opaque: a see-through button lets what lies behind it show through its face.
+    Color disabledColor_{0.6f, 0.6f, 0.6f, 1};
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     bool pressedLook_ = false;  // held down with the pointer still over it
     float shakeLeft_ = 0;       // unscaled seconds of the shake still to go

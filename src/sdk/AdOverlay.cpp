@@ -1,5 +1,7 @@
 #include "sdk/AdOverlay.h"
 
+#include <algorithm>
+
 #include "sdk/SimAdNetwork.h"
 #include "sdk/SimAds.h"
 
@@ -11,9 +13,10 @@ namespace {
 constexpr float kStripPerHeight = 50.0f / 720.0f;
 constexpr float kReferenceHeight = 1080.0f;
 constexpr float kBoxWidth = 300, kBoxHeight = 250;
-// The close button is sized for a small finger (150 reference pixels at least), light on the
+constexpr float kLayoutAspect = 16.0f / 9.0f;
+// The close button is sized for a small finger (170 reference pixels at least), light on the
 // ad's dark face; it darkens while pressed, so the press is seen before the ad goes.
-constexpr float kCloseSize = 160, kCloseMargin = 32;
+constexpr float kCloseSize = 170, kCloseMargin = 32;
 
 constexpr Color kBannerBack{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kBannerInk{0.35f, 0.35f, 0.35f, 1};
@@ -28,11 +31,15 @@ Quad quadOf(Rect r) { return Quad{r.center(), {r.w, r.h}}; }
 
 Rect AdOverlay::bannerRect(ads::BannerSize size, ads::BannerPosition position, int w, int h) {
     float bw = float(w), bh = float(h) * kStripPerHeight;
+    float left = 0;
     if (size == ads::BannerSize::MediumRectangle) {
         float s = float(h) / kReferenceHeight;
         bw = kBoxWidth * s, bh = kBoxHeight * s;
+        // On a screen wider than the layout's 16:9 the box keeps to the layout's lower left
+        // corner, beside the screen's content, rather than to the far end of the screen.
+        left = std::max(0.0f, (float(w) - kLayoutAspect * float(h)) / 2);
     }
-    if (position == ads::BannerPosition::BottomLeft) return {0, 0, bw, bh};
+    if (position == ads::BannerPosition::BottomLeft) return {left, 0, bw, bh};
     if (position == ads::BannerPosition::Bottom) return {(float(w) - bw) / 2, 0, bw, bh};
     return {(float(w) - bw) / 2, float(h) - bh, bw, bh};
 }

@@ -230,6 +230,10 @@ void Topping::OffSausebowl() {
     Sausebtn->setInteractable(false);
     sausebowll->setActive(false);
     oldbowl->setActive(true);
+    // The bowl put back down looks as the pour left it: empty.
+    auto* poured = sausebowll->getComponent<pw::SpriteRenderer>();
+    auto* resting = oldbowl->getComponent<pw::SpriteRenderer>();
+    if (poured && resting) resting->setSprite(poured->sprite());
     ++counter;
     itemsDisable();
 }

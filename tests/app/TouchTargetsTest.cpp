@@ -1,5 +1,5 @@
-// Every target a child presses or drags fits a small finger: 150 x 150 reference pixels of the
-// 1920 x 1080 canvas at least (9 mm on a 6.1-inch phone held sideways), 35 apart (2 mm), hit
+// Every target a child presses or drags fits a small finger: 170 x 170 reference pixels of the
+// 1920 x 1080 canvas at least (10 mm on a 6.1-inch phone held sideways), 50 apart (3 mm), hit
 // boxes never overlapping. What counts as a target at a moment is written in
 // support/TouchTargets.h: what a press would reach then. The whole game is measured as the
 // autoplay plays it from the menu through every stage of a level, at every frame in which no
@@ -85,15 +85,15 @@ TEST(TouchTargets, CountsWhatAFingerPressesAndNamesWhatFallsShort) {
                                                        "Good", "Neighbour"}));
     for (auto& t : targets)
         if (t.name == "Good") {
-            // 1.6 world units under a camera 10.8 high.
-            EXPECT_NEAR(t.box.w, 160, 0.1f);
-            EXPECT_NEAR(t.box.h, 160, 0.1f);
+            // 1.8 world units under a camera 10.8 high.
+            EXPECT_NEAR(t.box.w, 180, 0.1f);
+            EXPECT_NEAR(t.box.h, 180, 0.1f);
         }
     auto faults = test::touchTargetFaults(targets);
     EXPECT_EQ(std::set<std::string>(faults.begin(), faults.end()),
               (std::set<std::string>{
-                  "Canvas/Narrow is 120 x 200 reference pixels, under 150",
-                  "Canvas/Narrow and Canvas/Near are 30 reference pixels apart, under 35",
+                  "Canvas/Narrow is 120 x 200 reference pixels, under 170",
+                  "Canvas/Narrow and Canvas/Near are 30 reference pixels apart, under 50",
                   "Good and Neighbour overlap"}));
 }
 
@@ -106,7 +106,7 @@ TEST(TouchTargets, SizesAndGapsAreMeasuredOnTheReferenceCanvasOfAnyScreen) {
     auto faults = test::touchTargetFaults(test::touchTargets(world.engine()));
     EXPECT_EQ(faults.size(), 3u);
     EXPECT_NE(std::find(faults.begin(), faults.end(),
-                        "Canvas/Narrow is 120 x 200 reference pixels, under 150"),
+                        "Canvas/Narrow is 120 x 200 reference pixels, under 170"),
               faults.end());
 }
 
@@ -136,8 +136,8 @@ TEST(TouchTargets, TheGrownUpPromptsAndTheAdsCloseButtonFitAFinger) {
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{1280, 960}}) {
         Rect close = sdk::AdOverlay::closeButtonRect(w, h);
         const float perReference = float(h) / 1080;
-        EXPECT_GE(close.w / perReference, 150) << w << " x " << h;
-        EXPECT_GE(close.h / perReference, 150) << w << " x " << h;
+        EXPECT_GE(close.w / perReference, 170) << w << " x " << h;
+        EXPECT_GE(close.h / perReference, 170) << w << " x " << h;
         EXPECT_LE(close.x + close.w, float(w)) << w << " x " << h;
         EXPECT_LE(close.y + close.h, float(h)) << w << " x " << h;
     }
@@ -163,10 +163,10 @@ TEST(TouchTargets, TheConsentAndPolicyPanelsFitAFinger) {
     const TouchTarget* policy = find(consent, "Canvas/ConsentPanel/ConsentNote/ReadPolicyButton");
     const TouchTarget* agree = find(consent, "Canvas/ConsentPanel/ConsentNote/AcceptButton");
     ASSERT_TRUE(policy && agree);
-    // The consent's two buttons: 150 tall and 40 apart at least.
-    EXPECT_GE(policy->box.h, 150);
-    EXPECT_GE(agree->box.h, 150);
-    EXPECT_GE(policy->box.y - (agree->box.y + agree->box.h), 40);
+    // The consent's two buttons: 170 tall and 50 apart at least.
+    EXPECT_GE(policy->box.h, 170);
+    EXPECT_GE(agree->box.h, 170);
+    EXPECT_GE(policy->box.y - (agree->box.y + agree->box.h), 50);
     // Only they can be pressed while it is up: the menu under it takes no press.
     EXPECT_EQ(consent.size(), 2u);
 

@@ -13,6 +13,7 @@
 #include "cutting/ItemsSlice.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
+#include "platform/SpriteRenderer.h"
 #include "support/LevelStage.h"
 #include "support/TestWorld.h"
 
@@ -44,7 +45,7 @@ struct Item {
 
 std::vector<GridButton> gridOf(int dish) {
     if (dish == 0) return {{"Chicken", 1, "2"}, {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}};
-    if (dish == 1) return {{"Strawberry", 1, "2"}};
+    if (dish == 1) return {{"Chicken", 1, "2"}};
     return {
         {"RedCapsicum", 2, "1"}, {"GreenCapsicum", 3, "1"}, {"Carrot", 4, "1"}, {"Onion", 5, "1"}};
 }
@@ -64,12 +65,7 @@ const Item kGreen{"GreenCapsicum",
 
 std::vector<Item> itemsOf(int dish) {
     if (dish == 0) return {kFirstChicken, kSecondChicken, kRed, kGreen};
-    if (dish == 1) {
-        Item first = kFirstChicken, second = kSecondChicken;
-        first.name = "Strawberry1";
-        second.name = "Strawberry";
-        return {first, second};
-    }
+    if (dish == 1) return {kFirstChicken, kSecondChicken};
     return {
         kRed,
         kGreen,
@@ -226,6 +222,25 @@ TEST_P(CuttingScene, EveryMarkerIsAPlaceOfItsOwnOnScreen) {
             EXPECT_GT(std::hypot(places[i].x - places[j].x, places[i].y - places[j].y), 0.2f)
                 << i << ", " << j;
     }
+}
+
+// A landed piece (about 0.9 units across) lies on the tray's floor: the tray's picture less its
+// rim of 0.34 units on every side, so no piece rests on the rim.
+TEST_P(CuttingScene, EveryLandedPieceLiesOnTheTraysFloorClearOfItsRim) {
+    const GameObject* tray = world.object("Tray");
+    ASSERT_NE(tray, nullptr);
+    const Vec3 at = tray->transform().position();
+    const Sprite& picture = tray->getComponent<SpriteRenderer>()->sprite();
+    ASSERT_FALSE(picture.empty());
+    const float halfW = picture.asset()->width / 200.0f - 0.34f;
+    const float halfH = picture.asset()->height / 200.0f - 0.34f;
+    const float half = 0.45f;
+    for (const Item& item : itemsOf(GetParam()))
+        for (auto& m : knife->*item.markers) {
+            const Vec3 p = m->transform().position();
+            EXPECT_LE(std::fabs(p.x - at.x) + half, halfW) << m->name();
+            EXPECT_LE(std::fabs(p.y - at.y) + half, halfH) << m->name();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDish, CuttingScene, everyDish(), dishCaseName);

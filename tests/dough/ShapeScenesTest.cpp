@@ -21,6 +21,7 @@
 #include "effects/fadeinout.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
+#include "platform/SpriteRenderer.h"
 #include "shop/Drag.h"
 #include "support/LevelStage.h"
 #include "support/TestWorld.h"
@@ -245,11 +246,21 @@ TEST_P(ShapeScene, EveryTargetIsBigEnoughForAChildsFingerApartFromTheOthersAndCl
     }
 }
 
-TEST_P(ShapeScene, ACutterMovedAsideLandsOnScreenBesideTheSheet) {
+// Once aside it has shrunk to half: its picture is then clear of the board, not hanging over
+// the board's edge.
+TEST_P(ShapeScene, ACutterMovedAsideLandsOnScreenBesideTheSheetOffTheBoard) {
     Camera& cam = *world().engine().mainCamera();
+    GameObject* stage = world().object("DoughShapingStage");
+    ASSERT_NE(stage, nullptr);
+    const GameObject* board = stage->findChild("Board");
+    ASSERT_NE(board, nullptr);
+    const Rect boardBox = board->getComponent<SpriteRenderer>()->bounds();
     for (GameObject* cutter : cutters) {
         const Transform* parent = cutter->transform().parent();
         const Vec3 aside = parent ? parent->transformPoint(kAside) : kAside;
+        const SpriteAsset& picture = *cutter->getComponent<SpriteRenderer>()->sprite().asset();
+        EXPECT_GT(aside.x - 0.5f * picture.width / 200.0f, boardBox.x + boardBox.w)
+            << cutter->name();
         const Vec3 s = cam.worldToScreen(aside);
         EXPECT_TRUE(s.x > 0 && s.y > 0 && s.x < world().engine().screenWidth() &&
                     s.y < world().engine().screenHeight())

@@ -327,8 +327,8 @@ TEST_F(UiButtons, AnUnavailableButtonIsDrawnGreyedAndADisabledOneIsNot) {
     Color dim = b->disabledColor();
     EXPECT_FLOAT_EQ(dim.r, grey.r);
     EXPECT_FLOAT_EQ(0.5f * dim.g, grey.g);
-    EXPECT_FLOAT_EQ(dim.a, grey.a);
-    EXPECT_LT(grey.a, 1);
+    EXPECT_LT(grey.r, 1) << "greyed";
+    EXPECT_FLOAT_EQ(1, grey.a) << "opaque: nothing behind it shows through";
     b->setInteractable(true);
     b->setEnabled(false);
     EXPECT_EQ((Color{1, 0.5f, 0.5f, 1}), colourOf()) << "disabled keeps its look";

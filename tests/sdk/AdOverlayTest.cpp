@@ -64,17 +64,21 @@ protected:
     InterstitialAd interstitial{"inter"};
 };
 
+// The box keeps to the lower left corner of the 16:9 layout: the screen's own corner up to
+// 16:9, and on a wider screen the layout's, where the screen's content is.
 TEST_F(AdOverlayTest, BannersSitAtTheTopAndInTheBottomLeftCornerAtEveryScreenSize) {
     showBanners();
     struct Size {
         int w, h;
+        float boxLeft;
     };
-    for (Size s : {Size{1280, 720}, Size{1920, 1080}, Size{800, 600}}) {
+    for (Size s : {Size{1280, 720, 0}, Size{1920, 1080, 0}, Size{800, 600, 0},
+                   Size{2376, 1080, 228}, Size{1560, 720, 140}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         world.engine().setScreenSize(s.w, s.h);
         float w = float(s.w), h = float(s.h);
         Rect top{0, h - h * 50 / 720, w, h * 50 / 720};
-        Rect corner{0, 0, 300 * h / 1080, 250 * h / 1080};
+        Rect corner{s.boxLeft, 0, 300 * h / 1080, 250 * h / 1080};
         auto fills = itemsOf(world, DrawItem::Kind::Fill);
         auto texts = itemsOf(world, DrawItem::Kind::Text);
         ASSERT_EQ(fills.size(), 2u);

@@ -25,7 +25,7 @@ struct DishCase {
 
 const std::vector<DishCase> kDishes = {
     {0, {"chicken", "capsicum_red", "capsicum_green", "flour", "tomato", "cheese"}},
-    {1, {"chicken", "strawberry", "flour", "tomato", "cheese"}},
+    {1, {"chicken", "pepper", "flour", "tomato", "cheese"}},
     {2, {"capsicum_red", "capsicum_green", "carrot", "onion", "flour", "tomato", "cheese"}},
 };
 

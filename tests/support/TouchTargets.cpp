@@ -21,8 +21,8 @@ namespace pw::test {
 
 namespace {
 // Written as the reviewers measure them: reference pixels of the 1920 x 1080 canvas.
-constexpr float kMinSize = 150;
-constexpr float kMinGap = 35;
+constexpr float kMinSize = 170;
+constexpr float kMinGap = 50;
 constexpr float kSlack = 0.01f;  // float rounding of laid-out rectangles
 
 // Screen pixels to reference pixels: the canvas is scaled by the screen's height and centred.
@@ -149,7 +149,7 @@ std::vector<std::string> touchTargetFaults(const std::vector<TouchTarget>& targe
     std::vector<std::string> faults;
     for (const TouchTarget& t : targets)
         if (t.box.w < kMinSize - kSlack || t.box.h < kMinSize - kSlack)
-            faults.push_back(t.name + " is " + size(t.box) + " reference pixels, under 150");
+            faults.push_back(t.name + " is " + size(t.box) + " reference pixels, under 170");
     for (size_t i = 0; i < targets.size(); ++i) {
         for (size_t j = i + 1; j < targets.size(); ++j) {
             const Rect& a = targets[i].box;
@@ -162,7 +162,7 @@ std::vector<std::string> touchTargetFaults(const std::vector<TouchTarget>& targe
             else if (std::max(gapX, gapY) < kMinGap - kSlack)
                 faults.push_back(pair + " are " +
                                  std::to_string(std::lround(std::max(gapX, gapY))) +
-                                 " reference pixels apart, under 35");
+                                 " reference pixels apart, under 50");
         }
     }
     return faults;

@@ -1,6 +1,6 @@
 // What a child's finger can press or drag on the screen right now, and the faults of those
-// targets against the sizes small fingers need (150 x 150 reference pixels of the 1920 x 1080
-// canvas at least, 35 apart, hit boxes never overlapping).
+// targets against the sizes small fingers need (170 x 170 reference pixels of the 1920 x 1080
+// canvas at least, 50 apart, hit boxes never overlapping).
 //
 // A target, at the moment it is collected:
 // - while a grown-up prompt (the parental gate, the rating prompt) or a full-screen ad is up,

@@ -243,6 +243,7 @@ TEST_P(ToppingScene, TheBowlPoursTheOvenBakesAndTheGraterGrates) {
 }
 
 TEST_P(ToppingScene, TargetsAreBigEnoughForAChildsFingerAndApart) {
+    constexpr float kRounding = 0.01f;  // reference pixels lost to float rounding of the layout
     std::vector<std::pair<std::string, Rect>> buttons;
     for (auto& o : stage->totalBtns) buttons.push_back({o->name(), referenceRect(world, *o)});
     // The world's targets, with the grater and the block shown, in world units.
@@ -257,30 +258,30 @@ TEST_P(ToppingScene, TargetsAreBigEnoughForAChildsFingerAndApart) {
     const std::map<std::string, Rect> targets = {
         {"grater", grater}, {"block", block}, {"oven", ovenBox}, {"dish", dishBox}};
     for (auto& [name, r] : targets) {
-        EXPECT_GE(r.w, 1.5f) << name;
-        EXPECT_GE(r.h, 1.5f) << name;
+        EXPECT_GE(r.w, 1.7f - kRounding / 100) << name;
+        EXPECT_GE(r.h, 1.7f - kRounding / 100) << name;
     }
     // The block rests off the grater, and the dish off the oven: either would start by itself.
-    EXPECT_GE(gapBetween(block, grater), 0.35f);
-    EXPECT_GE(gapBetween(dishBox, ovenBox), 0.35f);
+    EXPECT_GE(gapBetween(block, grater), 0.5f);
+    EXPECT_GE(gapBetween(dishBox, ovenBox), 0.5f);
     // The level's next button comes once the buttons have gone; they stay clear of it all the
     // same, should a child still be pressing when it comes.
     const Rect next = referenceRect(world, *findComponent<ForNextScene>()->next);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& [name, r] = buttons[i];
-        EXPECT_GE(gapBetween(r, next), 35.0f) << name << ", next";
-        EXPECT_GE(r.w, 150.0f) << name;
-        EXPECT_GE(r.h, 150.0f) << name;
+        EXPECT_GE(gapBetween(r, next), 50.0f) << name << ", next";
+        EXPECT_GE(r.w, 170.0f - kRounding) << name;
+        EXPECT_GE(r.h, 170.0f - kRounding) << name;
         EXPECT_GE(r.x, 0) << name;
         EXPECT_GE(r.y, 0) << name;
         EXPECT_LE(r.x + r.w, 1920) << name;
         // Under the banner's 75 reference pixels at the top.
         EXPECT_LE(r.y + r.h, 1080 - 75) << name;
         for (size_t j = i + 1; j < buttons.size(); ++j)
-            EXPECT_GE(gapBetween(r, buttons[j].second), 35.0f) << name << ", " << buttons[j].first;
+            EXPECT_GE(gapBetween(r, buttons[j].second), 50.0f) << name << ", " << buttons[j].first;
         // UI takes presses first: no button over what the child drags or taps in the world.
         for (auto& [what, box] : targets)
-            EXPECT_GE(gapBetween(r, referenceRect(world, box)), 35.0f)
+            EXPECT_GE(gapBetween(r, referenceRect(world, box)), 50.0f)
                 << name << " over the " << what;
     }
 }
@@ -315,6 +316,9 @@ TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSel
     EXPECT_FALSE(stage->crusher->activeSelf());
     EXPECT_FALSE(stage->Cheese_toCrush->activeSelf());
     EXPECT_TRUE(stage->oldbowl->activeSelf());
+    const Sprite rests = stage->oldbowl->getComponent<SpriteRenderer>()->sprite();
+    ASSERT_FALSE(rests.empty());
+    EXPECT_EQ(rests.asset()->path, "sprites/topping/sauce_bowl_empty.svg") << "poured, it is empty";
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(bake->baked[s]->activeSelf(), s == shape) << s;
         EXPECT_FALSE(stage->Dish[s]->activeSelf()) << s;

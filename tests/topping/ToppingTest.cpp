@@ -195,9 +195,16 @@ TEST(Topping, TheSaucePressPoursOnceAndTheBowlReportsBack) {
     tapButton(*w, "Sause");  // a second press does nothing
     EXPECT_EQ(countOf(*w, "Sause"), "0");
 
+    // However the pour leaves the pouring bowl looking (its clip ends on an empty bowl), the
+    // bowl put back down looks the same.
+    const Sprite poured = w->component<SpriteRenderer>("OldBowl")->sprite();
+    ASSERT_FALSE(poured.empty());
+    w->component<SpriteRenderer>("SauceBowl")->setSprite(poured);
+    w->component<SpriteRenderer>("OldBowl")->setSprite({});
     ASSERT_TRUE(stepUntil(
         *w, [&] { return !shown(*w, "SauceBowl"); }, 8));
     EXPECT_TRUE(shown(*w, "OldBowl"));
+    EXPECT_EQ(w->component<SpriteRenderer>("OldBowl")->sprite().asset(), poured.asset());
     EXPECT_FALSE(buttonOf(*w, "Sause").interactable());
     EXPECT_EQ(Topping::counter, 1);
     EXPECT_EQ(parentOf(*w, "Sauce1"), "Dish");
