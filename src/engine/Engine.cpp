@@ -8,6 +8,7 @@
 
 #include "engine/Assets.h"
 #include "engine/BuiltinTypes.h"
+#include "engine/PizzaAlbum.h"
 #include "engine/PrefsStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/TweenSystem.h"
@@ -47,6 +48,19 @@ PrefsStore& Engine::prefs() {
                 trace("pref", k + " " + (v ? std::to_string(*v) : "removed"));
             });
     return *prefs_;
+}
+
+PizzaAlbum& Engine::album() {
+    // A record may name only a picture the game has: one from elsewhere would draw nothing.
+    if (!album_)
+        album_ = std::make_unique<PizzaAlbum>(
+            config_.album,
+            [this](const std::string& picture) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(assets_->fullPath(picture), ec);
+            },
+            [this](const std::string& l) { log(l); });
+    return *album_;
 }
 
 Engine::~Engine() {

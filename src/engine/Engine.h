@@ -24,6 +24,7 @@ class Assets;
 class TweenSystem;
 class UiSystem;
 class PrefsStore;
+class PizzaAlbum;
 
 struct EngineConfig {
     std::string assetsDir;  // folder holding scenes/, prefabs/, sprites/, sounds/
@@ -34,6 +35,7 @@ struct EngineConfig {
     Reachability reachability = Reachability::ViaLocalArea;
     AudioOut* audio = nullptr;        // nullptr: silent
     PrefsStorage* prefs = nullptr;    // nullptr: kept in memory for the run
+    AlbumStorage* album = nullptr;    // the kept pizzas; nullptr: kept in memory for the run
     std::function<void(const std::string&)> traceSink;  // one finished trace line at a time
     std::function<void(const std::string&)> logSink;    // debug log, besides the trace
 };
@@ -170,6 +172,7 @@ public:
     TweenSystem& tweens() { return *tweens_; }
     UiSystem& ui() { return *ui_; }
     PrefsStore& prefs();  // read from storage at the first use
+    PizzaAlbum& album();  // the same
     AudioOut* audio() const { return config_.audio; }
 
     // Compares the class-level fields with the last frame and traces the changed ones.
@@ -306,6 +309,7 @@ private:
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<PizzaAlbum> album_;
 };
 
 }  // namespace pw

@@ -1,6 +1,8 @@
 // The program-wide services of platform/engine.h, answered by the running engine.
 #include "engine/Engine.h"
+#include "engine/PizzaAlbum.h"
 #include "engine/PrefsStore.h"
+#include "platform/album.h"
 
 namespace pw {
 
@@ -44,6 +46,10 @@ int Prefs::getInt(const std::string& key, int fallback) { return E().prefs().get
 void Prefs::setInt(const std::string& key, int value) { E().prefs().setInt(key, value); }
 bool Prefs::hasKey(const std::string& key) { return E().prefs().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
+
+void Album::keep(PizzaRecord pizza) { E().album().keep(std::move(pizza)); }
+const std::vector<PizzaRecord>& Album::pizzas() { return E().album().pizzas(); }
+void Album::clear() { E().album().clear(); }
 
 void Debug::log(const std::string& line) { E().log(line); }
 
