@@ -88,16 +88,16 @@ void Engine::step(float dt) {
     dt_ = dt * timeScale_;
     time_ += dt_;
     unscaledTime_ += unscaledDt_;
-    deliverPosted();       // 1
-    readPointer();         // 2
-    runStarts();           // 3
-    runTriggers();         // 4
-    routePointer();        // 5
-    runUpdates();          // 6
-    runRoutines();         // 7
+    deliverPosted();                     // 1
+    readPointer();                       // 2
+    runStarts();                         // 3
+    runTriggers();                       // 4
+    routePointer();                      // 5
+    runUpdates();                        // 6
+    runRoutines();                       // 7
     tweens_->advance(dt_, unscaledDt_);  // 8
-    advanceAnimations();   // 9
-    endOfFrame();          // 10
+    advanceAnimations();                 // 9
+    endOfFrame();                        // 10
     traceStatics(false);
     traceRandom();
     ++frame_;

@@ -33,9 +33,9 @@ struct EngineConfig {
     int screenHeight = 720;
     PlatformKind platform = PlatformKind::Headless;
     Reachability reachability = Reachability::ViaLocalArea;
-    AudioOut* audio = nullptr;        // nullptr: silent
-    PrefsStorage* prefs = nullptr;    // nullptr: kept in memory for the run
-    AlbumStorage* album = nullptr;    // the kept pizzas; nullptr: kept in memory for the run
+    AudioOut* audio = nullptr;      // nullptr: silent
+    PrefsStorage* prefs = nullptr;  // nullptr: kept in memory for the run
+    AlbumStorage* album = nullptr;  // the kept pizzas; nullptr: kept in memory for the run
     std::function<void(const std::string&)> traceSink;  // one finished trace line at a time
     std::function<void(const std::string&)> logSink;    // debug log, besides the trace
 };
@@ -67,7 +67,7 @@ public:
     static bool exists();
 
     // ---- driving the run ------------------------------------------------------------------
-    void step(float dt);  // one frame, steps 1 to 10
+    void step(float dt);         // one frame, steps 1 to 10
     const DrawList& drawList();  // step 11: what to draw for the frame just stepped
     void pointerDown(Vec2 screen);
     void pointerMove(Vec2 screen);

@@ -47,8 +47,9 @@ void PizzaAlbum::sort() {
     newestFirst_.clear();
     for (const Slot& s : slots_)
         if (s.used) newestFirst_.push_back(s.pizza);
-    std::stable_sort(newestFirst_.begin(), newestFirst_.end(),
-                     [](const PizzaRecord& a, const PizzaRecord& b) { return a.number > b.number; });
+    std::stable_sort(
+        newestFirst_.begin(), newestFirst_.end(),
+        [](const PizzaRecord& a, const PizzaRecord& b) { return a.number > b.number; });
 }
 
 const std::vector<PizzaRecord>& PizzaAlbum::pizzas() {

@@ -129,7 +129,7 @@ public:
         std::vector<std::string_view> w = words(line_);
         if (w.size() != 2 || w[0] != key || !whole(w[1], lo, hi, out))
             return fault(why, std::string("wanted \"") + key + " N\" with N a whole number from " +
-                                 std::to_string(lo) + " to " + std::to_string(hi));
+                                  std::to_string(lo) + " to " + std::to_string(hi));
         return true;
     }
     std::string_view line() const { return line_; }
@@ -141,8 +141,7 @@ private:
     int number_ = 0;
 };
 
-bool readLook(Reader& r, const std::vector<std::string_view>& w, PizzaRecord& p,
-              std::string& why) {
+bool readLook(Reader& r, const std::vector<std::string_view>& w, PizzaRecord& p, std::string& why) {
     if (p.looks.size() >= PizzaRecordCodec::kMaxLooks)
         return r.fault(why, "more than " + std::to_string(PizzaRecordCodec::kMaxLooks) + " looks");
     PizzaLook look;
@@ -150,14 +149,13 @@ bool readLook(Reader& r, const std::vector<std::string_view>& w, PizzaRecord& p,
     long order = 0;
     if (w.size() != 4 || !PizzaRecordCodec::plainPicture(look.picture) ||
         !color(w[2], look.color) || !whole(w[3], -32768, 32767, order))
-        return r.fault(why, "wanted \"look sprites/PICTURE.svg RRGGBBAA ORDER\"");
+        return r.fault(why, "wanted \"look PICTURE.svg RRGGBBAA ORDER\" with a plain picture path");
     look.order = int(order);
     p.looks.push_back(std::move(look));
     return true;
 }
 
-bool readPart(Reader& r, const std::vector<std::string_view>& w, PizzaRecord& p,
-              std::string& why) {
+bool readPart(Reader& r, const std::vector<std::string_view>& w, PizzaRecord& p, std::string& why) {
     using C = PizzaRecordCodec;
     if (p.parts.size() >= C::kMaxParts)
         return r.fault(why, "more than " + std::to_string(C::kMaxParts) + " parts");
@@ -166,7 +164,8 @@ bool readPart(Reader& r, const std::vector<std::string_view>& w, PizzaRecord& p,
     if (w.size() != 6 || !whole(w[1], 0, long(p.looks.size()) - 1, look) ||
         !decimal(w[2], -C::kMaxPlace, C::kMaxPlace, part.at.x) ||
         !decimal(w[3], -C::kMaxPlace, C::kMaxPlace, part.at.y) ||
-        !decimal(w[4], -360, 360, part.rotation) || !decimal(w[5], 0.001f, C::kMaxScale, part.scale))
+        !decimal(w[4], -360, 360, part.rotation) ||
+        !decimal(w[5], 0.001f, C::kMaxScale, part.scale))
         return r.fault(why,
                        "wanted \"part LOOK X Y TURN SCALE\", LOOK one of the looks above, X and Y "
                        "within 20 of the middle, TURN within 360 degrees, SCALE from 0.001 to 20");
@@ -195,12 +194,13 @@ bool readHead(Reader& r, PizzaRecord& p, std::string& why) {
 }  // namespace
 
 bool PizzaRecordCodec::plainPicture(const std::string& picture) {
-    constexpr std::string_view kFolder = "sprites/", kKind = ".svg";
-    if (picture.size() > kMaxPictureChars || picture.size() <= kFolder.size() + kKind.size() ||
-        picture.compare(0, kFolder.size(), kFolder) != 0 ||
+    constexpr std::string_view kKind = ".svg";
+    if (picture.size() > kMaxPictureChars || picture.size() <= kKind.size() ||
         picture.compare(picture.size() - kKind.size(), kKind.size(), kKind) != 0)
         return false;
-    if (picture.find("..") != std::string::npos || picture.find("//") != std::string::npos)
+    // Inside the assets folder: no way up or out of it, and no empty folder name.
+    if (picture[0] == '/' || picture.find("..") != std::string::npos ||
+        picture.find("//") != std::string::npos)
         return false;
     for (unsigned char c : picture)
         if (!std::isalnum(c) && c != '_' && c != '-' && c != '.' && c != '/') return false;
@@ -234,7 +234,7 @@ bool PizzaRecordCodec::parse(const std::string& text, PizzaRecord& out, std::str
         std::vector<std::string_view> w = words(r.line());
         bool ok = w[0] == "look" && p.parts.empty() ? readLook(r, w, p, why)
                   : w[0] == "part"                  ? readPart(r, w, p, why)
-                                                    : r.fault(why, "wanted a look, a part or \"end\"");
+                                   : r.fault(why, "wanted a look, a part or \"end\"");
         if (!ok) return false;
     }
     if (!r.atEnd()) return r.fault(why, "something follows the \"end\" line");

@@ -13,8 +13,8 @@
 //
 // The reader is as strict as the scene loader: every line in that order, nothing missing,
 // nothing after "end", every number whole and inside its range, every picture a plain path
-// under sprites/, and the whole record no longer than kMaxBytes. It never reads past what it
-// was given, so a record of garbage, one cut short or one of any size costs one fault.
+// inside the assets folder, and the whole record no longer than kMaxBytes. It never reads past what
+// it was given, so a record of garbage, one cut short or one of any size costs one fault.
 #pragma once
 
 #include <cstddef>
@@ -38,8 +38,9 @@ public:
     // False with `why` ("line 4: the dish kind is not a whole number from 0 to 15") when the
     // text is not a record; `out` is then left as it was.
     static bool parse(const std::string& text, PizzaRecord& out, std::string& why);
-    // Whether `picture` may name one of the game's pictures: "sprites/" then letters, digits,
-    // '_', '-', '.' and '/', ending in ".svg", with no ".." and no empty folder name.
+    // Whether `picture` may name one of the game's pictures: a path inside the assets folder of
+    // letters, digits, '_', '-', '.' and '/', ending in ".svg", with no "..", no leading '/'
+    // and no empty folder name.
     static bool plainPicture(const std::string& picture);
 };
 

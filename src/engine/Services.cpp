@@ -1,4 +1,5 @@
 // The program-wide services of platform/engine.h, answered by the running engine.
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/PizzaAlbum.h"
 #include "engine/PrefsStore.h"
@@ -42,7 +43,9 @@ PlatformKind Application::platform() { return E().platform; }
 void Scenes::load(int buildIndex) { E().requestScene(buildIndex); }
 int Scenes::current() { return E().currentScene(); }
 
-int Prefs::getInt(const std::string& key, int fallback) { return E().prefs().getInt(key, fallback); }
+int Prefs::getInt(const std::string& key, int fallback) {
+    return E().prefs().getInt(key, fallback);
+}
 void Prefs::setInt(const std::string& key, int value) { E().prefs().setInt(key, value); }
 bool Prefs::hasKey(const std::string& key) { return E().prefs().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
@@ -50,6 +53,7 @@ void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
 void Album::keep(PizzaRecord pizza) { E().album().keep(std::move(pizza)); }
 const std::vector<PizzaRecord>& Album::pizzas() { return E().album().pizzas(); }
 void Album::clear() { E().album().clear(); }
+Sprite Album::picture(const std::string& path) { return E().assets().sprite(path); }
 
 void Debug::log(const std::string& line) { E().log(line); }
 
@@ -71,9 +75,7 @@ GameObject* createObject(const std::string& name, GameObject* parent) {
 Camera* mainCamera() { return E().mainCamera(); }
 
 namespace detail {
-void forEachComponent(const std::function<bool(Component&)>& visit) {
-    E().forEachComponent(visit);
-}
+void forEachComponent(const std::function<bool(Component&)>& visit) { E().forEachComponent(visit); }
 }  // namespace detail
 
 }  // namespace pw

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/math.h"
 
 namespace pw {
@@ -50,6 +51,8 @@ struct Album {
     static const std::vector<PizzaRecord>& pizzas();
     // Forgets every kept pizza, in this run and the next.
     static void clear();
+    // The picture a look names, to draw the pizza again with.
+    static Sprite picture(const std::string& path);
 };
 
 }  // namespace pw

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr float kSmallest = 0.001f;
+
 struct Drawn {
     pw::PizzaLook look;
     pw::PizzaPart part;
@@ -33,7 +35,7 @@ void collect(const pw::GameObject& o, const pw::Transform& dish, std::vector<Dra
         d.part.at = {at.x, at.y};
         d.part.rotation = turn(t.worldRotation() - dish.worldRotation());
         d.part.scale = t.lossyScale().x / dish.lossyScale().x;
-        out.push_back(std::move(d));
+        if (std::abs(d.part.scale) >= kSmallest) out.push_back(std::move(d));
     }
     for (const pw::GameObject* c : o.children()) collect(*c, dish, out);
 }

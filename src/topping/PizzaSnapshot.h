@@ -2,7 +2,8 @@
 // (the tray, the baked base, each piece), with its colour, its drawing order and its place on
 // the dish in the dish's own units, so that wherever the dish stands and however large it is
 // shown, the record is the same. A picture drawn only through a mask is left out: no mask goes
-// with the record, and the baked base already shows its melted cheese.
+// with the record, and the baked base already shows its melted cheese. So is a piece that has
+// not popped up (it has no size yet).
 #pragma once
 
 #include "platform/album.h"

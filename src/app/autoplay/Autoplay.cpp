@@ -1,5 +1,6 @@
 #include "app/autoplay/Autoplay.h"
 
+#include "app/autoplay/MenuPlayer.h"
 #include "flow/ForNextScene.h"
 
 namespace pw::autoplay {
@@ -12,13 +13,16 @@ std::optional<Target> Target::parse(const std::string& t) {
     if (t == "selection") return Target{Kind::Selection, 0};
     if (t == "level") return Target{Kind::Level, 0};
     if (t == "done") return Target{Kind::Done, 0};
+    if (t == "gallery") return Target{Kind::Gallery, 0};
     if (t.size() == 6 && t.rfind("stage", 0) == 0 && t[5] >= '1' && t[5] <= '5')
         return Target{Kind::Stage, t[5] - '0'};
     return std::nullopt;
 }
 
 Autoplay::Autoplay(Engine& e, Options o)
-    : engine_(e), options_(o), hand_(e), look_(e), players_(allStagePlayers()) {}
+    : engine_(e), options_(o), hand_(e), look_(e), players_(allStagePlayers()) {
+    if (options_.until.kind == Target::Kind::Gallery) options_.choices.gallery = true;
+}
 
 Autoplay::~Autoplay() = default;
 
@@ -36,11 +40,16 @@ void Autoplay::beforeStep() {
 bool Autoplay::reached() const {
     int scene = engine_.currentScene();
     switch (options_.until.kind) {
-        case Target::Kind::Selection: return scene == 1;
-        case Target::Kind::Level: return inLevel(scene);
+        case Target::Kind::Selection:
+            return scene == 1;
+        case Target::Kind::Level:
+            return inLevel(scene);
         case Target::Kind::Stage:
             return inLevel(scene) && ForNextScene::scene_counter == options_.until.stage;
-        case Target::Kind::Done: return sawSixthPress_ && scene == 1;
+        case Target::Kind::Done:
+            return sawSixthPress_ && scene == 1;
+        case Target::Kind::Gallery:
+            return scene == 0 && MenuPlayer::galleryOpen(look_);
     }
     return false;
 }
@@ -62,8 +71,8 @@ void Autoplay::afterStep() {
 
 std::string Autoplay::stuckMessage() const {
     int scene = engine_.currentScene();
-    std::string stage = inLevel(scene) ? ", stage " + std::to_string(ForNextScene::scene_counter)
-                                       : std::string();
+    std::string stage =
+        inLevel(scene) ? ", stage " + std::to_string(ForNextScene::scene_counter) : std::string();
     std::string what;
     for (auto& p : players_) {
         what = p->waitingFor(look_);
