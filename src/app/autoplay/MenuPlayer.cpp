@@ -67,17 +67,27 @@ bool MenuPlayer::galleryOpen(const Look& look) {
     return view && settled(*view);
 }
 
-// In the gallery: a large pizza goes back with a tap beside it; otherwise the home button,
-// unless the gallery is what the run came for.
+// In the gallery: a large pizza goes back with a tap beside it; an empty gallery's play button
+// starts a pizza (the hint hand shows that one to a child); otherwise the home button. Which
+// pizza a child looks at, and for how long, is the child's: those moves are no hints.
 std::optional<Move> MenuPlayer::playGallery(const Look& look) {
     if (GameObject* large = look.active("GalleryLarge"); large && large->activeInHierarchy()) {
-        Vec2 corner{float(look.engine().screenWidth()) * 0.05f,
+        Vec2 beside{float(look.engine().screenWidth()) * 0.05f,
                     float(look.engine().screenHeight()) * 0.5f};
-        return Move::tap(corner, large, kAfterTap);
+        Move m = Move::tap(beside, large, kAfterTap);
+        m.forChild = false;
+        return m;
+    }
+    if (GameObject* play = look.active("GalleryPlayButton"); play && play->activeInHierarchy()) {
+        Move m = Move::tap(look.screenPoint(*play), play);
+        m.leavesScene = true;
+        return m;
     }
     GameObject* home = look.active("GalleryHomeButton");
     if (!home) return std::nullopt;
-    return Move::tap(look.screenPoint(*home), home, kAfterTap);
+    Move m = Move::tap(look.screenPoint(*home), home, kAfterTap);
+    m.forChild = false;
+    return m;
 }
 
 std::optional<Move> MenuPlayer::playMenu(const Look& look, bool gallery) {
