@@ -11,6 +11,7 @@
 #include "flow/ScrollSnapRect.h"
 #include "platform/Image.h"
 #include "platform/album.h"
+#include "platform/store.h"
 
 using namespace pw;
 using pw::test::MemoryPrefs;
@@ -128,6 +129,10 @@ TEST(PizzaGallery, ATapShowsAPizzaLargeWithSparklesAndAHappySound) {
     w->step();
     EXPECT_FALSE(active(w, "PizzaGallery")) << "home goes back to the menu";
     EXPECT_TRUE(active(w, "PlayButton"));
+    // Nothing in the gallery leads out of the game or puts an ad before the child.
+    for (size_t i = from; i < w->trace().size(); ++i)
+        EXPECT_EQ(w->trace()[i].find(" ad show "), std::string::npos) << w->trace()[i];
+    EXPECT_EQ(Store::lastAddress(), "");
 }
 
 TEST(PizzaGallery, TheGrownUpsCornerClearsIt) {
