@@ -1,5 +1,6 @@
 #include "flow/PizzaGallery.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/PizzaPicture.h"
@@ -68,13 +69,14 @@ void PizzaGallery::makePage(int page) {
     rect->setAnchorMin({0.5f, 0});
     rect->setAnchorMax({0.5f, 1});
     rect->setSizeDelta({1920, 0});
-    for (int j = 0; j < kPerPage; ++j) {
+    const int onPage = std::min(kPerPage, int(pizzas.size()) - page * kPerPage);
+    for (int j = 0; j < onPage; ++j) {
         const int index = page * kPerPage + j;
-        if (index >= int(pizzas.size())) break;
         pw::GameObject* slot = pw::createObject("GalleryPizza" + std::to_string(index), p);
         auto* r = slot->addComponent<pw::RectTransform>();
         r->setSizeDelta({kSlot, kSlot});
-        r->setAnchoredPosition({(float(j) - (kPerPage - 1) / 2.0f) * kSlotGap, 0});
+        // A page of fewer pizzas has them in its middle.
+        r->setAnchoredPosition({(float(j) - float(onPage - 1) / 2) * kSlotGap, 0});
         slot->addComponent<pw::Image>()->setSprite(frame);
         auto* b = slot->addComponent<pw::Button>();
         // Heard as the finger lands, as every button of the menu is.

@@ -94,6 +94,13 @@ TEST(PizzaGallery, ShowsTheKeptPizzasNewestFirstThreeToAPage) {
                   "sprites/topping/baked_round.svg");
     }
     EXPECT_TRUE(active(w, "GalleryPizza0")) << "the first page shows";
+    // Side by side, and a page of fewer pizzas has them in its middle.
+    const float at[] = {-470, 0, 470, 0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(
+            w->component<RectTransform>("GalleryPizza" + std::to_string(i))->anchoredPosition().x,
+            at[i])
+            << i;
 }
 
 TEST(PizzaGallery, ATapShowsAPizzaLargeWithSparklesAndAHappySound) {
