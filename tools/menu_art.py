@@ -32,11 +32,31 @@ def shield_icon():
     return body
 
 
+def picture_frame_icon():
+    """A little framed pizza: the gallery of the child's own pizzas."""
+    body = rect(-50, -46, 100, 92, 10, "#ffd35c", common.ICON_INK)
+    body += rect(-32, -28, 64, 56, 4, "#ffffff", common.ICON_INK - 3)
+    body += circle(0, 0, 20, "#f6b04a", 6) + circle(0, 0, 13, "#e8442e")
+    body += circle(-5, -4, 4, "#ffe08a") + circle(6, 5, 4, "#ffe08a")
+    return body
+
+
+def gallery_frame():
+    """The frame each kept pizza is shown in: a wooden frame round a cream mat."""
+    body = rect(10, 10, 380, 380, 26, "#c9843e", 12)
+    body += rect(40, 40, 320, 320, 14, "#fff4dc", 8)
+    body += rect(30, 22, 150, 14, 7, HIGHLIGHT, extra=' opacity="0.45"')
+    return svg(400, 400, body)
+
+
 def draw_buttons(add):
     add("btn_wide_green.svg", wide_button("#5ccb5f", "#3a9a45"))
     add("btn_wide_yellow.svg", wide_button("#ffc93c", "#e09a1e"))
     add("btn_wide_blue.svg", wide_button("#4ab3ff", "#2a7fd0"))
     add("btn_privacy.svg", common.button("#3cc6b5", "#24998a", common.icon_at(shield_icon())))
+    add("btn_gallery.svg",
+        common.button("#b77cf2", "#8a4fcc", common.icon_at(picture_frame_icon())))
+    add("gallery_frame.svg", gallery_frame())
 
 
 def draw_page_dots(add):

@@ -12,6 +12,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/hint/HintHand.h"
 #include "app/monkey/Monkey.h"
+#include "backends/headless/FileAlbumStorage.h"
 #include "backends/headless/FilePrefsStorage.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
@@ -161,10 +162,12 @@ int runGame(const Options& o, const char* argv0) {
     std::string prefsDir = o.prefsDir;
     if (prefsDir.empty()) prefsDir = o.headless ? defaultPrefsDir() : sdlPrefsDir();
     FilePrefsStorage prefs(prefsDir);
+    FileAlbumStorage album(prefsDir);
     EngineConfig config = baseConfig(o, assets);
     // Given or taken from the clock, the seed is what replays this run: it goes out first.
     std::fprintf(stderr, "seed %u\n", unsigned(config.seed));
     config.prefs = &prefs;
+    config.album = &album;
     if (trace.isOpen()) config.traceSink = [&trace](const std::string& l) { trace.write(l); };
     int code = o.headless ? runHeadless(o, std::move(config)) : runWindow(o, std::move(config));
     std::string why;

@@ -18,6 +18,7 @@
 #include "flow/AdsConsent.h"
 #include "flow/MainMenu.h"
 #include "flow/GrownUpsCorner.h"
+#include "flow/PizzaGallery.h"
 #include "flow/PolicyPanel.h"
 #include "flow/ScrollSnapRect.h"
 #include "flow/SelectionScript.h"
@@ -83,6 +84,7 @@ void registerGameTypes() {
     registerType<ScrollSnapRect>();
     registerType<PolicyPanel>();
     registerType<GrownUpsCorner>();
+    registerType<PizzaGallery>();
     registerType<Doughmaking>();
     registerType<Doughfunctions>();
     registerType<handleRotation>();

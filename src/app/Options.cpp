@@ -140,9 +140,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     app.add_option("--shape", o.shape, "Autoplay: the dough shape to cut (0 to 2)")
         ->check(wholeNumber(0, 2));
     app.add_option("--until", o.until,
-                   "Autoplay: stop at selection, level, stage1 ... stage5 or done")
-        ->check(CLI::IsMember(
-            {"selection", "level", "stage1", "stage2", "stage3", "stage4", "stage5", "done"}));
+                   "Autoplay: stop at selection, level, stage1 ... stage5, done, or gallery (the "
+                   "menu's kept pizzas)")
+        ->check(CLI::IsMember({"selection", "level", "stage1", "stage2", "stage3", "stage4",
+                               "stage5", "done", "gallery"}));
     app.add_option("--max-seconds", o.maxSeconds, "Autoplay: give up after this much game time")
         ->check(seconds(kMaxSeconds));
     app.add_option("--hints", o.hints,

@@ -122,6 +122,22 @@ public:
     virtual std::vector<std::string> takeNotes() { return {}; }
 };
 
+// Where the kept pizzas live: a fixed number of numbered slots, each holding one record's text
+// or nothing. How a slot is kept (a file, a browser storage item) is the backend's business;
+// a write replaces a slot whole or leaves it as it was.
+class AlbumStorage {
+public:
+    enum class Read { Empty, Read, Failed };
+    virtual ~AlbumStorage() = default;
+    // Reads at most `maxBytes` of a slot: anything bigger is refused as Failed, with `whyNot`.
+    virtual Read read(int slot, size_t maxBytes, std::string& bytes, std::string& whyNot) = 0;
+    virtual bool write(int slot, const std::string& bytes, std::string& whyNot) = 0;
+    // Empties the slot; false with `whyNot` when what it holds stays.
+    virtual bool remove(int slot, std::string& whyNot) = 0;
+    // Where a slot is kept, for the log lines about it (a file's path, say).
+    virtual std::string where(int slot) const = 0;
+};
+
 // ---- a new port, to copy ---------------------------------------------------------------------
 //
 //   class MyBackend : public FrameHost {

@@ -4,10 +4,12 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/Assets.h"
 #include "engine/BuiltinTypes.h"
+#include "engine/PizzaAlbum.h"
 #include "engine/PointerRouter.h"
 #include "engine/PrefsStore.h"
 #include "engine/SlotTable.h"
@@ -67,6 +69,19 @@ PrefsStore& Engine::prefs() {
     return *prefs_;
 }
 
+PizzaAlbum& Engine::album() {
+    // A record may name only a picture the game has: one from elsewhere would draw nothing.
+    if (!album_)
+        album_ = std::make_unique<PizzaAlbum>(
+            config_.album,
+            [this](const std::string& picture) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(assets_->fullPath(picture), ec);
+            },
+            [this](const std::string& l) { log(l); });
+    return *album_;
+}
+
 Engine::~Engine() {
     // Its objects give their slots back to its own table.
     makeCurrent(this);
@@ -98,16 +113,16 @@ void Engine::step(float dt) {
     dt_ = dt * timeScale_;
     time_ += dt_;
     unscaledTime_ += unscaledDt_;
-    deliverPosted();       // 1
-    router_->read();       // 2
-    runStarts();           // 3
-    triggers_->run(lists_.colliders);  // 4
-    router_->route(overlays_);  // 5
-    runUpdates();          // 6
-    runRoutines();         // 7
+    deliverPosted();                     // 1
+    router_->read();                     // 2
+    runStarts();                         // 3
+    triggers_->run(lists_.colliders);    // 4
+    router_->route(overlays_);           // 5
+    runUpdates();                        // 6
+    runRoutines();                       // 7
     tweens_->advance(dt_, unscaledDt_);  // 8
-    advanceAnimations();   // 9
-    endOfFrame();          // 10
+    advanceAnimations();                 // 9
+    endOfFrame();                        // 10
     traceStatics(false);
     traceRandom();
     ++frame_;

@@ -34,6 +34,7 @@ class TriggerSweep;
 class TweenSystem;
 class UiSystem;
 class PrefsStore;
+class PizzaAlbum;
 
 struct EngineConfig {
     std::string assetsDir;  // folder holding scenes/, prefabs/, sprites/, sounds/
@@ -42,8 +43,9 @@ struct EngineConfig {
     int screenHeight = 720;
     PlatformKind platform = PlatformKind::Headless;
     Reachability reachability = Reachability::ViaLocalArea;
-    AudioOut* audio = nullptr;        // nullptr: silent
-    PrefsStorage* prefs = nullptr;    // nullptr: kept in memory for the run
+    AudioOut* audio = nullptr;      // nullptr: silent
+    PrefsStorage* prefs = nullptr;  // nullptr: kept in memory for the run
+    AlbumStorage* album = nullptr;  // the kept pizzas; nullptr: kept in memory for the run
     std::function<void(const std::string&)> traceSink;  // one finished trace line at a time
     std::function<void(const std::string&)> logSink;    // debug log, besides the trace
 };
@@ -205,6 +207,7 @@ public:
     UiSystem& ui() { return *ui_; }
     TouchLooks& touchLooks() { return touchLooks_; }
     PrefsStore& prefs();  // read from storage at the first use
+    PizzaAlbum& album();  // the same
     AudioOut* audio() const { return config_.audio; }
 
     // Compares the class-level fields with the last frame and traces the changed ones.
@@ -297,6 +300,7 @@ private:
     std::unique_ptr<PointerRouter> router_;
     std::unique_ptr<TriggerSweep> triggers_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<PizzaAlbum> album_;
 };
 
 }  // namespace pw

@@ -1,6 +1,9 @@
 // The program-wide services of platform/engine.h, answered by the running engine.
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/PizzaAlbum.h"
 #include "engine/PrefsStore.h"
+#include "platform/album.h"
 
 namespace pw {
 
@@ -48,6 +51,11 @@ int Prefs::getInt(const std::string& key, int fallback) {
 void Prefs::setInt(const std::string& key, int value) { E().prefs().setInt(key, value); }
 bool Prefs::hasKey(const std::string& key) { return E().prefs().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { E().prefs().deleteKey(key); }
+
+void Album::keep(PizzaRecord pizza) { E().album().keep(std::move(pizza)); }
+const std::vector<PizzaRecord>& Album::pizzas() { return E().album().pizzas(); }
+void Album::clear() { E().album().clear(); }
+Sprite Album::picture(const std::string& path) { return E().assets().sprite(path); }
 
 void Debug::log(const std::string& line) { E().log(line); }
 

@@ -3,7 +3,9 @@
 #include "ads/MobAdsNetwork.h"
 #include "flow/BgSoundController.h"
 #include "flow/MainMenu.h"
+#include "flow/PizzaGallery.h"
 #include "flow/SoundManager_Own.h"
+#include "platform/album.h"
 #include "platform/gate.h"
 #include "platform/rating.h"
 
@@ -19,12 +21,16 @@ void GrownUpsCorner::describe(pw::TypeBuilder<GrownUpsCorner>& t) {
         .requiredSetting("withdrawButton", &C::withdrawButton)
         .requiredSetting("rateButton", &C::rateButton)
         .requiredSetting("policyPanel", &C::policyPanel)
+        .requiredSetting("pizzasButton", &C::pizzasButton)
+        .requiredSetting("pizzasLabel", &C::pizzasLabel)
+        .setting("gallery", &C::gallery)
         .op("Open", &C::Open)
         .op("Close", &C::Close)
         .op("ToggleMusic", &C::ToggleMusic)
         .op("ToggleSounds", &C::ToggleSounds)
         .op("WithdrawConsent", &C::WithdrawConsent)
         .op("RateUs", &C::RateUs)
+        .op("ClearPizzas", &C::ClearPizzas)
         .op("OpenPolicy", &C::OpenPolicy);
 }
 
@@ -61,6 +67,13 @@ void GrownUpsCorner::RateUs() {
     refresh();
 }
 
+void GrownUpsCorner::ClearPizzas() {
+    pw::Album::clear();
+    if (gallery)
+        if (auto* g = gallery->getComponent<PizzaGallery>()) g->Forget();
+    refresh();
+}
+
 void GrownUpsCorner::refresh() {
     musicLabel->setText(BgSoundController::musicOn() ? "Music: on" : "Music: off");
     soundsLabel->setText(SoundManager_Own::soundsOn() ? "Sounds: on" : "Sounds: off");
@@ -68,4 +81,8 @@ void GrownUpsCorner::refresh() {
     consentLabel->setText(consent ? kConsentGiven : kConsentNotGiven);
     withdrawButton->setActive(consent);
     rateButton->setActive(pw::Rating::due());
+    const size_t pizzas = pw::Album::pizzas().size();
+    pizzasLabel->setText(pizzas == 1 ? "Clear the 1 kept pizza"
+                                     : "Clear the " + std::to_string(pizzas) + " kept pizzas");
+    pizzasButton->setActive(pizzas > 0);
 }

@@ -2,7 +2,8 @@
 // parental gate: the music and the sounds on or off (kept in the preferences, so they stay as
 // set at the next start), whether consent to ads is on record and a button to withdraw it,
 // the privacy policy, and "Rate us" when the rating prompt has fallen due (it shows nowhere
-// else: it speaks to a grown-up, and here one is holding the device).
+// else: it speaks to a grown-up, and here one is holding the device), and a button that clears
+// the child's gallery of kept pizzas.
 #pragma once
 
 #include "platform/Text.h"
@@ -20,6 +21,11 @@ public:
     pw::Ref<pw::GameObject> rateButton;
     // The menu's privacy policy panel, opened over the corner.
     pw::Ref<pw::GameObject> policyPanel;
+    // Clears the child's kept pizzas; shown only while there are some, its label says how many.
+    pw::Ref<pw::GameObject> pizzasButton;
+    pw::Ref<pw::Text> pizzasLabel;
+    // The menu's gallery, told when its pizzas are gone.
+    pw::Ref<pw::GameObject> gallery;
 
     static constexpr const char* kGateReason = "For the settings, please answer:";
     static constexpr const char* kConsentGiven =
@@ -34,6 +40,7 @@ public:
     void ToggleSounds();
     void WithdrawConsent();
     void RateUs();
+    void ClearPizzas();
     // Opens the policy panel without a click of its own: the corner's buttons sound as the
     // finger lands, so the menu's OnClickPP (which clicks) would be heard a second time.
     void OpenPolicy();

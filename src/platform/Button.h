@@ -66,6 +66,7 @@ public:
     const std::vector<ClickBinding>& bindings() const { return bindings_; }
     void setBindings(std::vector<ClickBinding> b) { bindings_ = std::move(b); }
     const std::vector<ClickBinding>& pressBindings() const { return pressBindings_; }
+    void setPressBindings(std::vector<ClickBinding> b) { pressBindings_ = std::move(b); }
 
     // Takes presses now: interactable, enabled, and its object active.
     bool acceptsPress() const { return interactable_ && isActiveAndEnabled(); }

@@ -5,6 +5,7 @@
 #include "flow/SoundManager_Own.h"
 #include "platform/tween.h"
 #include "shop/Drag.h"
+#include "topping/PizzaSnapshot.h"
 
 PW_TYPE(button)
 
@@ -76,6 +77,8 @@ void button::out() {
     icon->setActive(true);
     light->setActive(false);
     if (ForNextScene::scene == 0) swapChicken();
+    // The pizza as it came out of the oven is the child's to keep: the menu's gallery shows it.
+    pw::Album::keep(PizzaSnapshot::of(*dish));
     // Nothing can be dragged or tapped any more.
     dish->removeComponent<Drag>();
     dish->removeComponent<pw::BoxCollider2D>();

@@ -20,6 +20,7 @@
 #include "flow/ForNextScene.h"
 #include "flow/MemoryPrefs.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/album.h"
 #include "platform/describe.h"
 #include "sdk/AdOverlay.h"
 #include "sdk/ParentalGate.h"
@@ -236,6 +237,62 @@ TEST(TouchTargets, TheGrownUpsCornerFitsAGrownUpsFinger) {
     EXPECT_EQ(namesOf(corner), expected) << "only the corner takes presses while it is up";
     EXPECT_EQ(grownUpFaults(corner), std::vector<std::string>{});
     EXPECT_EQ(test::touchTargetFaults(corner), std::vector<std::string>{});
+}
+
+// The gallery as a child meets it: its pages of framed pizzas with the page buttons and home,
+// the empty dish with its play button, and a pizza shown large (which takes every press, so
+// that a tap anywhere beside it goes back).
+// What is on the screen of them: the gallery's later pages wait beside it.
+std::vector<TouchTarget> onScreen(const std::vector<TouchTarget>& targets) {
+    std::vector<TouchTarget> out;
+    for (auto& t : targets)
+        if (t.box.overlaps({0, 0, 1920, 1080})) out.push_back(t);
+    return out;
+}
+
+TEST(TouchTargets, TheGalleryFitsAFinger) {
+    for (int pizzas : {0, 4}) {
+        MemoryPrefs prefs({{"PolicyOff", 100}});
+        TestWorld::Setup setup;
+        setup.prefs = &prefs;
+        TestWorld world(setup);
+        world.engine().setScreenSize(1920, 1080);
+        ASSERT_TRUE(world.loadScene(0));
+        for (int i = 0; i < pizzas; ++i) {
+            PizzaRecord p;
+            p.looks = {{"sprites/topping/plate.svg", {1, 1, 1, 1}, 3}};
+            p.parts = {{0, {0, 0}, 0, 1}};
+            Album::keep(p);
+        }
+        world.step();
+        auto menu = test::touchTargets(world.engine());
+        EXPECT_TRUE(namesOf(menu).count("Canvas/GalleryButton"));
+        EXPECT_EQ(test::touchTargetFaults(menu), std::vector<std::string>{});
+        world.pressScreen(world.component<RectTransform>("GalleryButton")->screenRect().center());
+        world.releaseScreen();
+        world.step(60);
+        auto shown = onScreen(test::touchTargets(world.engine()));
+        const std::string at = "Canvas/PizzaGallery/";
+        std::set<std::string> expected = {at + "GalleryHomeButton"};
+        if (pizzas == 0) {
+            expected.insert(at + "GalleryEmpty/GalleryPlayButton");
+        } else {
+            for (const char* b : {"GalleryPrevButton", "GalleryNextButton"})
+                expected.insert(at + "GalleryPages/" + b);
+            for (int i = 0; i < 3; ++i)
+                expected.insert(at + "GalleryPages/GalleryContent/GalleryPage0/GalleryPizza" +
+                                std::to_string(i));
+        }
+        EXPECT_EQ(namesOf(shown), expected) << pizzas << " pizzas: only the gallery takes presses";
+        EXPECT_EQ(test::touchTargetFaults(shown), std::vector<std::string>{}) << pizzas;
+        if (pizzas == 0) continue;
+        world.pressScreen(world.component<RectTransform>("GalleryPizza0")->screenRect().center());
+        world.releaseScreen();
+        world.step(2);
+        auto large = onScreen(test::touchTargets(world.engine()));
+        EXPECT_EQ(namesOf(large), (std::set<std::string>{at + "GalleryLarge"}));
+        EXPECT_EQ(test::touchTargetFaults(large), std::vector<std::string>{});
+    }
 }
 
 class WholeGame : public ::testing::TestWithParam<int> {};

@@ -3,7 +3,8 @@
 # it replays, --validate on broken files, a preferences file full of garbage, and autoplay
 # from the main menu (consent first) at every rate, dish and shape through the shop, the dough,
 # its shaping, the sauce and the cutting board, and through the whole level back to the dish
-# selection against the expected traces. Every run of the game passes --seed, but for the one
+# selection against the expected traces, the pizzas it keeps and the gallery over bad files
+# among them. Every run of the game passes --seed, but for the one
 # that checks the seed taken from the clock.
 #   program_checks.sh <path to pizza-workshop> <tests/fixtures folder>
 set -u
@@ -529,6 +530,34 @@ play_every_rate_dish_and_shape
 check "headless trace starts with scene 0" headless_trace_starts_with_scene_0
 check "the random player reports, replays and fails on a fault" monkey_reports_replays_and_fails_on_a_fault
 check "validate names file and pointer" validate_names_file_and_pointer_of_a_broken_reference
+# The pizzas the whole levels baked are kept beside the preferences, one file each; the gallery
+# opens over them with four bad files among them (garbage, one cut short, one naming a picture
+# the game lacks, one of 10 MB), each left out with one log line naming it, the game running on.
+the_baked_pizzas_are_kept_and_bad_files_never_stop_the_gallery() {
+    local p="$work/pizzas-prefs" t="$work/gallery.txt" d bad=0
+    for d in "${dishes[@]}"; do
+        "$game" --headless --autoplay --dish "$d" --shape "$d" --until done --seed 1 \
+            --prefs "$p" >/dev/null 2>&1 || { echo "dish $d: the level failed"; return 1; }
+    done
+    for d in 0 1 2; do
+        head -n 4 "$p/pizzas/pizza_0$d.txt" | tr '\n' ' ' | grep -q "^pizza 1 number $((d + 1)) dish $d shape $d " ||
+            { echo "pizza_0$d.txt is not dish $d's pizza"; bad=1; }
+    done
+    head -c 300 /dev/urandom >"$p/pizzas/pizza_03.txt"
+    head -c 100 "$p/pizzas/pizza_00.txt" >"$p/pizzas/pizza_04.txt"
+    sed 's#sprites/topping/plate.svg#sprites/topping/no_plate.svg#' "$p/pizzas/pizza_01.txt" >"$p/pizzas/pizza_05.txt"
+    head -c 10485760 /dev/zero >"$p/pizzas/pizza_06.txt"
+    "$game" --headless --autoplay --until gallery --seed 1 --prefs "$p" --trace "$t" >/dev/null 2>&1 ||
+        { echo "the gallery run failed"; return 1; }
+    for d in 3 4 5 6; do
+        [[ $(grep -c "log pizzas: .*pizza_0$d.txt: .*; this pizza is left out$" "$t") == 1 ]] ||
+            { echo "pizza_0$d.txt: not one line"; bad=1; }
+    done
+    grep -q "pizza_06.txt: larger than 4096 bytes" "$t" || { echo "the 10 MB file not named"; bad=1; }
+    [[ $(grep -c "log pizzas:" "$t") == 4 ]] || { echo "more pizza lines than bad files"; bad=1; }
+    return $bad
+}
+
 check "validate rejects garbage" validate_rejects_garbage_without_crashing
 check "validate passes the game's scenes" validate_passes_the_game_scenes
 check "garbage preferences" garbage_preferences_do_not_stop_the_game
@@ -557,5 +586,6 @@ check "a damaged preferences line keeps the consent and the rating answer" a_dam
 check "a window gives the headless trace" a_window_gives_the_headless_trace
 check "the hint hand changes no trace" the_hint_hand_changes_no_trace
 check "autoplay waits on a shop without its basket" autoplay_waits_on_a_shop_without_its_basket
+check "the baked pizzas are kept, and bad files never stop the gallery" the_baked_pizzas_are_kept_and_bad_files_never_stop_the_gallery
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

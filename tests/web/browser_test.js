@@ -606,6 +606,49 @@ check('offline after one visit, the autoplay player bakes a whole pizza and come
         const sounds = await run.page.evaluate(() => performance.getEntriesByType('resource')
             .filter((r) => r.name.endsWith('.mp3')).length);
         expect(sounds > 10, `only ${sounds} sounds fetched offline`);
+        // The pizza is kept, in an item of its own.
+        const kept = await run.page.evaluate(() => localStorage.getItem('pizza-workshop.pizza.00'));
+        expect(kept && kept.startsWith('pizza 1\nnumber 1\ndish 2\nshape 1\n') && kept.endsWith('end\n'),
+               `the baked pizza's item is ${JSON.stringify(kept && kept.slice(0, 60))}`);
+    } finally {
+        await run.context.close();
+    }
+});
+
+// The gallery reads the kept pizzas item by item: a good one and one of garbage, one too long
+// and one naming a picture the game lacks. The game runs on, says one line for each bad item,
+// and shows the good pizza.
+check('the gallery shows the kept pizzas and leaves each bad item out with one line',
+      async () => {
+    const run = await open(state.browser, '?seed=1');
+    try {
+        const good = 'pizza 1\nnumber 4\ndish 1\nshape 0\nsauce 1\ncheese 1\n' +
+            'look sprites/topping/plate.svg ffffffff 3\nlook sprites/topping/baked_round.svg ' +
+            'ffffffff 7\npart 0 0 0 0 1\npart 1 0 0 0 1.45\nend\n';
+        await run.page.evaluate((g) => {
+            localStorage.setItem('pizza-workshop.keys', 'PolicyOff\nConsentSet\n');
+            localStorage.setItem('PolicyOff', '100');
+            localStorage.setItem('ConsentSet', '1');
+            localStorage.setItem('pizza-workshop.pizza.00', g);
+            localStorage.setItem('pizza-workshop.pizza.01', '\u0000\u0001garbage');
+            localStorage.setItem('pizza-workshop.pizza.02', g + ' '.repeat(5000));
+            localStorage.setItem('pizza-workshop.pizza.03',
+                                 g.replace('baked_round', 'no_such_picture'));
+        }, good);
+        await run.page.goto(state.url + '?trace=1&autoplay=1&until=gallery');
+        await run.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 60000});
+        if (outDir) fs.writeFileSync(path.join(outDir, 'gallery.png'), await run.page.screenshot());
+        const verdict = await run.page.evaluate(() => window.pizzaAutoplay);
+        expect(verdict.exitCode === 0, `autoplay ended with ${JSON.stringify(verdict)}`);
+        const trace = await run.page.evaluate(() => window.pizzaTrace);
+        const left = trace.filter((l) => / log pizzas: .*this pizza is left out$/.test(l));
+        expect(left.length === 3, `lines about bad pizzas: ${JSON.stringify(left)}`);
+        for (const n of ['01', '02', '03'])
+            expect(left.some((l) => l.includes(`pizza-workshop.pizza.${n}`)), `no line for ${n}`);
+        expect(left.some((l) => l.includes('larger than 4096 bytes')), 'the long item not named');
+        const frame = await located(run.page, 'GalleryPizza0');
+        expect(frame, 'the good pizza is not shown');
+        expect(run.faults.length === 0, `page errors: ${run.faults.join('; ')}`);
     } finally {
         await run.context.close();
     }

@@ -1,5 +1,6 @@
 #include "app/autoplay/Autoplay.h"
 
+#include "app/autoplay/MenuPlayer.h"
 #include "flow/Dishes.h"
 #include "flow/ForNextScene.h"
 
@@ -13,13 +14,16 @@ std::optional<Target> Target::parse(const std::string& t) {
     if (t == "selection") return Target{Kind::Selection, 0};
     if (t == "level") return Target{Kind::Level, 0};
     if (t == "done") return Target{Kind::Done, 0};
+    if (t == "gallery") return Target{Kind::Gallery, 0};
     if (t.size() == 6 && t.rfind("stage", 0) == 0 && t[5] >= '1' && t[5] <= '5')
         return Target{Kind::Stage, t[5] - '0'};
     return std::nullopt;
 }
 
 Autoplay::Autoplay(Engine& e, Options o)
-    : engine_(e), options_(o), hand_(e), look_(e), players_(allStagePlayers()) {}
+    : engine_(e), options_(o), hand_(e), look_(e), players_(allStagePlayers()) {
+    if (options_.until.kind == Target::Kind::Gallery) options_.choices.gallery = true;
+}
 
 Autoplay::~Autoplay() = default;
 
@@ -45,6 +49,8 @@ bool Autoplay::reached() const {
             return inLevel(scene) && ForNextScene::scene_counter == options_.until.stage;
         case Target::Kind::Done:
             return sawSixthPress_ && scene == 1;
+        case Target::Kind::Gallery:
+            return scene == 0 && MenuPlayer::galleryOpen(look_);
     }
     return false;
 }

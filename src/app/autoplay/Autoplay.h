@@ -12,9 +12,10 @@
 namespace pw::autoplay {
 
 // Where the run stops: the dish selection, a level, stage N of a level (N next presses),
-// or "done" (the level's sixth press has brought back the selection).
+// "done" (the level's sixth press has brought back the selection), or the menu's gallery of
+// kept pizzas, open and still (the menu then opens it instead of pressing play).
 struct Target {
-    enum class Kind { Selection, Level, Stage, Done } kind = Kind::Done;
+    enum class Kind { Selection, Level, Stage, Done, Gallery } kind = Kind::Done;
     int stage = 0;
     static std::optional<Target> parse(const std::string& text);
 };

@@ -16,7 +16,8 @@ void Gestures::drag(Vec2 from, Vec2 to, int frames) {
     queue_.push_back({Event::Idle, from});
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / frames;
-        queue_.push_back({Event::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+        queue_.push_back(
+            {Event::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
     }
     queue_.push_back({Event::Idle, to});
     queue_.push_back({Event::Idle, to});

@@ -50,7 +50,7 @@ std::optional<Move> MenuPlayer::next(const Look& look, const Choices& choices) {
         leaving_ = false;
     }
     if (leaving_) return std::nullopt;
-    if (scene == kMenuScene) return playMenu(look);
+    if (scene == kMenuScene) return playMenu(look, choices.gallery);
     if (scene == kSelectionScene) return playSelection(look, choices.dish);
     return std::nullopt;  // the loading screen needs nobody; the ad closer handles its interstitial
 }
@@ -59,7 +59,38 @@ void MenuPlayer::made(const Move& move) {
     if (move.leavesScene) leaving_ = true;
 }
 
-std::optional<Move> MenuPlayer::playMenu(const Look& look) {
+bool MenuPlayer::galleryOpen(const Look& look) {
+    if (!activeObject(look, "PizzaGallery")) return false;
+    GameObject* pages = look.active("GalleryPages");
+    if (!pages || !pages->activeInHierarchy()) return true;  // the empty dish shows
+    auto* view = pages->getComponent<ScrollSnapRect>();
+    return view && settled(*view);
+}
+
+// In the gallery: a large pizza goes back with a tap beside it; an empty gallery's play button
+// starts a pizza (the hint hand shows that one to a child); otherwise the home button. Which
+// pizza a child looks at, and for how long, is the child's: those moves are no hints.
+std::optional<Move> MenuPlayer::playGallery(const Look& look) {
+    if (GameObject* large = look.active("GalleryLarge"); large && large->activeInHierarchy()) {
+        Vec2 beside{float(look.engine().screenWidth()) * 0.05f,
+                    float(look.engine().screenHeight()) * 0.5f};
+        Move m = Move::tap(beside, large, kAfterTap);
+        m.forChild = false;
+        return m;
+    }
+    if (GameObject* play = look.active("GalleryPlayButton"); play && play->activeInHierarchy()) {
+        Move m = Move::tap(look.screenPoint(*play), play);
+        m.leavesScene = true;
+        return m;
+    }
+    GameObject* home = look.active("GalleryHomeButton");
+    if (!home) return std::nullopt;
+    Move m = Move::tap(look.screenPoint(*home), home, kAfterTap);
+    m.forChild = false;
+    return m;
+}
+
+std::optional<Move> MenuPlayer::playMenu(const Look& look, bool gallery) {
     if (activeObject(look, "ConsentPanel")) {
         GameObject* accept = look.active("AcceptButton");
         if (!accept) return std::nullopt;
@@ -74,6 +105,15 @@ std::optional<Move> MenuPlayer::playMenu(const Look& look) {
         Move m = Move::tap(look.screenPoint(*close), close, kAfterTap);
         m.forChild = false;
         return m;
+    }
+    if (activeObject(look, "PizzaGallery")) {
+        if (gallery) return galleryOpen(look) ? std::nullopt : std::optional<Move>(Move::wait(5));
+        return playGallery(look);
+    }
+    if (gallery) {
+        GameObject* open = look.active("GalleryButton");
+        if (!open || !open->activeInHierarchy()) return std::nullopt;
+        return Move::tap(look.screenPoint(*open), open, kAfterTap);
     }
     GameObject* play = look.active("PlayButton");
     if (!play || !play->activeInHierarchy()) return std::nullopt;
@@ -138,8 +178,9 @@ std::string MenuPlayer::waitingFor(const Look& look) const {
     switch (look.engine().currentScene()) {
         case kMenuScene:
             if (activeObject(look, "ConsentPanel")) return "the consent panel's accept button";
-            return activeObject(look, "GrownUpsCorner") ? "the grown-ups' corner's close button"
-                                                        : "the menu's play button";
+            if (activeObject(look, "GrownUpsCorner")) return "the grown-ups' corner's close button";
+            return activeObject(look, "PizzaGallery") ? "the gallery's pages to settle"
+                                                      : "the menu's play button";
         case kSelectionScene:
             return "the dish pages to settle on the chosen dish";
         case kLoadingScene:

@@ -21,9 +21,13 @@ public:
     // Frames a swipe takes from press to release: well inside the view's fast-swipe time.
     static constexpr int kSwipeFrames = 8;
 
+    // The menu's gallery is open, its pages (if any) settled on a page.
+    static bool galleryOpen(const Look& look);
+
 private:
     static std::optional<Move> answerPrompts();
-    static std::optional<Move> playMenu(const Look& look);
+    static std::optional<Move> playMenu(const Look& look, bool gallery);
+    static std::optional<Move> playGallery(const Look& look);
     static std::optional<Move> playSelection(const Look& look, std::optional<int> dish);
     static bool settled(const ScrollSnapRect& view);
     static GameObject* dishButton(const ScrollSnapRect& view, int dish);

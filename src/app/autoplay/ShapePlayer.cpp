@@ -1,7 +1,6 @@
 #include "app/autoplay/ShapePlayer.h"
 
 #include "app/autoplay/StageHelpers.h"
-
 #include "dough/BreadRoller.h"
 #include "dough/Doughfunctions.h"
 #include "dough/RollerMouseDownup.h"

@@ -21,6 +21,8 @@ struct Choices {
     std::optional<int> shape = 0;
     // Once, drop a good beside the basket to show that it goes back to its shelf.
     bool showReturn = true;
+    // In the menu, open the gallery of kept pizzas instead of pressing play.
+    bool gallery = false;
 };
 
 // What the player can look at: the screen positions of things, as a child sees them.

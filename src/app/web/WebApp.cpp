@@ -50,6 +50,7 @@ bool WebApp::start() {
     c.reachability = page_.reachability();
     c.audio = &audio_;
     c.prefs = &prefs_;
+    c.album = &album_;
     c.screenWidth = backend_->viewWidth();
     c.screenHeight = backend_->viewHeight();
     c.logSink = [this](const std::string& line) { page_.log(line); };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/web/WebAlbumStorage.h"
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebPage.h"
 #include "backends/web/WebPrefsStorage.h"
@@ -51,6 +52,7 @@ private:
     WebOptions options_;
     WebAudio audio_;
     WebPrefsStorage prefs_;
+    WebAlbumStorage album_;
     std::unique_ptr<WebBackend> backend_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<autoplay::Autoplay> player_;

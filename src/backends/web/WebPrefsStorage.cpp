@@ -1,69 +1,24 @@
 #include "backends/web/WebPrefsStorage.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "backends/web/LocalStorage.h"
 #include "backends/web/core/StoredPrefs.h"
 #include "engine/PrefsStore.h"
-
-// Keys and values cross as bytes with their length, never as C strings: a key holding U+0000
-// would otherwise end at it (and a list of keys holding one would be cut to nothing).
-// Copies the item's text into `buf` (cut to `cap` bytes); returns its full length in bytes,
-// -1 when there is no such item, -2 when there is no storage.
-// clang-format off
-EM_JS(int, pw_js_storage_get, (const char* key, int keyLen, char* buf, int cap), {
-    let value;
-    try {
-        const name = new TextDecoder().decode(HEAPU8.slice(key, key + keyLen));
-        value = window.localStorage.getItem(name);
-    } catch (e) { return -2; }
-    if (value === null) return -1;
-    const bytes = new TextEncoder().encode(value);
-    HEAPU8.set(bytes.subarray(0, Math.min(bytes.length, cap)), buf);
-    return bytes.length;
-});
-
-EM_JS(int, pw_js_storage_set, (const char* key, int keyLen, const char* value, int valueLen), {
-    try {
-        const decoder = new TextDecoder();
-        window.localStorage.setItem(decoder.decode(HEAPU8.slice(key, key + keyLen)),
-                                    decoder.decode(HEAPU8.slice(value, value + valueLen)));
-        return 1;
-    } catch (e) { return 0; }
-});
-
-EM_JS(void, pw_js_storage_remove, (const char* key, int keyLen), {
-    try {
-        window.localStorage.removeItem(new TextDecoder().decode(HEAPU8.slice(key, key + keyLen)));
-    } catch (e) {}
-});
-// clang-format on
 
 namespace pw::web {
 
 namespace {
 
-constexpr int kNoItem = -1, kNoStorage = -2;
-
-int getItem(const std::string& key, std::string& out) {
-    std::string buf(256, '\0');
-    int n = pw_js_storage_get(key.data(), int(key.size()), buf.data(), int(buf.size()));
-    if (n > int(buf.size())) {
-        buf.assign(size_t(n), '\0');
-        n = pw_js_storage_get(key.data(), int(key.size()), buf.data(), int(buf.size()));
-    }
-    if (n >= 0) out.assign(buf.data(), size_t(std::min(n, int(buf.size()))));
-    return n;
-}
-
-bool setItem(const std::string& key, const std::string& value) {
-    return pw_js_storage_set(key.data(), int(key.size()), value.data(), int(value.size())) != 0;
-}
+using local::getItem;
+using local::kNoItem;
+using local::kNoStorage;
+using local::removeItem;
+using local::setItem;
 
 KeyList storedKeys() {
     std::string list;
@@ -114,7 +69,7 @@ bool WebPrefsStorage::save(const std::string& text, std::string& whyNot) {
         bool plain =
             getItem(key, value) >= 0 && PrefsStore::parse(key + "=" + value + "\n", one).empty();
         if (plain && !values.count(key))
-            pw_js_storage_remove(key.data(), int(key.size()));
+            removeItem(key);
         else
             keys.insert(key);
     }

@@ -8,6 +8,8 @@
 
 #include "app/monkey/Monkey.h"
 #include "app/monkey/Targets.h"
+#include "flow/MemoryPrefs.h"
+#include "platform/album.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -95,6 +97,37 @@ TEST(Monkey, AGameLevelThatPlaysCleanlyIsNoFaultAndItsStagesAreNoted) {
     EXPECT_EQ(m.stagesReached().count(0), 1u) << "the shop, before any next press";
     EXPECT_NE(m.report().find("scenes reached: 3 (level stages 0"), std::string::npos)
         << m.report();
+}
+
+// From the menu, with a few pizzas kept, the random player finds the gallery and shows a
+// pizza large, with nothing abandoned. A child often presses play first and is off to a level
+// (which has no way back to the menu), so a few children (seeds) are given the menu.
+TEST(Monkey, ReachesTheGalleryAndItsLargePizza) {
+    int reached = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        test::MemoryPrefs prefs({{"PolicyOff", 100}});
+        TestWorld::Setup setup;
+        setup.prefs = &prefs;
+        setup.seed = seed;
+        TestWorld world(setup);
+        ASSERT_TRUE(world.loadScene(0));
+        for (int i = 0; i < 3; ++i) {
+            PizzaRecord p;
+            p.looks = {{"sprites/topping/plate.svg", {1, 1, 1, 1}, 3}};
+            p.parts = {{0, {0, 0}, 0, 1}};
+            Album::keep(p);
+        }
+        monkey::Monkey m(world.engine());
+        auto shown = [&](const char* name) {
+            GameObject* o = world.object(name);
+            return o && o->activeInHierarchy();
+        };
+        bool large = false;
+        playFor(world, m, 60 * 120, [&] { return large |= shown("GalleryLarge"); });
+        reached += large;
+        EXPECT_FALSE(m.faulty()) << "seed " << seed << ": " << m.report();
+    }
+    EXPECT_GE(reached, 2) << "of 8 children";
 }
 
 }  // namespace
