@@ -334,6 +334,9 @@ class ToppingAutoplay : public ToppingStage,
 TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSelection) {
     const auto [kind, shape, hz] = GetParam();
     open(kind, shape);
+    // Shape 1 plays the stage as a later level of the run: the last level's sauce left the
+    // bowl's flag up, so this bowl waits for its pour's Drop_Sause.
+    sausebowl::taskCompelete = shape == 1;
     GameObject* sauce = bowl->sause[shape].get();
     GameObject* cheese = stage->Cheese_toCrush->getComponent<Cheese>()->layer.get();
     GameObject* next = findComponent<ForNextScene>()->next.get();
