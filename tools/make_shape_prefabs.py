@@ -93,9 +93,10 @@ def ball():
 
 def sheet():
     # Starts small under the ball and grows with the rolling; once a shape is cut, its mask
-    # hides it (it is drawn only outside a mask).
+    # hides it (it is drawn only outside a mask). Laid in flat, with depth 0: each rolling
+    # step adds the depth into the height, so a depth of 1 would make the first step tall.
     s = L.SHEET_START_SCALE
-    return {"id": "sheet", "name": "ShapeDough", "position": L.CUT_SPOT, "scale": [s, s],
+    return {"id": "sheet", "name": "ShapeDough", "position": L.CUT_SPOT, "scale": [s, s, 0],
             "components": [sprite("sheet", ORDER["sheet"], maskInteraction="visibleOutsideMask"),
                            {"type": "BoxCollider2D", "size": L.SHEET_COLLIDER}]}
 

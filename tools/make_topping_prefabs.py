@@ -52,7 +52,10 @@ SHAPE_NAMES = ["Round", "Heart", "Star"]
 ORDER = {"oven": 1, "bowl": 2, "waiting": 3, "plate": 3, "dough": 4, "sauce": 5, "cheese": 6,
          "baked": 7, "carrot": 8, "green": 9, "red": 9, "chicken": 10, "bakedChicken": 11,
          "glow": 12, "door": 13, "lamp": 14, "timer": 14, "grater": 15, "falling": 16,
-         "block": 17, "stream": 18, "pour": 19, "icon": 22, "sparkles": 23}
+         "block": 17, "stream": 18, "pour": 19, "icon": 22, "sparkles": 23,
+         # The pizza to admire: the veil over the kitchen, under the dish, whose own orders
+         # the bake's end raises by 20 (23 to 31); then the sparkles and the badge over it.
+         "veil": 21, "showSparkles": 40, "showIcon": 41}
 
 # The piece toppings: key, object-name stem, the Topping's lists, its press, button picture.
 PIECES = [("green", "GreenCap", "GreenCaps", "GreenCaps_items", "OnClickGreenCap"),
@@ -297,7 +300,7 @@ def oven(places):
             "baked": [ref(f"baked{i}") for i in range(3)],
             "bakedchicken": [ref(f"bakedChicken{i}") for i in range(len(places["chicken"]))],
             "oldChicken": [ref(f"chicken{i}") for i in range(len(places["chicken"]))],
-            "doughShape": [ref(f"base{i}") for i in range(3)]}
+            "doughShape": [ref(f"base{i}") for i in range(3)], "showcase": ref("showcase")}
     timer = {"id": "timer", "name": "Timer", "position": L.TIMER,
              "components": [sprite("timer", ORDER["timer"]),
                             {"type": "Animator", "enabled": False,
@@ -313,17 +316,22 @@ def oven(places):
 
 
 def celebration():
+    # The bake's end brings the pizza to the middle of the view and bursts the sparkles there.
+    veil = {"id": "showcase", "name": "Showcase", "active": False,
+            "components": [{"type": "SpriteRenderer", "sprite": "sprites/white.svg",
+                            "size": L.VEIL_SIZE, "color": L.VEIL_COLOR,
+                            "sortingOrder": ORDER["veil"]}]}
     sparkles = {"id": "sparkles", "name": "Sparkles", "active": False,
-                "position": [L.DISH_REST[0], L.DISH_REST[1] + 0.4],
+                "position": L.SHOWCASE,
                 "components": [{"type": "ParticleSystem", "sprite": "sprites/sparkle.svg",
                                 "count": 30, "lifetime": 1.6, "speed": [2, 5.5], "gravity": 2,
                                 "startSize": 0.8, "endSize": 0.35,
                                 "startColor": [1, 0.92, 0.4, 1], "endColor": [1, 0.98, 0.7, 0],
                                 "spread": 360, "spin": 160, "randomRotation": True,
-                                "sortingOrder": ORDER["sparkles"], "playOnAwake": True}]}
+                                "sortingOrder": ORDER["showSparkles"], "playOnAwake": True}]}
     icon = {"id": "icon", "name": "DoneBadge", "active": False, "position": L.ICON,
-            "components": [sprite("done_badge", ORDER["icon"])]}
-    return [sparkles, icon]
+            "components": [sprite("done_badge", ORDER["showIcon"])]}
+    return [veil, sparkles, icon]
 
 
 def topping_settings(places):

@@ -102,4 +102,10 @@ BLOCK_BOX = [1.7, 1.7]
 RUB_SPAN = 0.6              # the autoplay rubs this far each side of the grater's middle
 
 ICON = [-3.35, 0.2]
+# The pizza to admire comes to the view's middle (0, 0.3 above the camera; the code's), the
+# sparkles burst there, and a soft cream veil past every edge of the widest screen dims the
+# kitchen behind it.
+SHOWCASE = [0, 0.3]
+VEIL_SIZE = [44, 26]
+VEIL_COLOR = [1, 0.96, 0.86, 0.75]
 ICON_SIZE = 170

@@ -144,7 +144,7 @@ void ItemsSlice::onStart() {
     whichBtn = 0;
     counter_C = counter_R = counter_G = Counter_CC = Counter_O = 0;
     Chicken_Counter = 2;
-    stroke_ = cutting_ = false;
+    cutting_ = false;
     // Every counter first, then the texts: a text the scene lacks must not leave a counter of
     // an earlier level behind.
     setCounters(ForNextScene::scene);
@@ -250,19 +250,10 @@ void ItemsSlice::arm(bool on) {
     box->setEnabled(on);
 }
 
-void ItemsSlice::onPointerDown() {
-    // Only a press of an armed knife starts a stroke that may cut.
-    stroke_ = armed();
-}
-
-void ItemsSlice::onPointerUp() { stroke_ = false; }
-
 // ---- the cut ------------------------------------------------------------------------------
 
-// Entering a piece, or lying on it when the child takes the knife up again, cuts it.
+// The knife cuts a ready piece as it comes onto it.
 void ItemsSlice::onTriggerEnter(pw::BoxCollider2D& other) { tryCut(other); }
-
-void ItemsSlice::onTriggerStay(pw::BoxCollider2D& other) { tryCut(other); }
 
 // A piece is ready when it is a cuttable entry of its item's list whose collider the
 // switching has left on; the end piece (the last entry) never is. The tag says the kind; a
@@ -287,7 +278,7 @@ bool ItemsSlice::ready(const pw::GameObject& piece, const SliceRow*& row) const 
 }
 
 void ItemsSlice::tryCut(pw::BoxCollider2D& other) {
-    if (!stroke_ || cutting_ || !armed()) return;
+    if (cutting_ || !armed()) return;
     pw::GameObject& piece = other.gameObject();
     const SliceRow* row = nullptr;
     if (!ready(piece, row)) return;
@@ -305,10 +296,9 @@ void ItemsSlice::prepareCut(pw::GameObject& piece) {
     pw::Ref<pw::Animator> chop = getComponent<pw::Animator>();
     chop->rebind();
     chop->setEnabled(true);
-    // Neither dragged nor cutting again until the piece has landed; the next cut takes a new
-    // press.
+    // Neither dragged nor cutting again until the piece has landed. A finger kept down takes
+    // the knife on from there.
     arm(false);
-    stroke_ = false;
     cutting_ = true;
     piece.removeComponent<pw::BoxCollider2D>();
 }

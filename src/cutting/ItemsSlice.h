@@ -12,9 +12,9 @@
 // group, then piece). Each pieces list holds the cuttable pieces in cutting order and then one
 // final entry, the item's end piece, which is never cut: it hops after the last cut.
 //
-// A cut takes a ready piece and a fresh stroke: the knife must be pressed after it was armed
-// again. Re-armed, it lies where it cut while the rest of the item slides under it, and that
-// contact must not chop the next piece by itself.
+// A cut is the knife coming onto a ready piece (its trigger entering it). During the cut the
+// knife can be neither dragged nor cut with; a finger kept down through it takes the knife on
+// again once the piece has landed, and a finger lifted meanwhile leaves it where it cut.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,7 @@ class ItemsSlice : public pw::Component {
     PW_COMPONENT(ItemsSlice)
 public:
     void onStart() override;
-    void onPointerDown() override;
-    void onPointerUp() override;
     void onTriggerEnter(pw::BoxCollider2D& other) override;
-    void onTriggerStay(pw::BoxCollider2D& other) override;
 
     // Bound to the grid buttons, each with its kind number 1 to 5.
     void OnClickGridButtons(int num);
@@ -143,8 +140,6 @@ private:
     template <class T>
     static T& at(const std::vector<pw::Ref<T>>& list, int i);
 
-    // The knife was pressed since it was last armed: the stroke that may cut.
-    bool stroke_ = false;
     // A cut is waiting for its animation's end: only that end moves a piece.
     bool cutting_ = false;
 };

@@ -197,9 +197,9 @@ void Doughfunctions::growShapedDough() {
     // The lower bound is compared in double: four float steps of 0.1 make 0.4000000060, which
     // is above 0.4, so a dough grown from 0, 0.1 or 0.2 hides the flat one on that call.
     if (static_cast<double>(s.x) > kHideAbove && s.x < kHideBelow) dough->setActive(false);
-    // Width and height grow alike. (The depth scale is not added into the height: a rolled
-    // dough with depth 1 would otherwise shoot up by a whole unit on its first step.)
-    grown.setLocalScale({s.x + kGrowStep, s.y + kGrowStep, 0});
+    // The depth goes into the height and is then 0: a sheet laid in flat (depth 0) grows
+    // evenly in width and height from its first step.
+    grown.setLocalScale({s.x + kGrowStep, s.y + s.z + kGrowStep, 0});
 }
 
 void Doughfunctions::Intracble_btns() {

@@ -21,7 +21,8 @@ void Doughmaking::onTriggerEnter(pw::BoxCollider2D& other) {
     const bool known = ingredient.compareTag("jug") || ingredient.compareTag("flour") ||
                        ingredient.compareTag("spoon");
     if (!known) return;
-    pw::Ref<fadeinout>(ingredient.getComponent<fadeinout>())->StopItween();
+    // An ingredient without its blink has nothing to stop: it still goes in.
+    if (auto* blink = ingredient.getComponent<fadeinout>()) blink->StopItween();
     if (ingredient.compareTag("spoon")) {
         // The bowl's mask hides the part of the spoon that is in the dough.
         pw::Ref<pw::SpriteRenderer> sprite = ingredient.getComponent<pw::SpriteRenderer>();

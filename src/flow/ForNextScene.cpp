@@ -5,6 +5,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "flow/CameraController.h"
 #include "flow/Dishes.h"
+#include "flow/SelectionScript.h"
 #include "flow/SoundManager_Own.h"
 #include "sauce/Whisk.h"
 
@@ -125,7 +126,9 @@ void ForNextScene::openStage(int32_t counter) {
             toppingcanvas->setActive(true);
             break;
         case 6:
-            pw::Scenes::load(1);  // back to the dish selection
+            // Back to the dish selection, on the page of the dish just made.
+            SelectionScript::madeDish = scene;
+            pw::Scenes::load(1);
             break;
         default:
             break;

@@ -61,12 +61,12 @@ void SouseMake::_Animation() {
     const bool isOil = gameObject().name() == "Oil";
     gameObject().setActive(false);
     if (auto* animator = getComponent<pw::Animator>()) animator->setEnabled(false);
-    // A shaker that is off is done: the row's turn-off call then finds the one still out.
-    oB->objectFinished(gameObject());
     if (isOil) oB->Intra_oil_true();
 }
 
-void SouseMake::Animator_object_false() { oB->objectFinished(gameObject()); }
+// A clip's events reach only its own object: this passes the end of a shaker's or the
+// bottle's clip on to the row.
+void SouseMake::Animator_object_false() { oB->Animator_object_false(); }
 
 // ---- the oil ------------------------------------------------------------------------------
 

@@ -24,7 +24,8 @@ public:
     void Func_Mint();
     void Func_Oil();
     void _Animation();
-    // The shaker's or bottle's clip has ended: the ingredient row turns this object off.
+    // The shaker's or bottle's clip has ended: the ingredient row turns off the first
+    // flagged one (SouseSelection::Animator_object_false).
     void Animator_object_false();
 
     bool isMaking = false;

@@ -201,17 +201,6 @@ void SouseSelection::Animator_object_false() {
         turnOff(oil, oilisdone);
 }
 
-void SouseSelection::objectFinished(pw::GameObject& finished) {
-    // With salt and pepper both going in, the first flagged one may still be shaking: turning
-    // it off would stop its clip before its layer shows, and the row would stay closed.
-    if (&finished == blackpepper.get() && backpepperisdone)
-        turnOff(blackpepper, backpepperisdone);
-    else if (&finished == salt.get() && saltisdone)
-        turnOff(salt, saltisdone);
-    else if (&finished == oil.get() && oilisdone)
-        turnOff(oil, oilisdone);
-}
-
 void SouseSelection::layerShown(pw::GameObject& layer) {
     const pw::Ref<pw::GameObject> shown = &layer;
     if (std::find(raisedFor_.begin(), raisedFor_.end(), shown) != raisedFor_.end()) return;

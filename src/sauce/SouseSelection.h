@@ -33,12 +33,10 @@ public:
     void Interactable_true();
     // Opens the five buttons that wait for the oil.
     void Intra_oil_true();
-    // Turns off one flagged shaker or bottle, the first of black pepper, salt, oil.
+    // Turns off one flagged shaker or bottle, the first of black pepper, salt, oil, and
+    // clears its flag. A shaker's or the bottle's clip calls it at its end (through the
+    // SouseMake on it); one that switched itself off when its layer showed keeps its flag.
     void Animator_object_false();
-    // Turns off that shaker or bottle and clears its flag, if it is one of the three and
-    // still flagged: its own clip has ended, or it has switched itself off (both come from
-    // the SouseMake on it).
-    void objectFinished(pw::GameObject& finished);
     // The pop of a tomato or garlic piece; the target of the presses' delayed calls.
     void PlayAudio();
 

@@ -26,64 +26,43 @@ void Cheese::describe(pw::TypeBuilder<Cheese>& t) {
 void Cheese::onStart() {
     oldposition = transform().position();
     obj = pw::findComponent<Topping>();
-    sinceBurst_ = 0;
-    reported_ = false;
 }
 
 void Cheese::onTriggerStay(pw::BoxCollider2D& other) {
+    const pw::Vec3 now = transform().position();
+    const pw::Vec3 d = now - oldposition;
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     pw::Ref<pw::SpriteRenderer> cheese = layer->getComponent<pw::SpriteRenderer>();
-    // A layer already full (the block put back on the grater) is handed back at once.
     if (cheese->color().a >= 1) {
-        finish();
+        // The Topping puts the block away: no further contact reports it again.
+        obj->close_cheese_crusher();
         return;
     }
-    if (other.gameObject().compareTag(kGraterTag)) grater_ = &other.gameObject();
+    if (distance > kStepDistance) {
+        oldposition = now;
+        if (other.gameObject().compareTag(kGraterTag)) {
+            taskCompelete = true;
+            playFallingCheese(other.gameObject());
+        }
+    } else {
+        taskCompelete = false;
+    }
 }
 
-// Triggers run before the pointer moves the block, so this frame's move starts where the
-// contact was seen: a move that begins on the grater is a rub.
+void Cheese::playFallingCheese(pw::GameObject& grater) {
+    const auto& below = grater.children();
+    pw::Ref<pw::ParticleSystem> falling =
+        below.empty() ? nullptr : below.front()->getComponent<pw::ParticleSystem>();
+    falling->play();
+}
+
 void Cheese::onUpdate() {
-    const pw::Vec3 now = transform().position();
-    const pw::Vec3 moved = now - oldposition;
-    oldposition = now;
-    const pw::Ref<pw::GameObject> grater = grater_;
-    grater_.reset();
-    // Off the grater nothing changes: leaving it does not end the grating.
-    if (!grater) return;
-    // The block springs back to its place when let go: only a move under the finger rubs.
-    const float distance = pw::Input::held() ? std::hypot(moved.x, moved.y) : 0.0f;
-    taskCompelete = distance > 0;
-    if (taskCompelete) rub(*grater, distance);
-}
-
-void Cheese::rub(pw::GameObject& grater, float distance) {
+    if (!taskCompelete) return;
     pw::Ref<pw::SpriteRenderer> cheese = layer->getComponent<pw::SpriteRenderer>();
     const float alpha = cheese->color().a;
-    if (alpha >= 1) {
+    // A colour stops at 1: the frame that fills the layer shows it full, not past it.
+    if (alpha < 1)
+        cheese->setColor({1, 1, 1, std::min(alpha + pw::Time::deltaTime() * kFillRate, 1.0f)});
+    else
         taskCompelete = false;
-        finish();
-        return;
-    }
-    cheese->setColor({1, 1, 1, std::min(alpha + distance * kFillPerUnit, 1.0f)});
-    sinceBurst_ += distance;
-    if (sinceBurst_ >= kBurstEvery) {
-        sinceBurst_ = std::fmod(sinceBurst_, kBurstEvery);
-        const auto& below = grater.children();
-        if (auto* falling =
-                below.empty() ? nullptr : below.front()->getComponent<pw::ParticleSystem>())
-            falling->play();
-    }
-    // The rub that fills the layer hands it back too: the child may let go at once, and the
-    // block springs back off the grater.
-    if (cheese->color().a >= 1) {
-        taskCompelete = false;
-        finish();
-    }
-}
-
-void Cheese::finish() {
-    if (reported_) return;
-    Topping& stage = *obj;
-    reported_ = true;
-    stage.close_cheese_crusher();
 }

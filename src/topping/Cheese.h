@@ -3,9 +3,13 @@
 // the grater fades the cheese layer in on the dish, and a full layer hands back to the
 // Topping, which puts the grater and the block away.
 //
-// The layer fills by the distance the block is rubbed over the grater, so a slow rub and a
-// quick one, on a 30 Hz screen or a 144 Hz one, take the same rubbing to cover the pizza. The
-// block resting on the grater fills nothing; moving it again goes on.
+// Grating is a flag, and the layer fills with time while it is up (kFillRate a second, about
+// 3.3 seconds of steady grating from nothing). Each contact frame measures how far the block
+// has come since the last step it counted: more than kStepDistance over the grater counts a
+// step, raises the flag and lets cheese fall; less, against anything, lowers the flag. So a
+// block held still on the grater fills nothing, and one long flick is one step, not a layer.
+// Leaving the grater does not lower the flag; the full layer is handed back at the block's
+// next contact.
 #pragma once
 
 #include "platform/engine.h"
@@ -18,24 +22,16 @@ public:
     void onTriggerStay(pw::BoxCollider2D& other) override;
     void onUpdate() override;
 
-    pw::Vec3 oldposition;           // where the block was at the last step
+    pw::Vec3 oldposition;           // where the block was at the last step counted
     pw::Ref<pw::GameObject> layer;  // the cheese layer on the dish; its alpha grows to 1
-    // Grating is going on: the block moved over the grater in the last step.
+    // Grating is going on: the layer keeps filling while it is set.
     static bool taskCompelete;
     pw::Ref<Topping> obj;  // the stage's Topping, found on the first frame
 
-    // Alpha the layer gains per world unit the block is rubbed over the grater.
-    static constexpr float kFillPerUnit = 0.1f;
-    // A burst of falling cheese each time the block has been rubbed this much further.
-    static constexpr float kBurstEvery = 0.1f;
+    static constexpr float kFillRate = 0.3f;      // alpha a second while grating
+    static constexpr float kStepDistance = 0.1f;  // a move longer than this counts a step
     static constexpr const char* kGraterTag = "cheese";
 
 private:
-    void rub(pw::GameObject& grater, float distance);
-    void finish();
-
-    // The grater the block touched at the start of this frame, if any.
-    pw::Ref<pw::GameObject> grater_;
-    float sinceBurst_ = 0;   // rubbed since the last burst
-    bool reported_ = false;  // the full layer has been handed back, once
+    static void playFallingCheese(pw::GameObject& grater);
 };

@@ -217,8 +217,8 @@ void Topping::OnClickSause() {
     d -= 1;
     show(SauseText, d);
     if (d == 0) removeBtn(kSauseName);
-    // A new pour fills from the start in every level, not only in the first of a run.
-    sausebowl::taskCompelete = false;
+    // The sauce flag is left as it is: in the run's first level the bowl fades at once, in a
+    // later one (the flag still up from the last sauce) it waits for its pour to reach the dish.
     sausebowll->setActive(true);
     oldbowl->setActive(false);
     pw::Ref<pw::Animator> pour = sausebowll->getComponent<pw::Animator>();

@@ -3,6 +3,7 @@
 #include "dough/Punch.h"
 #include "flow/ForNextScene.h"
 #include "flow/SoundManager_Own.h"
+#include "platform/Camera.h"
 #include "platform/tween.h"
 #include "shop/Drag.h"
 #include "topping/PizzaSnapshot.h"
@@ -22,6 +23,7 @@ void button::describe(pw::TypeBuilder<button>& t) {
         .setting("bakedchicken", &button::bakedchicken)
         .setting("oldChicken", &button::oldChicken)
         .requiredSetting("doughShape", &button::doughShape)
+        .setting("showcase", &button::showcase)
         .wire(&button::checkWiring)
         .op("funct", &button::funct);
 }
@@ -84,15 +86,39 @@ void button::out() {
     dish->removeComponent<pw::BoxCollider2D>();
     oven->removeComponent<pw::BoxCollider2D>();
     if (auto* bake = getComponent<pw::Animator>()) bake->setEnabled(false);
+    showPizza();
+}
+
+void button::showPizza() {
+    if (shown_) return;
+    shown_ = true;
+    // The next button comes after the moment to admire, whatever else the moment meets.
+    pw::Ref<pw::GameObject> nextButton = next;
+    startRoutine(kAdmireSeconds, [nextButton] { nextButton->setActive(true); });
+    raiseDrawing(*dish, kShowRaise);
+    if (showcase) showcase->setActive(true);
+    pw::Camera* view = pw::mainCamera();
+    const pw::Vec3 eye = view ? view->transform().position() : pw::Vec3{};
+    const pw::Vec3 middle{eye.x + kShowOffset.x, eye.y + kShowOffset.y, 0};
+    const float s = kShowScale;
+    pw::tween::move(dish->transform(), middle, kShowSeconds);
+    pw::tween::scale(dish->transform(), {s, s, s}, kShowSeconds);
+    particle->transform().setPosition(middle);
     particle->setActive(true);
-    next->setActive(true);
-    // The sparkles last: a scene without its sound service or sparkle effect still ends the
-    // stage.
+    PizzaShownEvent.raise();
+    // The sparkles and the cheer last: a scene without its sound service still goes on.
     if (SoundManager_Own* sound = SoundManager_Own::Instance.get()) {
         sound->superb_part();
-        // The pizza is out: a cheer for it, from the scene's celebration clips.
+        // A scene without celebration clips (a stage on its own, in a test) only sparkles.
         if (!sound->celebrationSounds.empty()) sound->Celebration_s();
     }
+}
+
+// Everything drawn on the dish (its plate, layers and pieces) keeps its order among itself.
+void button::raiseDrawing(pw::GameObject& o, int by) {
+    if (auto* sprite = o.getComponent<pw::SpriteRenderer>())
+        sprite->setSortingOrder(sprite->sortingOrder() + by);
+    for (pw::GameObject* child : o.children()) raiseDrawing(*child, by);
 }
 
 void button::swapChicken() {

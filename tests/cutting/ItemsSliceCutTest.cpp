@@ -1,8 +1,10 @@
 // The knife on the board, played with the finger: only a ready piece is cut, never the end
-// piece; the knife always comes back; a knife left lying on the item does not cut the piece
-// that slides under it; one cut moves one piece however often its end event comes.
+// piece; the knife always comes back; a ready piece that comes under the knife where it lies
+// is cut; a finger kept down through a cut goes on cutting; one cut moves one piece however
+// often its end event comes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,6 @@ using namespace cutting_test;
 namespace {
 
 using S = ItemsSlice;
-
-// False when either has lost its box (a cut piece has).
-bool overlaps(TestWorld& w, const std::string& a, const std::string& b) {
-    auto* x = w.component<BoxCollider2D>(a);
-    auto* y = w.component<BoxCollider2D>(b);
-    return x && y && x->bounds().overlaps(y->bounds());
-}
 
 }  // namespace
 
@@ -90,30 +85,61 @@ class ItemsSliceCutAt : public ::testing::TestWithParam<float> {};
 
 }  // namespace
 
-// Armed again, the knife lies where it cut; the rest of the item slides under it. That is no
-// cut: the child's next stroke is.
-TEST_P(ItemsSliceCutAt, TheNextPieceSlidingUnderTheKnifeIsNotCutUntilTheChildTakesTheKnife) {
+// A cut is the knife coming onto a ready piece. Let go during the cut, the knife stays where
+// it cut (its drag was off); armed again, a ready piece that the rest of the item brings under
+// it comes onto it, and is cut as it arrives.
+TEST_P(ItemsSliceCutAt, AReadyPieceComingUnderTheKnifeWhereItLiesIsCut) {
     const float hz = GetParam();
     auto w = loadBoard(0, hz);
     ASSERT_TRUE(w);
     tapButton(*w, "Chicken", hz);
+    const Vec3 rest = positionOf(*w, "Knife");
     ASSERT_TRUE(chop(*w, piece("Chicken1", 0), hz));
+    EXPECT_NE(positionOf(*w, "Knife"), rest)
+        << "lifted during the cut, the knife stays where it cut";
     // The rest goes to (1.01, -0.01), which brings the next piece under the knife.
     stepAt(*w, hz, static_cast<int>(hz));
     ASSERT_NEAR(positionOf(*w, "Chicken1Pieces").x, 1.01f, 1e-3f);
-    ASSERT_EQ(board(*w).chickenparts.size(), 2u) << "not cut by itself";
-    EXPECT_TRUE(board(*w).armed());
-    EXPECT_TRUE(colliderOn(*w, piece("Chicken1", 1)));
-    ASSERT_TRUE(overlaps(*w, "Knife", piece("Chicken1", 1)));
-    EXPECT_EQ(S::counter_C, 1);
-
-    // The child takes the knife where it lies: that stroke cuts.
-    Finger f(*w, hz);
-    f.press(w->toScreen(w->centerOf("Knife")));
-    stepAt(*w, hz, 2);
-    f.release();
-    EXPECT_EQ(board(*w).chickenparts.size(), 1u);
+    EXPECT_EQ(board(*w).chickenparts.size(), 1u) << "cut as it came under the knife";
     EXPECT_EQ(board(*w).temp.get(), w->object(piece("Chicken1", 1)));
+}
+
+// A finger kept down through a cut takes the knife on once the piece has landed: the knife
+// follows it again, and brought onto the next piece it cuts that one too; let go, it goes
+// back to its rest.
+TEST_P(ItemsSliceCutAt, AFingerKeptDownThroughACutCutsTheNextPieceToo) {
+    const float hz = GetParam();
+    auto w = loadBoard(2, hz);
+    ASSERT_TRUE(w);
+    tapButton(*w, "RedCapsicum", hz);
+    const Vec3 rest = positionOf(*w, "Knife");
+    Finger f(*w, hz);
+    const Vec3 from = w->centerOf("Knife");
+    const Vec3 grab = from - positionOf(*w, "Knife");
+    f.press(w->toScreen(from));
+    f.slideTo(w->toScreen({from.x, kUnderPieces, 0}), 8);
+    const Vec3 first = w->centerOf(piece("RedCapsicum", 0));
+    f.slideTo(w->toScreen({first.x, kUnderPieces, 0}), 8);
+    f.slideTo(w->toScreen(first), 8);
+    ASSERT_EQ(board(*w).RedCapParts.size(), 4u) << "the first piece is cut";
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return board(*w).armed(); }, 3, hz));
+    EXPECT_EQ(S::counter_R, 1);
+
+    // Still down: the knife follows the finger again.
+    const Vec3 aside{first.x, kUnderPieces, 0};
+    f.slideTo(w->toScreen(aside), 8);
+    EXPECT_LT(std::hypot(positionOf(*w, "Knife").x + grab.x - aside.x,
+                         positionOf(*w, "Knife").y + grab.y - aside.y),
+              0.05f);
+    stepAt(*w, hz, static_cast<int>(hz));  // the rest has slid on
+    f.slideTo(w->toScreen(w->centerOf(piece("RedCapsicum", 1))), 8);
+    EXPECT_EQ(board(*w).RedCapParts.size(), 3u) << "the next piece is cut without letting go";
+    EXPECT_EQ(board(*w).temp.get(), w->object(piece("RedCapsicum", 1)));
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return board(*w).armed(); }, 3, hz));
+    f.release();
+    EXPECT_EQ(positionOf(*w, "Knife"), rest) << "let go while armed: back to its rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRate, ItemsSliceCutAt, ::testing::Values(30.f, 60.f, 144.f),

@@ -146,17 +146,18 @@ TEST(Doughfunctions, ABowlWithFewerLayersIsMixedWhenItsLastLayerShows) {
 struct GrowCase {
     std::string name;
     Vec3 startScale;
-    int hiddenOnCall;  // the changeShape call that hides the flat dough
-    int growthCalls;   // calls that grow it before the one that finishes
+    int hiddenOnCall;       // the changeShape call that hides the flat dough
+    int growthCalls;        // calls that grow it before the one that finishes
+    float firstHeightStep;  // the first call's growth of the height: the depth goes into it
 };
 
 TEST(Doughfunctions, TheRolledDoughGrowsEvenlyThenOpensTheShapes) {
     const std::vector<GrowCase> cases = {
-        {"from 0", {0, 0, 0}, 5, 10},
-        {"from 0.1", {0.1f, 0.1f, 0}, 4, 9},
-        {"from 0.2", {0.2f, 0.2f, 0}, 3, 8},
-        {"from 0.05", {0.05f, 0.05f, 0}, 5, 10},
-        {"with depth 1", {0.1f, 0.1f, 1}, 4, 9},
+        {"from 0", {0, 0, 0}, 5, 10, 0.1f},
+        {"from 0.1", {0.1f, 0.1f, 0}, 4, 9, 0.1f},
+        {"from 0.2", {0.2f, 0.2f, 0}, 3, 8, 0.1f},
+        {"from 0.05", {0.05f, 0.05f, 0}, 5, 10, 0.1f},
+        {"with depth 1", {0.1f, 0.1f, 1}, 4, 9, 1.1f},
     };
     for (const auto& c : cases) {
         auto w = loadDough("roll.json");
@@ -169,11 +170,14 @@ TEST(Doughfunctions, TheRolledDoughGrowsEvenlyThenOpensTheShapes) {
         Doughfunctions::isMaking = true;
         int hiddenOn = 0;
         for (int call = 1; call <= c.growthCalls; ++call) {
+            const Vec3 before = shaped.localScale();
             roller->changeShape();
             if (!hiddenOn && !w->object("Dough")->activeSelf()) hiddenOn = call;
             const Vec3 s = shaped.localScale();
-            EXPECT_NEAR(s.y - c.startScale.y, s.x - c.startScale.x, 1e-5f)
-                << c.name << ": height grows as the width does, call " << call;
+            EXPECT_NEAR(s.x - before.x, 0.1f, 1e-5f) << c.name << ", call " << call;
+            EXPECT_NEAR(s.y - before.y, call == 1 ? c.firstHeightStep : 0.1f, 1e-5f)
+                << c.name << ": the height's step, call " << call;
+            EXPECT_EQ(s.z, 0.0f) << c.name << ", call " << call;
             EXPECT_FALSE(heart->interactable()) << c.name;
         }
         EXPECT_EQ(hiddenOn, c.hiddenOnCall) << c.name;

@@ -195,6 +195,37 @@ TEST(Doughmaking, TheSpoonInTheBowlIsMaskedAndDipsThenTheHandleShows) {
         *w, [&] { return w->object("Handle")->activeSelf(); }, 1));
 }
 
+// An ingredient that has lost its blink has no blink to stop; the bowl still takes it in,
+// and the stage goes on to the spoon, whichever of the three it is.
+TEST(Doughmaking, AnIngredientWithoutItsBlinkStillGoesIn) {
+    for (const std::string bare : {"floor", "Jug", "spoon"}) {
+        SCOPED_TRACE(bare + " without its blink");
+        auto w = loadDough("bowl.json");
+        ASSERT_TRUE(w);
+        auto takeIn = [&](const std::string& item) {
+            if (item == bare) {
+                w->object(item)->removeComponent<fadeinout>();
+                w->step();
+            }
+            dragTo(*w, item, bowlMiddle(*w));
+            EXPECT_FALSE(w->component<Drag>(item)) << item;
+            EXPECT_FALSE(w->component<BoxCollider2D>(item)) << item;
+            EXPECT_TRUE(w->component<Animator>(item)->enabled()) << item << " pours or dips";
+        };
+        takeIn("floor");
+        ASSERT_TRUE(stepUntil(
+            *w, [&] { return fillDone(*w); }, 8));
+        takeIn("Jug");
+        ASSERT_TRUE(stepUntil(
+            *w, [&] { return spoonReady(*w); }, 2));
+        w->step();  // the spoon's drag takes its rest spot on its first frame
+        takeIn("spoon");
+        EXPECT_TRUE(stepUntil(
+            *w, [&] { return w->object("Handle")->activeSelf(); }, 1));
+        EXPECT_EQ(w->countLogs("abandoned"), 0);
+    }
+}
+
 class DoughmakingAt : public ::testing::TestWithParam<float> {};
 
 // The whole stage through the real pointer path at each screen rate: the stage must end

@@ -142,6 +142,8 @@ TEST_P(ShapeScene, ThePinTheDoughAndTheSheetCarryWhatTheRollingLooksFor) {
     EXPECT_NE(sheet->getComponent<BoxCollider2D>(), nullptr);
     EXPECT_FLOAT_EQ(sheet->transform().localScale().x, 0.1f);
     EXPECT_FLOAT_EQ(sheet->transform().localScale().y, 0.1f);
+    // Laid in flat: the rolling adds the depth into the height on its first step.
+    EXPECT_EQ(sheet->transform().localScale().z, 0.0f);
     for (Button* b : buttons) EXPECT_FALSE(b->interactable()) << b->gameObject().name();
 }
 
@@ -293,6 +295,8 @@ TEST_P(ShapeRolling, GrowsTheSheetAndTakesThePinOffItBeforeTheShapesOpen) {
             continue;
         }
         EXPECT_GE(sheet->transform().localScale().x, 1 - 1e-5f);
+        EXPECT_NEAR(sheet->transform().localScale().y, sheet->transform().localScale().x, 1e-5f)
+            << "grown as wide as it is tall";
         EXPECT_FALSE(dough->activeSelf());
         EXPECT_FALSE(pin->getComponent<SpriteRenderer>()->bounds().overlaps(fullSheet()));
     }

@@ -11,6 +11,7 @@
 
 #include "flow/CameraController.h"
 #include "flow/ForNextScene.h"
+#include "flow/SelectionScript.h"
 #include "flow/SoundManager_Own.h"
 #include "sauce/Whisk.h"
 #include "support/TestWorld.h"
@@ -20,19 +21,25 @@ using pw::test::TestWorld;
 
 namespace {
 
-const char* const kStageObjects[] = {"Basket",      "Shopping",  "Doughmaking", "Doughshape",
-                                     "Doughshapegrid", "MakeSause", "MakeSauseid", "Cutting",
-                                     "Cuttingid",   "Topping",   "ToppingCanvas", "Oven"};
+const char* const kStageObjects[] = {"Basket",         "Shopping",  "Doughmaking",   "Doughshape",
+                                     "Doughshapegrid", "MakeSause", "MakeSauseid",   "Cutting",
+                                     "Cuttingid",      "Topping",   "ToppingCanvas", "Oven"};
 
 // Which stage objects are active while each stage is played.
 std::vector<std::string> activeDuring(int stage) {
     switch (stage) {
-        case 0: return {"Basket", "Shopping"};
-        case 1: return {"Doughmaking"};
-        case 2: return {"Doughshape", "Doughshapegrid"};
-        case 3: return {"MakeSause", "MakeSauseid"};
-        case 4: return {"Cutting", "Cuttingid"};
-        case 5: return {"Topping", "ToppingCanvas"};
+        case 0:
+            return {"Basket", "Shopping"};
+        case 1:
+            return {"Doughmaking"};
+        case 2:
+            return {"Doughshape", "Doughshapegrid"};
+        case 3:
+            return {"MakeSause", "MakeSauseid"};
+        case 4:
+            return {"Cutting", "Cuttingid"};
+        case 5:
+            return {"Topping", "ToppingCanvas"};
     }
     return {};
 }
@@ -65,9 +72,9 @@ protected:
         }
     }
     int traced(const std::string& part) const {
-        return static_cast<int>(std::count_if(
-            world.trace().begin(), world.trace().end(),
-            [&](const std::string& t) { return t.find(part) != std::string::npos; }));
+        return static_cast<int>(
+            std::count_if(world.trace().begin(), world.trace().end(),
+                          [&](const std::string& t) { return t.find(part) != std::string::npos; }));
     }
     int adCalls(const std::string& op) const { return traced("ad call MobAdsNetwork." + op); }
     int buttonSounds() const { return traced(" sound click_02"); }
@@ -87,7 +94,9 @@ struct DishCase {
     int before;          // dish kind of the level played before
     int expected;
     // Named in test listings by its own text, not by its bytes.
-    friend void PrintTo(const DishCase& c, std::ostream* os) { *os << c.marker << " after " << c.before; }
+    friend void PrintTo(const DishCase& c, std::ostream* os) {
+        *os << c.marker << " after " << c.before;
+    }
 };
 
 class DishKind : public ::testing::TestWithParam<DishCase> {};
@@ -105,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     Markers, DishKind,
     ::testing::Values(DishCase{"Scene", 2, 0}, DishCase{"Scene1", 0, 1}, DishCase{"Scene2", 0, 2},
                       // Names are compared exactly; anything else keeps the last level's kind.
-                      DishCase{"scene1", 2, 2}, DishCase{"Scene3", 1, 1},
-                      DishCase{"Scene1 ", 0, 0}, DishCase{"Kitchen", 2, 2}),
+                      DishCase{"scene1", 2, 2}, DishCase{"Scene3", 1, 1}, DishCase{"Scene1 ", 0, 0},
+                      DishCase{"Kitchen", 2, 2}),
     [](const auto& info) {
         std::string n = info.param.marker;
         std::replace(n.begin(), n.end(), ' ', '_');
@@ -192,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(FirstToFifth, NextPress,
                          ::testing::Values(PressCase{1, 0, 0}, PressCase{2, 1, 0},
                                            PressCase{3, 1, 1}, PressCase{4, 1, 1},
                                            PressCase{5, 1, 1}),
-                         [](const auto& info) { return "press" + std::to_string(info.param.press); });
+                         [](const auto& info) {
+                             return "press" + std::to_string(info.param.press);
+                         });
 
 TEST_F(Level, TheBarGrowsOneUnitPerSecondOfGameTimeAndWaitsWhileTimeStands) {
     pressNext();
@@ -301,8 +312,8 @@ protected:
 TEST_F(SixthPress, LoadsTheDishSelectionWithoutPanelOrAds) {
     playTo(5);
     std::map<std::string, int> ads;
-    for (const char* op : {"ShowBanner", "HideBanner", "ShowCustomBanner", "HideCustomBanner",
-                           "ShowInterstitial"})
+    for (const char* op :
+         {"ShowBanner", "HideBanner", "ShowCustomBanner", "HideCustomBanner", "ShowInterstitial"})
         ads[op] = adCalls(op);
     world.object("Main Camera")->transform().setPosition({1, 1, -10});
     pressNext();
@@ -312,6 +323,8 @@ TEST_F(SixthPress, LoadsTheDishSelectionWithoutPanelOrAds) {
     EXPECT_FALSE(panning->enabled());
     EXPECT_FALSE(active("LoadingPanel"));
     EXPECT_FALSE(sequencer->isFilling);
+    // The dish selection is to open on the page of this level's dish.
+    EXPECT_EQ(SelectionScript::madeDish, ForNextScene::scene);
     // The last stage is left as it is until the scene goes.
     EXPECT_TRUE(active("Topping"));
     EXPECT_TRUE(active("Next"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/MenuWorld.h"
+#include "flow/ScrollSnapRect.h"
 #include "flow/SelectionScript.h"
 #include "sdk/RatingPrompt.h"
 #include "support/LevelStage.h"
@@ -119,6 +120,51 @@ TEST(SelectionScript, TwoQuickPressesEachStartTheirOwnWait) {
     EXPECT_EQ(SelectionScript::Counter, 2);
     EXPECT_EQ(w->engine().currentScene(), 2);
     EXPECT_EQ(prefs.value(RatingPrompt::kEventsKey), 2);
+}
+
+// Back from a level, the selection opens on the page whose button chooses the dish just made,
+// with the page buttons as paging there would leave them; the next opening, from the menu,
+// is on the first page again.
+TEST(SelectionScript, BackFromALevelItOpensOnThePageOfTheDishJustMade) {
+    for (int dish : {0, 1, 2}) {
+        SCOPED_TRACE("dish " + std::to_string(dish));
+        MemoryPrefs prefs(kConsentGiven);
+        MenuWorld w(prefs);
+        SelectionScript::madeDish = dish;
+        ASSERT_TRUE(w->loadScene(1));
+        w->step();
+        EXPECT_EQ(SelectionScript::madeDish, -1) << "taken when the selection opened";
+        auto* pages = w->component<ScrollSnapRect>("DishPages");
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->_currentPage, dish);
+        EXPECT_EQ(SelectionScript::pageOfDish(*pages, dish), dish);
+        EXPECT_EQ(pages->_container->anchoredPosition().x, -1920.0f * (dish - 1));
+        EXPECT_EQ(w->component<Button>("PrevButton")->interactable(), dish > 0);
+        EXPECT_EQ(w->component<Button>("NextButton")->interactable(), dish < 2);
+        // The dish shown is the one a tap there chooses.
+        w.click("Dish" + std::to_string(dish) + "Button");
+        w->stepSeconds(0.65f);
+        EXPECT_EQ(SelectionScript::Counter, dish);
+
+        ASSERT_TRUE(w->loadScene(1));
+        w->step();
+        pages = w->component<ScrollSnapRect>("DishPages");
+        EXPECT_EQ(pages->_currentPage, 0) << "opened from elsewhere: the first page";
+        EXPECT_FALSE(w->component<Button>("PrevButton")->interactable());
+        EXPECT_TRUE(w->component<Button>("NextButton")->interactable());
+    }
+}
+
+TEST(SelectionScript, ADishWithoutAPageLeavesTheFirstPage) {
+    MemoryPrefs prefs(kConsentGiven);
+    MenuWorld w(prefs);
+    SelectionScript::madeDish = 7;
+    ASSERT_TRUE(w->loadScene(1));
+    w->step();
+    auto* pages = w->component<ScrollSnapRect>("DishPages");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->_currentPage, 0);
+    EXPECT_EQ(SelectionScript::madeDish, -1);
 }
 
 }  // namespace

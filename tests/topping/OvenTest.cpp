@@ -5,7 +5,10 @@
 // kind and shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "effects/fadeinout.h"
 #include "shop/Drag.h"
@@ -20,6 +23,29 @@ namespace {
 float distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 bool baking(TestWorld& w) { return w.component<Animator>("BakeButton")->enabled(); }
+
+// The pizza to admire: 0.3 above the middle of the view (the camera is at the origin), 1.35
+// times its size.
+const Vec3 kAdmired{0, 0.3f, 0};
+constexpr float kAdmiredScale = 1.35f;
+
+// Sorting orders of every sprite on the dish, in the order met.
+std::vector<int> dishOrders(const GameObject& o) {
+    std::vector<int> out;
+    if (auto* s = o.getComponent<SpriteRenderer>()) out.push_back(s->sortingOrder());
+    for (const GameObject* c : o.children()) {
+        const std::vector<int> below = dishOrders(*c);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+int soundLines(TestWorld& w, const std::string& clip) {
+    int n = 0;
+    for (const auto& l : w.trace())
+        if (l.find(" sound " + clip) != std::string::npos) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -132,16 +158,19 @@ TEST_P(BakeEnd, TheBakedDishOfTheShapeComesOutOnceAndTheNextButtonShows) {
         EXPECT_EQ(shown(*w, "Baked" + std::to_string(j)), j == k.shape) << j;
     EXPECT_FALSE(shown(*w, "Next"));
 
+    // Out of the oven first, to where the bake's end takes it.
     ASSERT_TRUE(stepUntil(
-        *w, [&] { return shown(*w, "Next"); }, 1.2f));
+        *w, [&] { return shown(*w, "Icon"); }, 1.2f));
     EXPECT_LT(distance(positionOf(*w, "Dish"), {-0.073f, -1.398f, 0}), 1e-4f);
     EXPECT_FLOAT_EQ(scaleOf(*w, "Dish").x, 0.8f);
     EXPECT_FLOAT_EQ(scaleOf(*w, "Dish").y, 0.8f);
+    EXPECT_TRUE(shown(*w, "Sparkles"));
+    EXPECT_TRUE(w->component<ParticleSystem>("Superb")->isPlaying());
+    ASSERT_TRUE(stepUntil(
+        *w, [&] { return shown(*w, "Next"); }, 3.5f));
     for (int j = 0; j < 3; ++j) EXPECT_EQ(shown(*w, "Raw" + std::to_string(j)), j != k.shape) << j;
     EXPECT_TRUE(shown(*w, "Icon"));
     EXPECT_FALSE(shown(*w, "Light"));
-    EXPECT_TRUE(shown(*w, "Sparkles"));
-    EXPECT_TRUE(w->component<ParticleSystem>("Superb")->isPlaying());
     for (int j = 0; j < 6; ++j) {
         EXPECT_EQ(shown(*w, "BakedChick" + std::to_string(j)), k.kind == 0) << j;
         EXPECT_EQ(shown(*w, "Chick" + std::to_string(j)), k.kind != 0) << j;
@@ -154,12 +183,66 @@ TEST_P(BakeEnd, TheBakedDishOfTheShapeComesOutOnceAndTheNextButtonShows) {
     w->component<ParticleSystem>("Superb")->stop();
     w->stepSeconds(2);
     EXPECT_FALSE(w->component<ParticleSystem>("Superb")->isPlaying());
-    EXPECT_LT(distance(positionOf(*w, "Dish"), {-0.073f, -1.398f, 0}), 1e-4f);
+    EXPECT_LT(distance(positionOf(*w, "Dish"), kAdmired), 1e-4f);
     w->object("BakeButton")->sendMessage("funct");
     w->stepSeconds(1.5f);
     EXPECT_FALSE(w->component<ParticleSystem>("Superb")->isPlaying());
+    EXPECT_LT(distance(positionOf(*w, "Dish"), kAdmired), 1e-4f);
     EXPECT_TRUE(shown(*w, "DoorOpen"));
     EXPECT_TRUE(w->logs().empty()) << w->logs().front();
+}
+
+// Out of the oven the pizza is shown to be admired, and only then, three seconds later, the
+// next button: the pizza comes to the middle of the view at 1.35 times its size in front of
+// the stage (every sprite on the dish 20 orders up, the veil behind it), the sparkles burst
+// there and a celebration sounds; the moment is announced once, however often the bake ends.
+TEST_P(BakeEnd, ThePizzaIsShownToBeAdmiredAndThenTheNextButton) {
+    const BakeCase k = GetParam();
+    for (float hz : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(hz)) + " Hz");
+        auto w = invited(k.kind, k.shape);
+        ASSERT_TRUE(w);
+        auto* bake = w->component<button>("BakeButton");
+        ASSERT_NE(bake, nullptr);
+        int shownAt = -1, shownTimes = 0;
+        bool nextBefore = false;
+        int frame = 0;
+        bake->PizzaShownEvent.subscribe([&] {
+            ++shownTimes;
+            shownAt = frame;
+            nextBefore = shown(*w, "Next");
+        });
+        tapOven(*w, hz);
+        dishIntoOven(*w, hz);
+        const std::vector<int> before = dishOrders(*w->object("Dish"));
+        const int cheersBefore = soundLines(*w, "cheer");
+        int nextAt = -1;
+        for (; frame < static_cast<int>(12 * hz) && nextAt < 0; ++frame) {
+            stepAt(*w, hz);
+            if (shown(*w, "Next")) nextAt = frame;
+        }
+        ASSERT_GE(shownAt, 0) << "the pizza was never shown";
+        ASSERT_GE(nextAt, 0) << "the next button never came";
+        EXPECT_FALSE(nextBefore);
+        EXPECT_EQ(shownTimes, 1);
+        EXPECT_NEAR((nextAt - shownAt) / hz, 3.0f, 1.5f / hz);
+        EXPECT_EQ(soundLines(*w, "cheer") - cheersBefore, 1) << "one celebration";
+
+        // By now it stands in the middle, big, over the veil, with the sparkles round it.
+        EXPECT_LT(distance(positionOf(*w, "Dish"), kAdmired), 1e-4f);
+        EXPECT_FLOAT_EQ(scaleOf(*w, "Dish").x, kAdmiredScale);
+        EXPECT_FLOAT_EQ(scaleOf(*w, "Dish").y, kAdmiredScale);
+        EXPECT_TRUE(shown(*w, "Showcase"));
+        EXPECT_TRUE(shown(*w, "Sparkles"));
+        EXPECT_LT(distance(positionOf(*w, "Sparkles"), kAdmired), 1e-4f);
+        const std::vector<int> after = dishOrders(*w->object("Dish"));
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i], before[i] + 20) << "sprite " << i;
+        const int veil = w->component<SpriteRenderer>("Showcase")->sortingOrder();
+        EXPECT_GT(*std::min_element(after.begin(), after.end()), veil);
+        EXPECT_EQ(w->countLogs("abandoned"), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsAndShapes, BakeEnd,
@@ -191,7 +274,7 @@ TEST_P(WholeStage, FromTheFirstToppingToTheNextButton) {
     tapOven(*w, k.hz);
     dishIntoOven(*w, k.hz);
     ASSERT_TRUE(stepUntil(
-        *w, [&] { return shown(*w, "Next"); }, 5, k.hz));
+        *w, [&] { return shown(*w, "Next"); }, 9, k.hz));
     EXPECT_TRUE(shown(*w, "Baked" + std::to_string(k.shape)));
     EXPECT_FALSE(shown(*w, "Raw" + std::to_string(k.shape)));
     EXPECT_EQ(Topping::counter, Topping::toppingsOf(k.kind));
@@ -220,7 +303,7 @@ TEST(WholeStage, AShapeOutsideTheListsShowsNoShapeButStillEnds) {
         tapOven(*w);
         dishIntoOven(*w);
         ASSERT_TRUE(stepUntil(
-            *w, [&] { return shown(*w, "Next"); }, 5))
+            *w, [&] { return shown(*w, "Next"); }, 9))
             << bad;
         for (int j = 0; j < 3; ++j) {
             EXPECT_FALSE(shown(*w, "Baked" + std::to_string(j))) << bad;

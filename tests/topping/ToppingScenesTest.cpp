@@ -16,6 +16,8 @@
 #include "effects/fadeinout.h"
 #include "engine/AnimationClip.h"
 #include "flow/ForNextScene.h"
+#include "flow/ScrollSnapRect.h"
+#include "flow/SelectionScript.h"
 #include "shop/Drag.h"
 #include "support/LevelStage.h"
 #include "support/TestWorld.h"
@@ -299,6 +301,9 @@ class ToppingAutoplay : public ToppingStage,
 TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSelection) {
     const auto [kind, shape, hz] = GetParam();
     open(kind, shape);
+    // Shape 1 plays the stage as a later level of the run: the last level's sauce left the
+    // bowl's flag up, so this bowl waits for its pour's Drop_Sause.
+    sausebowl::taskCompelete = shape == 1;
     GameObject* sauce = bowl->sause[shape].get();
     GameObject* cheese = stage->Cheese_toCrush->getComponent<Cheese>()->layer.get();
     GameObject* next = findComponent<ForNextScene>()->next.get();
@@ -328,8 +333,24 @@ TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSel
         EXPECT_EQ(bake->bakedchicken[i]->activeSelf(), kind == 0) << i;
         EXPECT_EQ(stage->Chicken[i]->activeSelf(), kind != 0) << i;
     }
-    EXPECT_NEAR(dish->transform().position().x, -0.073f, 1e-3f);
-    EXPECT_NEAR(dish->transform().position().y, -1.398f, 1e-3f);
+    // Shown to be admired: big, in the middle of the view, over the veil and under the
+    // sparkles and the badge.
+    EXPECT_NEAR(dish->transform().position().x, 0, 1e-3f);
+    EXPECT_NEAR(dish->transform().position().y, 0.3f, 1e-3f);
+    EXPECT_NEAR(dish->transform().localScale().x, 1.35f, 1e-4f);
+    ASSERT_TRUE(bake->showcase);
+    EXPECT_TRUE(bake->showcase->activeSelf());
+    const int veil = bake->showcase->getComponent<SpriteRenderer>()->sortingOrder();
+    std::vector<const GameObject*> onDish{dish};
+    for (size_t i = 0; i < onDish.size(); ++i) {
+        for (const GameObject* c : onDish[i]->children()) onDish.push_back(c);
+        if (auto* sprite = onDish[i]->getComponent<SpriteRenderer>()) {
+            EXPECT_GT(sprite->sortingOrder(), veil) << onDish[i]->name();
+            EXPECT_LT(sprite->sortingOrder(),
+                      bake->icon->getComponent<SpriteRenderer>()->sortingOrder())
+                << onDish[i]->name();
+        }
+    }
     EXPECT_TRUE(oven->DoorOpen->activeSelf());
     EXPECT_FALSE(oven->Light->activeSelf());
     EXPECT_TRUE(bake->icon->activeSelf());
@@ -341,6 +362,12 @@ TEST_P(ToppingAutoplay, ToppingsSauceCheeseAndTheOvenThroughThePointerThenTheSel
     ASSERT_TRUE(player.finished());
     EXPECT_EQ(player.exitCode(), 0) << player.message();
     EXPECT_EQ(world.engine().currentScene(), 1);
+    // On the page of the dish just made.
+    pw::test::stepAt(world, static_cast<float>(hz));
+    auto* pages = findComponent<ScrollSnapRect>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->_currentPage, SelectionScript::pageOfDish(*pages, kind));
+    EXPECT_EQ(pages->_currentPage, kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDishAndShapeAtEveryRate, ToppingAutoplay,

@@ -329,19 +329,26 @@ TEST(Topping, ACountThatOvershootsStillCompletesAndOnlyOnce) {
     EXPECT_TRUE(doorBlinks(*w));
 }
 
-TEST(Topping, AnEarlierLevelsFinishedSauceDoesNotHoldUpThePour) {
+// The sauce flag is the run's, not the level's: the first level's bowl fades as soon as it
+// shows, a later level's waits for its pour to reach the dish (Drop_Sause), and either way the
+// sauce comes on and is counted.
+TEST(Topping, ALaterLevelsSauceWaitsForThePourToReachTheDish) {
     for (bool earlier : {false, true}) {
         auto w = loadTopping(2, 0);
         ASSERT_TRUE(w);
         // The bowl of an earlier level of this run finished with the flag raised.
         sausebowl::taskCompelete = earlier;
         tapButton(*w, "Sause");
+        EXPECT_EQ(sausebowl::taskCompelete, earlier) << "the press leaves the flag alone";
         w->stepSeconds(0.3f);  // before the pour's Drop_Sause at 0.5 s
-        EXPECT_GT(alphaOf(*w, "Sauce0"), 0) << "the fade has started, earlier level: " << earlier;
+        EXPECT_EQ(alphaOf(*w, "Sauce0") > 0, !earlier) << "earlier level: " << earlier;
+        w->stepSeconds(0.5f);  // past it
+        EXPECT_GT(alphaOf(*w, "Sauce0"), 0) << "earlier level: " << earlier;
         ASSERT_TRUE(stepUntil(
             *w, [&] { return !shown(*w, "SauceBowl"); }, 8))
             << earlier;
         EXPECT_EQ(Topping::counter, 1);
+        EXPECT_TRUE(sausebowl::taskCompelete);
     }
 }
 

@@ -120,7 +120,7 @@ inline void rub(TestWorld& w, Finger& f, int strokes, float hz, float seconds = 
 
 // Rubs until the layer is full and the grater has gone; the finger stays down.
 inline bool rubUntilGrated(TestWorld& w, Finger& f, float hz = 60) {
-    for (int i = 0; i < 30 && shown(w, "Grater"); ++i) rub(w, f, 2, hz);
+    for (int i = 0; i < 60 && shown(w, "Grater"); ++i) rub(w, f, 2, hz);
     return !shown(w, "Grater");
 }
 

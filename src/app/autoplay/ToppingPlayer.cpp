@@ -1,5 +1,6 @@
 #include "app/autoplay/ToppingPlayer.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -13,11 +14,14 @@ namespace pw::autoplay {
 
 namespace {
 
-// One rub: to and fro over the grater this many times, a tenth of a unit each beat, so a rub
-// grates about 12 units (the layer fills after about 10).
-constexpr int kPasses = 10;
+// One rub: to and fro over the grater this many times, a fifth of a unit each beat. Grating
+// goes on while the block moves more than a tenth of a unit between the steps the cheese
+// counts, and the layer fills with the time grated (about 3.3 seconds): a rub lasts 2
+// seconds (the hint hand shows it at the pace it showed before), so at 60 Hz two rubs fill
+// the layer, on a faster screen (steps only on its frames with a move) a few more.
+constexpr int kPasses = 20;
 constexpr float kSpan = 0.6f;  // each side of the grater's middle, in world units
-constexpr float kStep = 0.1f;
+constexpr float kStep = 0.2f;
 
 }  // namespace
 
@@ -64,7 +68,7 @@ Move ToppingPlayer::rub(const Look& look, const GameObject& block, const GameObj
         const float t = static_cast<float>(i) / kApproach;
         at(start.x + (middle.x - start.x) * t, start.y + (middle.y - start.y) * t);
     }
-    const int perSide = static_cast<int>(kSpan / kStep);
+    const int perSide = static_cast<int>(std::lround(kSpan / kStep));
     float x = middle.x;
     for (int pass = 0; pass < kPasses; ++pass) {
         const float dir = pass % 2 == 0 ? 1.0f : -1.0f;

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the whisk into the pan", 3, 3, Kind::Drag, "Whisk", "PanTarget"},
         Case{"the sauce's crank", 3, 3, Kind::Turn, "Crank", ""},
         Case{"a grid button of the board", 3, 4, Kind::Tap, "RedCapsicum", ""},
-        Case{"the knife onto a piece", 3, 4, Kind::Drag, "Knife", "RedCapsicumPiece0"},
+        Case{"the knife onto a piece", 3, 4, Kind::Drag, "Knife", "ChickenPiece0"},
         Case{"a topping button", 3, 5, Kind::Tap, "GreenCap", ""},
         Case{"the cheese over the grater", 3, 5, Kind::Rub, "CheeseBlock", "Grater"},
         Case{"the oven door", 3, 5, Kind::Tap, "Oven", ""},
