@@ -163,6 +163,7 @@ check('the page shows its first frame and takes the loading picture away', async
         () => getComputedStyle(document.getElementById('loading')).display);
     expect(cover === 'none', `the loading picture still shows (display: ${cover})`);
     state.soundBeforeTouch = await state.page.evaluate(() => PizzaWeb.sound.state());
+    state.screenOnAtMenu = await state.page.evaluate(() => PizzaWeb.page.screenOnWanted());
 });
 
 check('the trace starts with scene 0', async () => {
@@ -356,9 +357,27 @@ check('a hidden page stops the game and its sound, and a visible one goes on', a
                                      {timeout: STEP_TIMEOUT});
 });
 
-check('the screen is kept on while the game shows, let go when hidden and kept on again', async () => {
+// The index of the first trace line from `from` on that matches, or -1.
+const lineAt = (trace, re, from = 0) => {
+    const i = trace.slice(from).findIndex((l) => re.test(l));
+    return i < 0 ? -1 : from + i;
+};
+
+// When the program asked for the screen to be kept on (true) or let go (false), as trace
+// positions: each ask is made in the frame after the trace line that prompted it.
+const screenOnAsks = (page) => page.evaluate(() => window.pizzaScreenOn);
+
+check('the screen is kept on only while a level is played, let go when hidden and kept on again',
+      async () => {
+    expect(state.screenOnAtMenu === false, 'the screen was kept on at the menu');
+    await traceHas(state.page, /^\d+ scene [345]$/);
     const keptOn = () => state.page.evaluate(() => PizzaWeb.page.screenKeptOn());
     await state.page.waitForFunction(() => PizzaWeb.page.screenKeptOn(), null, {timeout: STEP_TIMEOUT});
+    const trace = await state.page.evaluate(() => window.pizzaTrace);
+    const asks = await screenOnAsks(state.page);
+    const level = lineAt(trace, /^\d+ scene [345]$/);
+    expect(asks.length === 1 && asks[0].on && asks[0].traceLines > level,
+           `asked before the level began (line ${level + 1}): ${JSON.stringify(asks)}`);
     await setHidden(state.page, true);
     const hidden = await keptOn();
     await setHidden(state.page, false);
@@ -606,6 +625,17 @@ check('offline after one visit, the autoplay player bakes a whole pizza and come
         const sounds = await run.page.evaluate(() => performance.getEntriesByType('resource')
             .filter((r) => r.name.endsWith('.mp3')).length);
         expect(sounds > 10, `only ${sounds} sounds fetched offline`);
+        // Kept on from the level's start to its end, not on the menu, the selection or the
+        // loading screen.
+        const level = lineAt(trace, / scene 5$/);
+        const back = lineAt(trace, / scene 1$/, level);
+        const asks = await screenOnAsks(run.page);
+        expect(asks.length === 2 && asks[0].on && !asks[1].on && level >= 0 && back > level &&
+               asks[0].traceLines > level && asks[0].traceLines <= back &&
+               asks[1].traceLines > back,
+               `screen kept on ${JSON.stringify(asks)}, the level from line ${level + 1} to ${back + 1}`);
+        const keptOn = await run.page.evaluate(() => PizzaWeb.page.screenKeptOn());
+        expect(!keptOn, 'the screen is still kept on back at the selection');
     } finally {
         await run.context.close();
     }
