@@ -8,7 +8,8 @@
 // desktop's trace, and lets it play a whole level back to the selection with the network off
 // after one visit. It checks what makes it a phone's app: the large files arrive compressed,
 // Chromium finds it installable, a new build's service worker replaces the old cache, the screen
-// stays on while it shows, and nothing pulls, zooms, selects or opens a menu.
+// stays on while a level is played, and nothing pulls, zooms, selects or opens a menu. Installed
+// through DevTools and started from its icon with the network off, the shop plays by touch.
 //   node browser_test.js <site folder> [folder for the screenshot]
 // Ends with "N passed, N failed"; exits 1 when any check failed.
 'use strict';
@@ -528,6 +529,112 @@ check('Chromium finds the page installable, with its icons', async () => {
             const icon = await page.request.get(state.url + 'icons/icon-maskable-512.png');
             fs.writeFileSync(path.join(outDir, 'icon-maskable-512.png'), await icon.body());
         }
+    } finally {
+        await context.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    }
+});
+
+// The goods a dish's shop asks for, in the order its list has them, by their names.
+function shoppingList(dish) {
+    const prefab = path.join(__dirname, '../../assets/prefabs', `shop_dish${dish}.json`);
+    const shop = JSON.parse(fs.readFileSync(prefab, 'utf8')).objects.find((o) => o.id === 'shop');
+    const names = new Map(shop.children.map((g) => [g.id, g.name]));
+    const list = shop.components.find((c) => c.type === 'Shopping').blinkeffects;
+    return list.map((ref) => names.get(ref.ref));
+}
+
+// A finger brings the good away from the screen's side, panning the shop along its wall (as
+// far as the shop goes), and drags it into the basket: a good picked up follows the finger.
+async function buyByTouch(app, good, count) {
+    const {width} = PHONE_LANDSCAPE.viewport;
+    let panned = null;
+    for (let tries = 0; tries < 6; tries++) {
+        const where = await app.page.evaluate((n) => window.pizzaLocate(n), good);
+        expect(where, `pizzaLocate("${good}") found nothing`);
+        const at = centre(where);
+        const atSide = at.x < width * 0.1 || at.x > width * 0.9;
+        if (atSide && (panned === null || Math.abs(panned - at.x) > 2)) {
+            panned = at.x;
+            const dx = Math.max(-0.8 * width, Math.min(0.8 * width, width / 2 - at.x));
+            const x = dx < 0 ? width * 0.9 : width * 0.1;
+            const steps = [0, 0.25, 0.5, 0.75, 1].map((f) => ({x: x + dx * f, y: 12}));
+            await touchPath(app.session, app.page, steps);
+            await app.page.waitForTimeout(400);
+            continue;
+        }
+        const basket = centre(await located(app.page, 'Basket'));
+        const steps = [...Array(11).keys()].map((i) => ({x: at.x + (basket.x - at.x) * i / 10,
+                                                         y: at.y + (basket.y - at.y) * i / 10}));
+        await touchPath(app.session, app.page, steps);
+        try {
+            await traceHas(app.page, new RegExp(` static ItemsMouseDownUp\\.counter ${count}$`));
+            return;
+        } catch (_) { /* missed: the good went back to its shelf; try again */ }
+    }
+    throw new Error(`${good} never went into the basket`);
+}
+
+// Touches the named button until the trace shows `wanted` (the button may not take a press yet).
+async function pressUntil(app, name, wanted) {
+    for (let tries = 0; tries < 8; tries++) {
+        await tap(app.session, app.page, centre(await located(app.page, name)));
+        const seen = await app.page.waitForFunction(
+            (p) => (window.pizzaTrace || []).some((l) => new RegExp(p).test(l)), wanted.source,
+            {timeout: 4000}).then(() => true, () => false);
+        if (seen) return;
+    }
+    throw new Error(`pressing ${name} never gave ${wanted}`);
+}
+
+// As a parent would: installed from the browser (through DevTools' own install, the protocol's
+// equivalent of the install button), then, with the network off, started from its icon and
+// played through the shop with a finger: every good on the list dragged into the basket, the
+// basket packed at the till and on to the next stage.
+check('installed, started offline from its icon, the shop plays by touch', async () => {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-profile-'));
+    const context = await launchWithProfile(profile, PHONE_LANDSCAPE);
+    try {
+        const page = context.pages()[0] || await context.newPage();
+        await page.goto(state.url);
+        await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                   null, {timeout: START_TIMEOUT});
+        await workerReady(page);
+        const {appId} = await (await context.newCDPSession(page)).send('Page.getAppId');
+        const browserSession = await context.browser().newBrowserCDPSession();
+        await browserSession.send('PWA.install', {manifestId: appId, installUrlOrBundleUrl: state.url});
+        await browserSession.send('PWA.getOsAppState', {manifestId: appId});  // fails if not installed
+        await context.setOffline(true);
+        const opened = context.waitForEvent('page');
+        await browserSession.send('PWA.launch', {
+            manifestId: appId, url: state.url + '?trace=1&autoplay=1&dish=0&until=level'});
+        const app = {page: await opened};
+        app.session = await context.newCDPSession(app.page);
+        await app.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 120000});
+        const shape = await app.page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio,
+                                                     matchMedia('(pointer: coarse)').matches]);
+        expect(shape.join() === '844,390,3,true', `the app's page is ${shape}`);
+        const shot = async (name) => {
+            if (outDir) fs.writeFileSync(path.join(outDir, name), await app.page.screenshot());
+        };
+        await app.page.waitForTimeout(1500);  // the shop settles
+        await shot('app-offline-shop.png');
+        const list = shoppingList(0);
+        for (const [i, good] of list.entries()) await buyByTouch(app, good, i + 1);
+        await app.page.waitForTimeout(1500);  // the camera slides to the till
+        await shot('app-offline-basket-full.png');
+        for (let bag = 1; bag <= 9; bag++) {
+            await pressUntil(app, 'BuyButton', new RegExp(` static ItemsMouseDownUp\\.pack_counter ${bag}$`));
+        }
+        // The receipt prints, then the level's next button shows.
+        await app.page.waitForFunction(() => window.pizzaLocate('next'), null, {timeout: STEP_TIMEOUT});
+        await shot('app-offline-receipt.png');
+        await pressUntil(app, 'next', / static ForNextScene\.scene_counter 1$/);
+        await app.page.waitForTimeout(1500);
+        await shot('app-offline-after-shop.png');
+        const missed = await app.page.evaluate(() => performance.getEntriesByType('resource')
+            .filter((r) => r.name.startsWith(location.origin) && r.transferSize > 0).map((r) => r.name));
+        expect(missed.length === 0, `fetched from the network while offline: ${missed.join(', ')}`);
     } finally {
         await context.close();
         fs.rmSync(profile, {recursive: true, force: true});
