@@ -62,6 +62,13 @@ const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
 // Every text the page draws, with where (CSS pixels), the newest last: what a grown-up reads
 // on the screen. Installed before the page's own scripts run.
 function recordDrawnTexts() {
+    // And every picture handed over from the data package (as a Blob URL).
+    window.packagedPictures = 0;
+    const blobUrl = URL.createObjectURL;
+    URL.createObjectURL = function (blob) {
+        if (blob && blob.type === 'image/svg+xml') window.packagedPictures++;
+        return blobUrl.call(URL, blob);
+    };
     window.drawnTexts = [];
     const fillText = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
@@ -165,6 +172,22 @@ check('the page shows its first frame and takes the loading picture away', async
     expect(cover === 'none', `the loading picture still shows (display: ${cover})`);
     state.soundBeforeTouch = await state.page.evaluate(() => PizzaWeb.sound.state());
     state.screenOnAtMenu = await state.page.evaluate(() => PizzaWeb.page.screenOnWanted());
+});
+
+// The menu's pictures are read as files from the start, while the program downloads, so its
+// first frame does not wait for the browser to read them from the package.
+check('the menu\'s pictures come as files of their own, none from the data package', async () => {
+    const {listed, fetched, packaged} = await state.page.evaluate(() => ({
+        listed: PizzaWeb.firstPictures,
+        fetched: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname),
+        packaged: window.packagedPictures,
+    }));
+    for (const want of ['sprites/menu/menu_bg.svg', 'sprites/menu/note_panel.svg', 'sprites/btn_play.svg']) {
+        expect(listed.includes(want), `${want} is not among the first pictures: ${listed}`);
+    }
+    const missing = listed.filter((p) => !fetched.includes('/assets/' + p));
+    expect(missing.length === 0, `not fetched as files: ${missing}`);
+    expect(packaged === 0, `${packaged} of the menu's pictures came from the package`);
 });
 
 check('the trace starts with scene 0', async () => {

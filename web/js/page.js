@@ -146,6 +146,9 @@ window.PizzaWeb = window.PizzaWeb || {};
 
     window.Module = {
         canvas,
+        // Where the start-up's time goes (the web benchmark shows it): the program compiled and
+        // its data in place, main() about to run.
+        onRuntimeInitialized: () => { window.pizzaStartup.main = performance.now(); },
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         onAbort: (what) => page.showFault(String(what)),

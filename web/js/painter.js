@@ -2,7 +2,9 @@
 // Draws the program's draw list on the canvas, item by item as the program calls. Positions
 // come in view pixels with the origin at the lower left and y up; the view is the letterboxed
 // part of the canvas. Sprites are SVG pictures drawn by the browser, rasterised at the size
-// they are drawn so they stay crisp, and kept while that size stays about the same.
+// they are drawn so they stay crisp, and kept while that size stays about the same. The first
+// scene's pictures are read from their own files from the start (PizzaWeb.firstPictures), the
+// others from the program's data package when it first draws them.
 window.PizzaWeb = window.PizzaWeb || {};
 
 PizzaWeb.painter = (function() {
@@ -16,6 +18,22 @@ PizzaWeb.painter = (function() {
     const TINTS_PER_RASTER = 4;
 
     const images = [];  // by the program's id: {img, ready, failed, rasters}
+    const early = new Map();  // picture path -> entry, read before the program asks
+
+    function entryFor(src, onFail) {
+        const entry = {img: new Image(), ready: false, failed: false, rasters: []};
+        entry.img.onload = () => {
+            entry.ready = true;
+        };
+        entry.img.onerror = () => {
+            entry.failed = true;
+            onFail(entry);
+        };
+        entry.img.src = src;
+        return entry;
+    }
+
+    for (const path of PizzaWeb.firstPictures || []) early.set(path, entryFor('assets/' + path, () => {}));
     const view = {x: 0, y: 0, w: 0, h: 0};
     const layer = document.createElement('canvas');  // a masked group is drawn here first
     const layerCtx = layer.getContext('2d');
@@ -122,6 +140,13 @@ PizzaWeb.painter = (function() {
         return out;
     }
 
+    function define(id, svg) {
+        const url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+        images[id] = entryFor(url, () => {
+            console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
+        });
+    }
+
     function forgetUnused() {
         for (const entry of images) {
             if (entry) entry.rasters = entry.rasters.filter((r) => frame - r.used <= KEEP_FRAMES);
@@ -145,21 +170,22 @@ PizzaWeb.painter = (function() {
             return [w, h];
         },
 
-        defineImage(id, svg) {
-            const entry = {img: new Image(), ready: false, failed: false, rasters: []};
-            entry.img.onload = () => {
-                entry.ready = true;
-            };
-            entry.img.onerror = () => {
-                entry.failed = true;
-                console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
-            };
-            entry.img.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
-            images[id] = entry;
+        // The program's picture `id`: the one read early when there is one (unless it could
+        // not be read), else its SVG text from the package.
+        defineImage(id, path, svg) {
+            const read = early.get(path);
+            if (read && !read.failed) {
+                images[id] = read;
+                read.img.onerror = () => define(id, svg);
+                return;
+            }
+            define(id, svg);
         },
 
         beginFrame(x, y, w, h, r, g, b) {
             Object.assign(view, {x, y, w, h});
+            // The first frame drawn, whole or not (for the start-up's timings).
+            if (frame === 0) window.pizzaStartup.firstDraw = performance.now();
             frame++;
             whole = true;
             target = screen;
