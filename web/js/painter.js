@@ -27,13 +27,17 @@ PizzaWeb.painter = (function() {
         };
         entry.img.onerror = () => {
             entry.failed = true;
-            onFail(entry);
+            onFail();
         };
         entry.img.src = src;
         return entry;
     }
 
-    for (const path of PizzaWeb.firstPictures || []) early.set(path, entryFor('assets/' + path, () => {}));
+    // One that fails after the program took it stays blank, as a picture whose SVG the browser
+    // cannot read does.
+    for (const path of PizzaWeb.firstPictures || []) {
+        early.set(path, entryFor('assets/' + path, () => console.warn(`cannot read picture ${path}`)));
+    }
     const view = {x: 0, y: 0, w: 0, h: 0};
     const layer = document.createElement('canvas');  // a masked group is drawn here first
     const layerCtx = layer.getContext('2d');
@@ -140,13 +144,6 @@ PizzaWeb.painter = (function() {
         return out;
     }
 
-    function define(id, svg) {
-        const url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
-        images[id] = entryFor(url, () => {
-            console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
-        });
-    }
-
     function forgetUnused() {
         for (const entry of images) {
             if (entry) entry.rasters = entry.rasters.filter((r) => frame - r.used <= KEEP_FRAMES);
@@ -170,16 +167,20 @@ PizzaWeb.painter = (function() {
             return [w, h];
         },
 
-        // The program's picture `id`: the one read early when there is one (unless it could
-        // not be read), else its SVG text from the package.
-        defineImage(id, path, svg) {
+        // The program's picture `id` is the one at `path` read as the page opened, if it was
+        // among those and could be read: true. Else the program hands its SVG text over.
+        useReadImage(id, path) {
             const read = early.get(path);
-            if (read && !read.failed) {
-                images[id] = read;
-                read.img.onerror = () => define(id, svg);
-                return;
-            }
-            define(id, svg);
+            if (!read || read.failed) return false;
+            images[id] = read;
+            return true;
+        },
+
+        defineImage(id, svg) {
+            const url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+            images[id] = entryFor(url, () => {
+                console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
+            });
         },
 
         beginFrame(x, y, w, h, r, g, b) {
@@ -192,8 +193,11 @@ PizzaWeb.painter = (function() {
             screen.setTransform(1, 0, 0, 1, 0, 0);
             screen.globalAlpha = 1;
             screen.globalCompositeOperation = 'source-over';
-            screen.fillStyle = '#000';
-            screen.fillRect(0, 0, canvas.width, canvas.height);
+            // The letterbox bars, if any: a whole-canvas fill costs a phone at 3x a few ms a frame.
+            if (x > 0 || y > 0 || w < canvas.width || h < canvas.height) {
+                screen.fillStyle = '#000';
+                screen.fillRect(0, 0, canvas.width, canvas.height);
+            }
             screen.fillStyle = css(r, g, b);
             screen.fillRect(x, y, w, h);
             // Nothing drawn spills onto the letterbox bars.
