@@ -118,11 +118,11 @@ function report(build, runs) {
     console.log('  Downloaded before the first frame (gzipped at level 6; as the server sent it):');
     for (const f of files) {
         const sent = visit0.sent[f.pathname] || 0;
-        console.log(`    ${f.pathname.padEnd(28)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent`);
+        console.log(`    ${f.pathname.padEnd(38)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent`);
     }
     const raw = files.reduce((n, f) => n + f.raw, 0), gzipped = files.reduce((n, f) => n + f.gzipped, 0);
     const sent = files.reduce((n, f) => n + (visit0.sent[f.pathname] || 0), 0);
-    console.log(`    ${'total'.padEnd(28)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent (${files.length} files)`);
+    console.log(`    ${'total'.padEnd(38)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent (${files.length} files)`);
     const later = [...new Set(visit0.later)].filter((p) => !files.some((f) => f.pathname === p))
         .map((p) => sizeOf(site, p));
     const laterGz = later.reduce((n, f) => n + f.gzipped, 0);
