@@ -5,7 +5,8 @@
 // (level 6), and as the server sent it (its compressed copies); the time is from the start of
 // navigation to the first frame, median of the runs: as it is, with the processor slowed four
 // times (Chromium's CPU throttling, a mid-range phone's pace), and, slowed, a second start
-// answered by the service worker's cache. With --before <site folder> an older build is
+// answered by the service worker's cache; each with the median times at which the program was
+// ready to run and its first frame drawn. With --before <site folder> an older build is
 // measured too, run for run in turn with this one, so that both see the same machine.
 //   node web_size_and_startup.js <site folder> [runs] [--before <site folder>]
 'use strict';
@@ -48,6 +49,7 @@ async function visit(browser, url, {settle = false, throttle = 1, again = false}
     if (settle) await page.waitForTimeout(4000);
     const result = await page.evaluate(() => {
         const first = window.pizzaStartup.firstFrame;
+        const phases = [window.pizzaStartup.main, window.pizzaStartup.firstDraw, first];
         const ours = performance.getEntriesByType('resource')
             .filter((r) => r.name.startsWith(location.origin));
         const paths = (list) => list.map((r) => new URL(r.name).pathname);
@@ -55,7 +57,7 @@ async function visit(browser, url, {settle = false, throttle = 1, again = false}
         for (const r of ours) sent[new URL(r.name).pathname] = r.encodedBodySize;
         const nav = performance.getEntriesByType('navigation')[0];
         sent['/'] = nav ? nav.encodedBodySize : 0;
-        return {first, sent, fetched: ['/', ...paths(ours.filter((r) => r.startTime < first))],
+        return {first, phases, sent, fetched: ['/', ...paths(ours.filter((r) => r.startTime < first))],
                 later: paths(ours.filter((r) => r.startTime >= first))};
     });
     await context.close();
@@ -70,13 +72,17 @@ const KINDS = [
 ];
 
 async function measure(browser, builds, runs) {
-    for (const build of builds) build.times = KINDS.map(() => []);
+    for (const build of builds) {
+        build.times = KINDS.map(() => []);
+        build.phases = KINDS.map(() => []);
+    }
     for (let i = 0; i < runs; i++) {
         for (const build of builds) {
             for (const [k, [, options]] of KINDS.entries()) {
                 if (options.again && !build.worker) continue;
                 const v = await visit(browser, build.url, Object.assign({settle: i === 0 && k === 0}, options));
                 build.times[k].push(v.first);
+                build.phases[k].push(v.phases);
                 if (i === 0 && k === 0) build.firstVisit = v;
             }
         }
@@ -86,6 +92,17 @@ async function measure(browser, builds, runs) {
 const summary = (times) => times.length ?
     `median ${median(times).toFixed(0)} ms (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})` :
     'no service worker';
+
+// Where the time went, medians from navigation: the program compiled with its data in place
+// (main() starts), its first frame drawn (pictures still being read), and the first whole one.
+const PHASES = ['program ready', 'first frame drawn', 'first whole frame'];
+function phaseSummary(runs) {
+    if (!runs.length) return '';
+    return PHASES.map((name, i) => {
+        const t = runs.map((p) => p[i]).filter((x) => typeof x === 'number');
+        return `${name} ${t.length ? median(t).toFixed(0) + ' ms' : '-'}`;
+    }).join(', ');
+}
 
 function sizeOf(site, pathname) {
     const file = path.join(site, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
@@ -101,11 +118,11 @@ function report(build, runs) {
     console.log('  Downloaded before the first frame (gzipped at level 6; as the server sent it):');
     for (const f of files) {
         const sent = visit0.sent[f.pathname] || 0;
-        console.log(`    ${f.pathname.padEnd(28)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent`);
+        console.log(`    ${f.pathname.padEnd(38)} ${kb(f.raw).padStart(10)} raw ${kb(f.gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent`);
     }
     const raw = files.reduce((n, f) => n + f.raw, 0), gzipped = files.reduce((n, f) => n + f.gzipped, 0);
     const sent = files.reduce((n, f) => n + (visit0.sent[f.pathname] || 0), 0);
-    console.log(`    ${'total'.padEnd(28)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent (${files.length} files)`);
+    console.log(`    ${'total'.padEnd(38)} ${kb(raw).padStart(10)} raw ${kb(gzipped).padStart(10)} gzipped ${kb(sent).padStart(10)} sent (${files.length} files)`);
     const later = [...new Set(visit0.later)].filter((p) => !files.some((f) => f.pathname === p))
         .map((p) => sizeOf(site, p));
     const laterGz = later.reduce((n, f) => n + f.gzipped, 0);
@@ -114,6 +131,7 @@ function report(build, runs) {
                 `whole download ${kb(gzipped + laterGz)} gzipped`);
     for (const [k, [kind]] of KINDS.entries()) {
         console.log(`  Navigation to first frame, ${kind}, ${runs} runs: ${summary(build.times[k])}`);
+        console.log(`    ${phaseSummary(build.phases[k])}`);
     }
 }
 

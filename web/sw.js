@@ -12,6 +12,14 @@ const PREFIX = 'pizza-workshop-';
 const CACHE = PREFIX + BUILD;
 
 self.addEventListener('install', (event) => {
+    // Where the browser can (Chromium's static routes), the game's files other than the page
+    // come straight from this build's cache without starting the worker at each start; what
+    // the cache lacks then goes to the network, as below. The page itself (any address options
+    // after it) still comes through the worker.
+    if (event.addRoutes) {
+        event.addRoutes({condition: {not: {requestMode: 'navigate'}}, source: {cacheName: CACHE}})
+            .catch((e) => console.warn(`service worker routes: ${e.message}`));
+    }
     event.waitUntil((async () => {
         const cache = await caches.open(CACHE);
         // Past the browser's HTTP cache: the files must be this build's.

@@ -8,7 +8,8 @@
 // desktop's trace, and lets it play a whole level back to the selection with the network off
 // after one visit. It checks what makes it a phone's app: the large files arrive compressed,
 // Chromium finds it installable, a new build's service worker replaces the old cache, the screen
-// stays on while it shows, and nothing pulls, zooms, selects or opens a menu.
+// stays on while a level is played, and nothing pulls, zooms, selects or opens a menu. Installed
+// through DevTools and started from its icon with the network off, the shop plays by touch.
 //   node browser_test.js <site folder> [folder for the screenshot]
 // Ends with "N passed, N failed"; exits 1 when any check failed.
 'use strict';
@@ -61,6 +62,13 @@ const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
 // Every text the page draws, with where (CSS pixels), the newest last: what a grown-up reads
 // on the screen. Installed before the page's own scripts run.
 function recordDrawnTexts() {
+    // And every picture handed over from the data package (as a Blob URL).
+    window.packagedPictures = 0;
+    const blobUrl = URL.createObjectURL;
+    URL.createObjectURL = function (blob) {
+        if (blob && blob.type === 'image/svg+xml') window.packagedPictures++;
+        return blobUrl.call(URL, blob);
+    };
     window.drawnTexts = [];
     const fillText = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
@@ -163,6 +171,23 @@ check('the page shows its first frame and takes the loading picture away', async
         () => getComputedStyle(document.getElementById('loading')).display);
     expect(cover === 'none', `the loading picture still shows (display: ${cover})`);
     state.soundBeforeTouch = await state.page.evaluate(() => PizzaWeb.sound.state());
+    state.screenOnAtMenu = await state.page.evaluate(() => PizzaWeb.page.screenOnWanted());
+});
+
+// The menu's pictures are read as files from the start, while the program downloads, so its
+// first frame does not wait for the browser to read them from the package.
+check('the menu\'s pictures come as files of their own, none from the data package', async () => {
+    const {listed, fetched, packaged} = await state.page.evaluate(() => ({
+        listed: PizzaWeb.firstPictures,
+        fetched: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname),
+        packaged: window.packagedPictures,
+    }));
+    for (const want of ['sprites/menu/menu_bg.svg', 'sprites/menu/note_panel.svg', 'sprites/btn_play.svg']) {
+        expect(listed.includes(want), `${want} is not among the first pictures: ${listed}`);
+    }
+    const missing = listed.filter((p) => !fetched.includes('/assets/' + p));
+    expect(missing.length === 0, `not fetched as files: ${missing}`);
+    expect(packaged === 0, `${packaged} of the menu's pictures came from the package`);
 });
 
 check('the trace starts with scene 0', async () => {
@@ -356,9 +381,27 @@ check('a hidden page stops the game and its sound, and a visible one goes on', a
                                      {timeout: STEP_TIMEOUT});
 });
 
-check('the screen is kept on while the game shows, let go when hidden and kept on again', async () => {
+// The index of the first trace line from `from` on that matches, or -1.
+const lineAt = (trace, re, from = 0) => {
+    const i = trace.slice(from).findIndex((l) => re.test(l));
+    return i < 0 ? -1 : from + i;
+};
+
+// When the program asked for the screen to be kept on (true) or let go (false), as trace
+// positions: each ask is made in the frame after the trace line that prompted it.
+const screenOnAsks = (page) => page.evaluate(() => window.pizzaScreenOn);
+
+check('the screen is kept on only while a level is played, let go when hidden and kept on again',
+      async () => {
+    expect(state.screenOnAtMenu === false, 'the screen was kept on at the menu');
+    await traceHas(state.page, /^\d+ scene [345]$/);
     const keptOn = () => state.page.evaluate(() => PizzaWeb.page.screenKeptOn());
     await state.page.waitForFunction(() => PizzaWeb.page.screenKeptOn(), null, {timeout: STEP_TIMEOUT});
+    const trace = await state.page.evaluate(() => window.pizzaTrace);
+    const asks = await screenOnAsks(state.page);
+    const level = lineAt(trace, /^\d+ scene [345]$/);
+    expect(asks.length === 1 && asks[0].on && asks[0].traceLines > level,
+           `asked before the level began (line ${level + 1}): ${JSON.stringify(asks)}`);
     await setHidden(state.page, true);
     const hidden = await keptOn();
     await setHidden(state.page, false);
@@ -515,6 +558,112 @@ check('Chromium finds the page installable, with its icons', async () => {
     }
 });
 
+// The goods a dish's shop asks for, in the order its list has them, by their names.
+function shoppingList(dish) {
+    const prefab = path.join(__dirname, '../../assets/prefabs', `shop_dish${dish}.json`);
+    const shop = JSON.parse(fs.readFileSync(prefab, 'utf8')).objects.find((o) => o.id === 'shop');
+    const names = new Map(shop.children.map((g) => [g.id, g.name]));
+    const list = shop.components.find((c) => c.type === 'Shopping').blinkeffects;
+    return list.map((ref) => names.get(ref.ref));
+}
+
+// A finger brings the good away from the screen's side, panning the shop along its wall (as
+// far as the shop goes), and drags it into the basket: a good picked up follows the finger.
+async function buyByTouch(app, good, count) {
+    const {width} = PHONE_LANDSCAPE.viewport;
+    let panned = null;
+    for (let tries = 0; tries < 6; tries++) {
+        const where = await app.page.evaluate((n) => window.pizzaLocate(n), good);
+        expect(where, `pizzaLocate("${good}") found nothing`);
+        const at = centre(where);
+        const atSide = at.x < width * 0.1 || at.x > width * 0.9;
+        if (atSide && (panned === null || Math.abs(panned - at.x) > 2)) {
+            panned = at.x;
+            const dx = Math.max(-0.8 * width, Math.min(0.8 * width, width / 2 - at.x));
+            const x = dx < 0 ? width * 0.9 : width * 0.1;
+            const steps = [0, 0.25, 0.5, 0.75, 1].map((f) => ({x: x + dx * f, y: 12}));
+            await touchPath(app.session, app.page, steps);
+            await app.page.waitForTimeout(400);
+            continue;
+        }
+        const basket = centre(await located(app.page, 'Basket'));
+        const steps = [...Array(11).keys()].map((i) => ({x: at.x + (basket.x - at.x) * i / 10,
+                                                         y: at.y + (basket.y - at.y) * i / 10}));
+        await touchPath(app.session, app.page, steps);
+        try {
+            await traceHas(app.page, new RegExp(` static ItemsMouseDownUp\\.counter ${count}$`));
+            return;
+        } catch (_) { /* missed: the good went back to its shelf; try again */ }
+    }
+    throw new Error(`${good} never went into the basket`);
+}
+
+// Touches the named button until the trace shows `wanted` (the button may not take a press yet).
+async function pressUntil(app, name, wanted) {
+    for (let tries = 0; tries < 8; tries++) {
+        await tap(app.session, app.page, centre(await located(app.page, name)));
+        const seen = await app.page.waitForFunction(
+            (p) => (window.pizzaTrace || []).some((l) => new RegExp(p).test(l)), wanted.source,
+            {timeout: 4000}).then(() => true, () => false);
+        if (seen) return;
+    }
+    throw new Error(`pressing ${name} never gave ${wanted}`);
+}
+
+// As a parent would: installed from the browser (through DevTools' own install, the protocol's
+// equivalent of the install button), then, with the network off, started from its icon and
+// played through the shop with a finger: every good on the list dragged into the basket, the
+// basket packed at the till and on to the next stage.
+check('installed, started offline from its icon, the shop plays by touch', async () => {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-profile-'));
+    const context = await launchWithProfile(profile, PHONE_LANDSCAPE);
+    try {
+        const page = context.pages()[0] || await context.newPage();
+        await page.goto(state.url);
+        await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                                   null, {timeout: START_TIMEOUT});
+        await workerReady(page);
+        const {appId} = await (await context.newCDPSession(page)).send('Page.getAppId');
+        const browserSession = await context.browser().newBrowserCDPSession();
+        await browserSession.send('PWA.install', {manifestId: appId, installUrlOrBundleUrl: state.url});
+        await browserSession.send('PWA.getOsAppState', {manifestId: appId});  // fails if not installed
+        await context.setOffline(true);
+        const opened = context.waitForEvent('page');
+        await browserSession.send('PWA.launch', {
+            manifestId: appId, url: state.url + '?trace=1&autoplay=1&dish=0&until=level'});
+        const app = {page: await opened};
+        app.session = await context.newCDPSession(app.page);
+        await app.page.waitForFunction(() => window.pizzaAutoplay, null, {timeout: 120000});
+        const shape = await app.page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio,
+                                                     matchMedia('(pointer: coarse)').matches]);
+        expect(shape.join() === '844,390,3,true', `the app's page is ${shape}`);
+        const shot = async (name) => {
+            if (outDir) fs.writeFileSync(path.join(outDir, name), await app.page.screenshot());
+        };
+        await app.page.waitForTimeout(1500);  // the shop settles
+        await shot('app-offline-shop.png');
+        const list = shoppingList(0);
+        for (const [i, good] of list.entries()) await buyByTouch(app, good, i + 1);
+        await app.page.waitForTimeout(1500);  // the camera slides to the till
+        await shot('app-offline-basket-full.png');
+        for (let bag = 1; bag <= 9; bag++) {
+            await pressUntil(app, 'BuyButton', new RegExp(` static ItemsMouseDownUp\\.pack_counter ${bag}$`));
+        }
+        // The receipt prints, then the level's next button shows.
+        await app.page.waitForFunction(() => window.pizzaLocate('next'), null, {timeout: STEP_TIMEOUT});
+        await shot('app-offline-receipt.png');
+        await pressUntil(app, 'next', / static ForNextScene\.scene_counter 1$/);
+        await app.page.waitForTimeout(1500);
+        await shot('app-offline-after-shop.png');
+        const missed = await app.page.evaluate(() => performance.getEntriesByType('resource')
+            .filter((r) => r.name.startsWith(location.origin) && r.transferSize > 0).map((r) => r.name));
+        expect(missed.length === 0, `fetched from the network while offline: ${missed.join(', ')}`);
+    } finally {
+        await context.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    }
+});
+
 // A copy of the site on its own address, changed as a new build would be: the page started
 // again takes the new build's worker, whose cache is the only one left, and the start after
 // that runs the new build.
@@ -606,6 +755,17 @@ check('offline after one visit, the autoplay player bakes a whole pizza and come
         const sounds = await run.page.evaluate(() => performance.getEntriesByType('resource')
             .filter((r) => r.name.endsWith('.mp3')).length);
         expect(sounds > 10, `only ${sounds} sounds fetched offline`);
+        // Kept on from the level's start to its end, not on the menu, the selection or the
+        // loading screen.
+        const level = lineAt(trace, / scene 5$/);
+        const back = lineAt(trace, / scene 1$/, level);
+        const asks = await screenOnAsks(run.page);
+        expect(asks.length === 2 && asks[0].on && !asks[1].on && level >= 0 && back > level &&
+               asks[0].traceLines > level && asks[0].traceLines <= back &&
+               asks[1].traceLines > back,
+               `screen kept on ${JSON.stringify(asks)}, the level from line ${level + 1} to ${back + 1}`);
+        const keptOn = await run.page.evaluate(() => PizzaWeb.page.screenKeptOn());
+        expect(!keptOn, 'the screen is still kept on back at the selection');
         // The pizza is kept, in an item of its own.
         const kept = await run.page.evaluate(() => localStorage.getItem('pizza-workshop.pizza.00'));
         expect(kept && kept.startsWith('pizza 1\nnumber 1\ndish 2\nshape 1\n') && kept.endsWith('end\n'),

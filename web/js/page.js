@@ -2,10 +2,13 @@
 // The page around the game: the program's settings (Module), the loading picture until the
 // first whole frame, the hidden-tab and online state the program reads each frame, and the
 // functions tests and tools call: window.pizzaTrace (with ?trace=1), window.pizzaLocate(name),
-// window.pizzaAutoplay (the autoplay player's verdict) and window.pizzaStartup (timings).
+// window.pizzaAutoplay (the autoplay player's verdict), window.pizzaStartup (timings) and
+// window.pizzaScreenOn (each time the program asked for the screen to be kept on or let go, with
+// how many trace lines there were by then).
 // Once the game shows, the page installs its service worker (sw.js: every file kept for playing
-// offline), asks for its storage to be kept (the consent and the grown-ups' settings must not go
-// when the browser clears space), and keeps the screen on while the game is in view.
+// offline) and asks for its storage to be kept (the consent and the grown-ups' settings must not
+// go when the browser clears space). The screen is kept on while the program asks for it (while
+// a level is played) and the page is in view.
 window.PizzaWeb = window.PizzaWeb || {};
 
 (function () {
@@ -13,6 +16,7 @@ window.PizzaWeb = window.PizzaWeb || {};
     const on = (name) => params.has(name) && ['', '1', 'true', 'yes'].includes(params.get(name));
     if (on('trace')) window.pizzaTrace = [];
     window.pizzaStartup = {firstFrame: null};
+    window.pizzaScreenOn = [];
 
     const canvas = document.getElementById('game');
     const loading = document.getElementById('loading');
@@ -34,15 +38,23 @@ window.PizzaWeb = window.PizzaWeb || {};
         firstFrameShown() {
             window.pizzaStartup.firstFrame = performance.now();
             document.body.classList.add('playing');
-            PizzaWeb.sound.start();
-            // After the first frame, so that filling the cache never slows it.
-            installWorker();
-            keepStorage();
-            wake.want();
+            // Once the frame is on the screen, so that none of this delays it: the sound's
+            // context and its clips, and the service worker filling its cache.
+            setTimeout(() => {
+                PizzaWeb.sound.start();
+                installWorker();
+                keepStorage();
+            }, 0);
         },
 
-        // Whether the screen is being kept on now.
+        keepScreenOn(on) {
+            window.pizzaScreenOn.push({on, traceLines: (window.pizzaTrace || []).length});
+            wake.want(on);
+        },
+
+        // Whether the screen is being kept on now, and whether the program asks for it.
         screenKeptOn: () => wake.held(),
+        screenOnWanted: () => wake.wanted,
 
         autoplayFinished(exitCode, message) {
             window.pizzaAutoplay = {exitCode, message};
@@ -72,8 +84,9 @@ window.PizzaWeb = window.PizzaWeb || {};
                                          () => { window.pizzaStartup.storageKept = false; });
     }
 
-    // The screen stays on while the game is in view. The browser lets a wake lock go when the
-    // page is hidden; it is let go here as well, at once, and taken again when the page shows.
+    // The screen stays on while the program wants it and the game is in view. The browser lets
+    // a wake lock go when the page is hidden; it is let go here as well, at once, and taken again
+    // when the page shows.
     const wake = {
         lock: null,
         wanted: false,
@@ -81,9 +94,10 @@ window.PizzaWeb = window.PizzaWeb || {};
         held() {
             return Boolean(this.lock && !this.lock.released);
         },
-        want() {
-            this.wanted = true;
-            this.take();
+        want(on) {
+            this.wanted = on;
+            if (on) this.take();
+            else this.letGo();
         },
         take() {
             if (!this.wanted || this.asking || this.held() || document.hidden) return;
@@ -92,7 +106,8 @@ window.PizzaWeb = window.PizzaWeb || {};
             navigator.wakeLock.request('screen').then((lock) => {
                 this.asking = false;
                 this.lock = lock;
-                if (document.hidden) this.letGo();
+                // Hidden, or no longer wanted, while the browser was deciding.
+                if (document.hidden || !this.wanted) this.letGo();
             }, () => { this.asking = false; });
         },
         letGo() {
@@ -131,6 +146,9 @@ window.PizzaWeb = window.PizzaWeb || {};
 
     window.Module = {
         canvas,
+        // Where the start-up's time goes (the web benchmark shows it): the program compiled and
+        // its data in place, main() about to run.
+        onRuntimeInitialized: () => { window.pizzaStartup.main = performance.now(); },
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         onAbort: (what) => page.showFault(String(what)),

@@ -2,7 +2,9 @@
 // Draws the program's draw list on the canvas, item by item as the program calls. Positions
 // come in view pixels with the origin at the lower left and y up; the view is the letterboxed
 // part of the canvas. Sprites are SVG pictures drawn by the browser, rasterised at the size
-// they are drawn so they stay crisp, and kept while that size stays about the same.
+// they are drawn so they stay crisp, and kept while that size stays about the same. The first
+// scene's pictures are read from their own files from the start (PizzaWeb.firstPictures), the
+// others from the program's data package when it first draws them.
 window.PizzaWeb = window.PizzaWeb || {};
 
 PizzaWeb.painter = (function() {
@@ -16,6 +18,26 @@ PizzaWeb.painter = (function() {
     const TINTS_PER_RASTER = 4;
 
     const images = [];  // by the program's id: {img, ready, failed, rasters}
+    const early = new Map();  // picture path -> entry, read before the program asks
+
+    function entryFor(src, onFail) {
+        const entry = {img: new Image(), ready: false, failed: false, rasters: []};
+        entry.img.onload = () => {
+            entry.ready = true;
+        };
+        entry.img.onerror = () => {
+            entry.failed = true;
+            onFail();
+        };
+        entry.img.src = src;
+        return entry;
+    }
+
+    // One that fails after the program took it stays blank, as a picture whose SVG the browser
+    // cannot read does.
+    for (const path of PizzaWeb.firstPictures || []) {
+        early.set(path, entryFor('assets/' + path, () => console.warn(`cannot read picture ${path}`)));
+    }
     const view = {x: 0, y: 0, w: 0, h: 0};
     const layer = document.createElement('canvas');  // a masked group is drawn here first
     const layerCtx = layer.getContext('2d');
@@ -145,29 +167,37 @@ PizzaWeb.painter = (function() {
             return [w, h];
         },
 
+        // The program's picture `id` is the one at `path` read as the page opened, if it was
+        // among those and could be read: true. Else the program hands its SVG text over.
+        useReadImage(id, path) {
+            const read = early.get(path);
+            if (!read || read.failed) return false;
+            images[id] = read;
+            return true;
+        },
+
         defineImage(id, svg) {
-            const entry = {img: new Image(), ready: false, failed: false, rasters: []};
-            entry.img.onload = () => {
-                entry.ready = true;
-            };
-            entry.img.onerror = () => {
-                entry.failed = true;
+            const url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+            images[id] = entryFor(url, () => {
                 console.warn(`cannot draw picture ${id}: the browser could not read its SVG`);
-            };
-            entry.img.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
-            images[id] = entry;
+            });
         },
 
         beginFrame(x, y, w, h, r, g, b) {
             Object.assign(view, {x, y, w, h});
+            // The first frame drawn, whole or not (for the start-up's timings).
+            if (frame === 0) window.pizzaStartup.firstDraw = performance.now();
             frame++;
             whole = true;
             target = screen;
             screen.setTransform(1, 0, 0, 1, 0, 0);
             screen.globalAlpha = 1;
             screen.globalCompositeOperation = 'source-over';
-            screen.fillStyle = '#000';
-            screen.fillRect(0, 0, canvas.width, canvas.height);
+            // The letterbox bars, if any: a whole-canvas fill costs a phone at 3x a few ms a frame.
+            if (x > 0 || y > 0 || w < canvas.width || h < canvas.height) {
+                screen.fillStyle = '#000';
+                screen.fillRect(0, 0, canvas.width, canvas.height);
+            }
             screen.fillStyle = css(r, g, b);
             screen.fillRect(x, y, w, h);
             // Nothing drawn spills onto the letterbox bars.

@@ -1,22 +1,19 @@
 'use strict';
 // WebAudio for the program's voices (one per audio source): a clip started on a voice cuts off
-// what that voice played. Clips are fetched by their address next to the page and decoded by
-// the browser, none before the game's first frame is on screen (they would only slow it), and
-// all of them soon after. The program names each clip's WAV file; the page has it as an MP3
-// beside it (a sixth of the size), whose encoder delay is skipped, so a loop goes round
-// without a gap and a short clip starts at once. Browsers allow sound only after a touch: the context is resumed on
-// the first press, and a looping clip asked for before then (the music) starts at that moment.
+// what that voice played. Clips are fetched by their address next to the page, none before the
+// game's first frame is on screen (they would only slow it), and all of them soon after; the
+// browser decodes them once there is an audio context. The program names each clip's WAV file;
+// the page has it as an MP3 beside it (a sixth of the size), whose encoder delay is skipped, so
+// a loop goes round without a gap and a short clip starts at once. Browsers allow sound only
+// after a touch: the context is made on the first press (as iOS wants it, and making one costs a
+// phone tens of milliseconds the first frame need not wait for), and a looping clip asked for
+// before then (the music) starts at that moment.
 window.PizzaWeb = window.PizzaWeb || {};
 
 PizzaWeb.sound = (function () {
     const Context = window.AudioContext || window.webkitAudioContext;
-    let ctx = null;
-    try {
-        ctx = Context ? new Context() : null;
-    } catch (e) {
-        console.warn(`no sound: ${e.message}`);
-    }
-    const clips = new Map();   // path -> {buffer, failed}
+    let ctx = null;            // made at the first touch
+    const clips = new Map();   // path -> {bytes, buffer, lead, failed}
     const voices = new Map();  // voice -> {path, loop, volume, length, since, node, done}
     const known = [];          // every clip of the game, fetched once the game shows
     let started = false, unlocked = false, paused = false, hidden = document.hidden;
@@ -45,31 +42,52 @@ PizzaWeb.sound = (function () {
         return (((b[d] << 4) | (b[d + 1] >> 4)) + 529) / rate;
     }
 
+    function failed(clip, path, e) {
+        clip.failed = true;
+        console.warn(`cannot play sound ${path}: ${e && e.message ? e.message : e}`);
+    }
+
     function fetchClip(path) {
         let clip = clips.get(path);
         if (clip) return clip;
-        clip = {buffer: null, lead: 0, failed: false};
+        clip = {bytes: null, buffer: null, lead: 0, failed: false};
         clips.set(path, clip);
-        let lead = 0;
         fetch('assets/' + path.replace(/\.wav$/, '.mp3'))
             .then((r) => {
                 if (!r.ok) throw new Error(`HTTP ${r.status}`);
                 return r.arrayBuffer();
             })
             .then((bytes) => {
-                lead = leadIn(bytes);
-                return new Promise((ok, fail) => ctx.decodeAudioData(bytes, ok, fail));
+                clip.bytes = bytes;
+                decode(clip, path);
             })
+            .catch((e) => failed(clip, path, e));
+        return clip;
+    }
+
+    // Once both the clip's bytes and the context are there (the decoder takes the bytes).
+    function decode(clip, path) {
+        if (!ctx || !clip.bytes) return;
+        const bytes = clip.bytes;
+        clip.bytes = null;
+        clip.lead = leadIn(bytes);
+        new Promise((ok, fail) => ctx.decodeAudioData(bytes, ok, fail))
             .then((buffer) => {
                 clip.buffer = buffer;
-                clip.lead = lead;
                 voices.forEach(begin);
             })
-            .catch((e) => {
-                clip.failed = true;
-                console.warn(`cannot play sound ${path}: ${e && e.message ? e.message : e}`);
-            });
-        return clip;
+            .catch((e) => failed(clip, path, e));
+    }
+
+    function makeContext() {
+        if (ctx || !Context) return;
+        try {
+            ctx = new Context();
+        } catch (e) {
+            console.warn(`no sound: ${e.message}`);
+            return;
+        }
+        clips.forEach(decode);
     }
 
     // Starts a voice's clip once everything it needs is there. A short clip that comes late
@@ -135,7 +153,7 @@ PizzaWeb.sound = (function () {
 
     return {
         // 'running', 'suspended' (waiting for a touch, or muted), or 'none' without WebAudio.
-        state: () => (ctx ? ctx.state : 'none'),
+        state: () => (ctx ? ctx.state : Context ? 'suspended' : 'none'),
         play(voice, path, loop, volume, length) {
             this.stop(voice);
             const v = {path, loop, volume, length, since: now(), node: null, done: false};
@@ -169,6 +187,7 @@ PizzaWeb.sound = (function () {
         // Called from a press or release: the moment browsers allow sound to start.
         unlock() {
             unlocked = true;
+            makeContext();
             update();
         },
         // The clips the game has; they are fetched once it is on screen.
@@ -178,7 +197,7 @@ PizzaWeb.sound = (function () {
         start() {
             if (started) return;
             started = true;
-            if (!ctx) return;
+            if (!Context) return;
             voices.forEach((v) => fetchClip(v.path));
             known.forEach(fetchClip);
             voices.forEach(begin);

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "flow/AdsConsent.h"
 #include "flow/MainMenu.h"
+#include "flow/loading.h"
 #include "platform/store.h"
 #include "sdk/RatingPrompt.h"
 
@@ -25,6 +26,15 @@ std::vector<std::string> gameKeys() {
             sdk::RatingPrompt::kAnsweredKey};
 }
 
+// A phone's screen stays on while a level is played, if the game asks for it (it does from
+// the menu on): left on the menu or the selection, the phone may sleep as it would.
+bool screenStaysOn(const Engine& engine) {
+    const int scene = engine.currentScene();
+    const bool level = scene >= loading::kFirstLevelScene &&
+                       scene < loading::kFirstLevelScene + loading::kDishCount;
+    return level && engine.sleepTimeout == Screen::kNeverSleep;
+}
+
 }  // namespace
 
 WebApp::WebApp() : options_(parseWebQuery(page_.query())), prefs_(gameKeys()) {
@@ -34,6 +44,7 @@ WebApp::WebApp() : options_(parseWebQuery(page_.query())), prefs_(gameKeys()) {
     WebAudio::announceClips(kAssetsDir);
     const float fixedStep = options_.hz > 0 ? 1.0f / float(options_.hz) : 0;
     backend_ = std::make_unique<WebBackend>(page_, audio_, kAssetsDir, fixedStep);
+    backend_->keepScreenOnWhile(screenStaysOn);
     Store::setOpener([this](const std::string& address) { page_.openAddress(address); });
 }
 

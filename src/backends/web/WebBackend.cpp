@@ -44,6 +44,7 @@ void WebBackend::frameThunk(void* self) {
 FrameHost::Input WebBackend::takeInput() {
     if (!followPage()) return Input::Skip;
     syncView();
+    followScreenOn();
     pointer_->poll(box_);
     return Input::Step;
 }
@@ -76,6 +77,14 @@ bool WebBackend::followPage() {
     const Reachability r = page_.reachability();
     if (r != reachability_) engine_->setReachability(reachability_ = r);
     return true;
+}
+
+// Asked while the page shows; the page itself lets the lock go while it is hidden.
+void WebBackend::followScreenOn() {
+    const bool on = screenOnWanted_ && screenOnWanted_(*engine_);
+    if (on == screenOn_) return;
+    screenOn_ = on;
+    page_.keepScreenOn(on);
 }
 
 void WebBackend::syncView() {

@@ -43,10 +43,16 @@ public:
     // The browser shows the canvas when the animation frame's callback returns.
     void present() override {}
 
+    // When the screen is to be kept on, asked once a frame; the page hears of each change.
+    void keepScreenOnWhile(std::function<bool(const Engine&)> wanted) {
+        screenOnWanted_ = std::move(wanted);
+    }
+
 private:
     static void frameThunk(void* self);
     bool followPage();  // false while the page is hidden
     void syncView();
+    void followScreenOn();
 
     const WebPage& page_;
     AudioOut& audio_;
@@ -56,6 +62,8 @@ private:
     Engine* engine_ = nullptr;
     std::unique_ptr<WebPointer> pointer_;
     std::function<bool()> frame_;
+    std::function<bool(const Engine&)> screenOnWanted_;
+    bool screenOn_ = false;
     int hides_ = 0;
     bool paused_ = false;
     bool shown_ = false;

@@ -16,6 +16,7 @@ EM_JS(int, pw_js_hidden, (int* hides), {
 });
 EM_JS(int, pw_js_reachability, (void), { return PizzaWeb.page.reachability(); });
 EM_JS(void, pw_js_first_frame, (void), { PizzaWeb.page.firstFrameShown(); });
+EM_JS(void, pw_js_keep_screen_on, (int on), { PizzaWeb.page.keepScreenOn(!!on); });
 EM_JS(void, pw_js_open_address, (const char* address), {
     window.open(UTF8ToString(address), "_blank", "noopener");
 });
@@ -61,6 +62,8 @@ Reachability WebPage::reachability() const {
 }
 
 void WebPage::firstFrameShown() const { pw_js_first_frame(); }
+
+void WebPage::keepScreenOn(bool on) const { pw_js_keep_screen_on(on ? 1 : 0); }
 
 void WebPage::autoplayFinished(int exitCode, const std::string& message) const {
     pw_js_autoplay_done(exitCode, message.c_str());

@@ -33,6 +33,8 @@ public:
 
     // The game is on screen: every picture of this frame has been drawn.
     void firstFrameShown() const;
+    // Keeps the phone's screen from going dark (a wake lock), or lets it go again.
+    void keepScreenOn(bool on) const;
     void autoplayFinished(int exitCode, const std::string& message) const;
 };
 

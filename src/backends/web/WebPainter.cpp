@@ -16,6 +16,9 @@ EM_JS(void, pw_js_canvas_sync, (int* size), {
     HEAP32[size >> 2] = s[0];
     HEAP32[(size >> 2) + 1] = s[1];
 });
+EM_JS(int, pw_js_use_read_image, (int id, const char* path), {
+    return PizzaWeb.painter.useReadImage(id, UTF8ToString(path)) ? 1 : 0;
+});
 EM_JS(void, pw_js_define_image, (int id, const char* svg, int bytes), {
     PizzaWeb.painter.defineImage(id, UTF8ToString(svg, bytes));
 });
@@ -160,6 +163,8 @@ int WebPainter::imageId(const SpriteAsset* sprite) {
     if (found != ids_.end()) return found->second;
     const int id = int(ids_.size());
     ids_.emplace(sprite, id);
+    // The page may have read this picture already, from its own file.
+    if (pw_js_use_read_image(id, sprite->path.c_str())) return id;
     // Read in one go: copying through rdbuf() goes a character at a time in emscripten's libc++.
     std::ifstream in(assetsDir_ + "/" + sprite->path, std::ios::binary | std::ios::ate);
     std::string svg(size_t(std::max<std::streamoff>(0, in.tellg())), '\0');

@@ -1,5 +1,6 @@
 #include "backends/web/core/WavStub.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,10 +19,13 @@ uint32_t le32(const std::string& b, uint64_t at) {
 constexpr std::streamsize kHeaderBytes = 64 * 1024;
 
 bool readHead(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.resize(size_t(kHeaderBytes));
-    in.read(out.data(), kHeaderBytes);
+    // Only what is there: a stub is its header alone, and the start-up grows forty of them.
+    const std::streamsize size = std::min<std::streamsize>(kHeaderBytes, in.tellg());
+    in.seekg(0);
+    out.resize(size_t(std::max<std::streamsize>(0, size)));
+    in.read(out.data(), std::streamsize(out.size()));
     out.resize(size_t(in.gcount()));
     return true;
 }
