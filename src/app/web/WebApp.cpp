@@ -10,6 +10,7 @@
 #include "backends/web/core/WavStub.h"
 #include "engine/Engine.h"
 #include "flow/AdsConsent.h"
+#include "flow/Dishes.h"
 #include "flow/MainMenu.h"
 #include "flow/loading.h"
 #include "platform/store.h"
@@ -29,10 +30,8 @@ std::vector<std::string> gameKeys() {
 // A phone's screen stays on while a level is played, if the game asks for it (it does from
 // the menu on): left on the menu or the selection, the phone may sleep as it would.
 bool screenStaysOn(const Engine& engine) {
-    const int scene = engine.currentScene();
-    const bool level = scene >= loading::kFirstLevelScene &&
-                       scene < loading::kFirstLevelScene + loading::kDishCount;
-    return level && engine.sleepTimeout == Screen::kNeverSleep;
+    return dishes::isLevelScene(engine.currentScene()) &&
+           engine.sleepTimeout() == Screen::kNeverSleep;
 }
 
 }  // namespace
