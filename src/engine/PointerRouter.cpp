@@ -125,6 +125,13 @@ bool PointerRouter::takesPointer(const GameObject& o) {
     return false;
 }
 
+bool PointerRouter::answersPointerWhenOn(const GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (Component* c : o.components())
+        if (!c->removed() && c->type().takesPointer) return true;
+    return false;
+}
+
 GameObject* PointerRouter::switchedOffAt(Vec2 world) const {
     GameObject* best = nullptr;
     int bestOrder = 0;
@@ -134,7 +141,7 @@ GameObject* PointerRouter::switchedOffAt(Vec2 world) const {
         // Only what the child can see, and what would answer the press once switched on.
         if (!r || !r->isActiveAndEnabled() || r->color().a <= 0 || !b->overlapPoint(world))
             continue;
-        if (!takesPointer(b->gameObject())) continue;
+        if (!answersPointerWhenOn(b->gameObject())) continue;
         if (!best || r->sortingOrder() > bestOrder)
             best = &b->gameObject(), bestOrder = r->sortingOrder();
     }

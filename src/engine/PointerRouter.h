@@ -46,6 +46,9 @@ private:
     void sendPointer(GameObject* target, void (Component::*hook)());
     // An active object with a component that answers presses (Drag, a good, a sprite button).
     static bool takesPointer(const GameObject& o);
+    // An active object with such a component, switched on or not: the knife in the middle of
+    // a cut has its drag off as well as its box.
+    static bool answersPointerWhenOn(const GameObject& o);
 
     Engine& engine_;
     // Pointer events as they came in; reduced to one PointerFrame per frame.

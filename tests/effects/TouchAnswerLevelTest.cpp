@@ -16,6 +16,7 @@
 #include "flow/MemoryPrefs.h"
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
+#include "platform/album.h"
 #include "support/LevelStage.h"
 #include "support/TestWorld.h"
 #include "support/TouchTargets.h"
@@ -253,6 +254,7 @@ std::vector<std::string> clips(const std::vector<std::string>& lines) {
 
 TEST_P(EveryTouchAnswered, TheCelebrationSoundsAsThePizzaComesOutOfTheOven) {
     LevelRun run(GetParam(), "done");
+    const size_t keptBefore = Album::pizzas().size();
     int cheers = 0, cheersBeforeTheOven = 0;
     for (int f = 0; f < kMaxFrames && !run.player->finished(); ++f)
         for (const std::string& clip : clips(run.step())) {
@@ -260,8 +262,9 @@ TEST_P(EveryTouchAnswered, TheCelebrationSoundsAsThePizzaComesOutOfTheOven) {
                                clip == "vo_superb" || clip == "vo_yummy";
             if (!cheer) continue;
             ++cheers;
-            // Not before the last stage's bake has ended.
-            if (ForNextScene::scene_counter < 5 || pw::find("next") == nullptr)
+            // Not before the last stage's bake has ended: the pizza out of the oven is kept
+            // in that frame, and the next button only follows once it has been admired.
+            if (ForNextScene::scene_counter < 5 || Album::pizzas().size() == keptBefore)
                 ++cheersBeforeTheOven;
         }
     ASSERT_EQ(run.player->exitCode(), 0) << run.player->message();

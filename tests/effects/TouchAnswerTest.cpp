@@ -62,6 +62,10 @@ TEST_F(TouchAnswerTest, APressOnAThingOfTheWorldSoundsAndShowsInItsFrame) {
         {"Knob", {"touch_tap"}, 1.1f, false},    // anything else pressed: a tick and a bounce
         // Switched off for now (a jug waiting for the flour): soft, and it shakes.
         {"Jug", {"soft_tap"}, 1, true},
+        // Its drag switched off as well (the knife in the middle of a cut): the same.
+        {"Knife", {"soft_tap"}, 1, true},
+        // Switched off, and nothing on it would answer a press once on: no target either.
+        {"Plank", {}, 1, false},
         // The stage sounds for it itself: that is the answer; the sprite button bounces by
         // itself (by a tenth), and no second bounce is drawn over it.
         {"Bell", {"soft_tap"}, 1.1f, false},

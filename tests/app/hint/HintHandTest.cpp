@@ -101,8 +101,9 @@ TEST_P(HintAtEachStep, ShowsTheNextMoveAtTheRightObject) {
     EXPECT_EQ(nameOf(shown.subject), c.subject) << c.what;
     EXPECT_EQ(nameOf(shown.goal), *c.goal ? c.goal : "none") << c.what;
     // A stroke is shown whole: two turns of the crank in 6-degree steps, or the way onto the
-    // grater and ten passes to and fro over it.
-    const size_t points = c.kind == Kind::Turn ? 121 : c.kind == Kind::Rub ? 135 : 0;
+    // grater (21 points) and twenty passes to and fro over it, three fifth-unit steps out
+    // from the middle first and then six across each time (3 + 19 x 6).
+    const size_t points = c.kind == Kind::Turn ? 121 : c.kind == Kind::Rub ? 138 : 0;
     if (points) {
         EXPECT_EQ(shown.path.size(), points) << c.what;
     }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/App.h"
@@ -32,7 +33,7 @@ constexpr float kStep = 1.0f / 60;
 constexpr int kW = 960, kH = 540;
 constexpr int kGrid = 31;
 constexpr float kInsideRim = 0.9f;
-// Measured: 8 to 11 against its own dish (the bake end's sparkles fly over it), 53 to 62
+// Measured: 9 to 13 against its own dish (the bake end's sparkles fly over it), 59 to 63
 // against the other two.
 constexpr float kMatch = 20;
 
@@ -52,8 +53,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(shot_); }
 
-    // The frame a window shows now (it steps the engine one frame), read inside `where`.
-    Samples look(Engine& engine, const Circle& where, const std::string& keepAs) {
+    // The frame a window shows now (it steps the engine one frame), read inside `where`, asked
+    // once that frame is drawn: a thing on its way is read where the frame shows it.
+    Samples look(Engine& engine, const std::function<Circle()>& whereNow,
+                 const std::string& keepAs) {
         SdlOptions o;
         o.width = kW, o.height = kH;
         o.fixedStep = kStep;
@@ -67,6 +70,7 @@ protected:
             s.maxFrames = 1;
             FrameDriver(engine, window, std::move(s)).run();
         }
+        const Circle where = whereNow();
         SDL_Surface* png = IMG_Load(shot_.c_str());
         if (!png) return out;
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
@@ -136,7 +140,11 @@ TEST_F(GalleryPicture, EachIsThePizzaAsItCameOutOfTheOven) {
             kept = Album::pizzas().size();
             const button* bake = findComponent<button>();
             ASSERT_NE(bake, nullptr);
-            baked.push_back(look(engine, trayOf(*bake->dish), "baked" + std::to_string(dish)));
+            // Out of the oven the pizza starts at once on its way forward to be admired: the
+            // frame shows it a step along, a little higher and bigger.
+            const GameObject& tray = *bake->dish;
+            baked.push_back(look(
+                engine, [&tray] { return trayOf(tray); }, "baked" + std::to_string(dish)));
             ASSERT_FALSE(baked.back().empty()) << "no frame of the bake's end";
         }
         ASSERT_EQ(player.exitCode(), 0) << player.message();
@@ -163,7 +171,8 @@ TEST_F(GalleryPicture, EachIsThePizzaAsItCameOutOfTheOven) {
         const Rect frame = gallery->largePizza->getComponent<RectTransform>()->screenRect();
         const float perReference = frame.w / 860;  // the large frame's width in the menu scene
         const Circle tray{frame.center(), PizzaGallery::kLargeSide / 2 * perReference};
-        shown.push_back(look(engine, tray, "gallery" + std::to_string(i)));
+        shown.push_back(look(
+            engine, [tray] { return tray; }, "gallery" + std::to_string(i)));
         gallery->CloseLarge();
     }
     // Newest first: the gallery's first pizza is the last game's.
