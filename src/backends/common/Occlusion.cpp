@@ -36,10 +36,27 @@ PixelRect solidPixels(const Quad& q, int viewW, int viewH) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether any part of the quad lies within one view's size of the view, on any side.
+bool nearView(const Quad& q, int viewW, int viewH) {
+    Quad moved = q;
+    moved.center.x += float(viewW);
+    moved.center.y += float(viewH);
+    return !quadBounds(moved, 3 * viewW, 3 * viewH).empty();
+}
+
 }  // namespace
 
-void Occlusion::find(const DrawList& list, int viewW, int viewH, const OpaquePicture& opaque) {
-    hidden_.assign(list.items.size(), 0);
+Occlusion::Sight Occlusion::hiddenSight(const DrawItem& item, const PixelRect& bounds, int viewW,
+                                        int viewH) const {
+    if (bounds.empty()) return nearView(item.quad, viewW, viewH) ? Sight::Soon : Sight::Unseen;
+    for (const Cover& c : cover_)
+        if (c.picture && contains(c.solid, bounds)) return Sight::Unseen;
+    return Sight::Soon;
+}
+
+void Occlusion::find(const DrawList& list, int viewW, int viewH, const OpaquePicture& opaque,
+                     const OpaquePicture& plain) {
+    sight_.assign(list.items.size(), Sight::Seen);
     // Few items cover others (backgrounds, panels): the list of covering rectangles stays
     // short, so this is about linear in the items.
     cover_.clear();
@@ -47,12 +64,16 @@ void Occlusion::find(const DrawList& list, int viewW, int viewH, const OpaquePic
         const DrawItem& item = list.items[i];
         const PixelRect bounds = quadBounds(item.quad, viewW, viewH);
         bool seen = !bounds.empty();
-        for (const PixelRect& c : cover_)
-            if (seen && contains(c, bounds)) seen = false;
-        hidden_[i] = !seen;
-        if (seen && covers(item, opaque)) {
+        for (const Cover& c : cover_)
+            if (seen && contains(c.solid, bounds)) seen = false;
+        if (!seen) sight_[i] = hiddenSight(item, bounds, viewW, viewH);
+        // A hidden item covers what lies under it as well: the kitchen's bleed stays behind
+        // the kitchen when the loading panel over both goes.
+        if (!bounds.empty() && covers(item, opaque)) {
             const PixelRect solid = solidPixels(item.quad, viewW, viewH);
-            if (!solid.empty()) cover_.push_back(solid);
+            const bool picture =
+                item.kind == DrawItem::Kind::Sprite && !(plain && plain(*item.sprite));
+            if (!solid.empty()) cover_.push_back({solid, picture});
         }
     }
 }

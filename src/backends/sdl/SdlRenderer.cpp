@@ -63,18 +63,19 @@ void SdlRenderer::prepareSprites(const DrawList& list, const PixelRect& view) {
         if (item.mask != MaskMode::None && item.maskSprite) seen_.push_back(item.maskSprite);
     }
     sprites_.load(seen_);
-    occlusion_.find(list, view.w, view.h,
-                    [this](const SpriteAsset& a) { return sprites_.opaque(a); });
+    occlusion_.find(
+        list, view.w, view.h, [this](const SpriteAsset& a) { return sprites_.opaque(a); },
+        [this](const SpriteAsset& a) { return sprites_.plainColour(a) != nullptr; });
     wants_.clear();
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         if (item.kind != DrawItem::Kind::Sprite || item.color.a <= 0) continue;
-        const bool now = !occlusion_.hidden(i);
+        const bool now = !occlusion_.hidden(i), soon = occlusion_.soon(i);
         wants_.push_back(
-            {item.sprite, std::fabs(item.quad.size.x), std::fabs(item.quad.size.y), now});
+            {item.sprite, std::fabs(item.quad.size.x), std::fabs(item.quad.size.y), now, soon});
         if (item.mask != MaskMode::None)
             wants_.push_back({item.maskSprite, std::fabs(item.maskQuad.size.x),
-                              std::fabs(item.maskQuad.size.y), now});
+                              std::fabs(item.maskQuad.size.y), now, soon});
     }
     sprites_.prepare(wants_);
 }

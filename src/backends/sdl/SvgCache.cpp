@@ -176,13 +176,13 @@ void SvgCache::prepare(const std::vector<Want>& wants) {
     jobs_.clear();
     later_.clear();
     for (const Want& want : wants) {
-        if (!want.asset || !(want.w > 0) || !(want.h > 0)) continue;
+        if (!want.asset || !(want.w > 0) || !(want.h > 0) || !(want.now || want.soon)) continue;
         Source& src = source(*want.asset);
         if (!src.ok || src.look == Look::Plain) continue;
         const float scale = scaleFor(src, want.w, want.h);
         const std::string& path = want.asset->path;
         if (Raster* have = closest(rasters_[path], scale)) {
-            have->lastUsed = frame_;  // a picture kept hidden stays ready for when it shows
+            have->lastUsed = frame_;  // a picture about to show stays ready for it
             continue;
         }
         if (queued(jobs_, path, scale)) continue;

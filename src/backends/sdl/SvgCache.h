@@ -7,8 +7,11 @@
 // Nothing is rasterised one picture at a time in the middle of a frame: prepare() is given
 // every picture a frame draws, and rasterises those that are missing all together, on as many
 // threads as there are pictures (up to the cores), before the frame draws any of them. The
-// pictures a frame has but cannot show (covered, out of view) are rasterised on threads in the
-// background, for the frame that uncovers them. Each picture is looked at once, small, when it
+// pictures a frame has but cannot show yet (under the loading panel, just past the view's
+// edge) are rasterised on threads in the background, for the frame that shows them. Those it
+// cannot show while the stage lasts (under another picture, far out of view) are not made,
+// and a raster only they would use is let go like one not drawn: memory holds what can be
+// seen. Each picture is looked at once, small, when it
 // is first seen: whether it is opaque everywhere (it hides what lies under it) and whether it
 // is one plain colour (drawn as a fill, never rasterised).
 #pragma once
@@ -42,11 +45,13 @@ public:
     // about this size on parallel threads.
     static constexpr int kPartPixels = 256 * 1024;
 
-    // A picture a frame draws at `w` x `h` screen pixels; `now`: it shows in this frame.
+    // A picture a frame draws at `w` x `h` screen pixels; `now`: it shows in this frame;
+    // `soon`: it does not, but is about to.
     struct Want {
         const SpriteAsset* asset = nullptr;
         float w = 0, h = 0;
         bool now = true;
+        bool soon = true;
     };
 
     SvgCache(SDL_Renderer* renderer, std::string assetsDir, Logger log);
@@ -57,7 +62,7 @@ public:
     // Reads and looks at every picture of `assets` not seen before, in parallel.
     void load(const std::vector<const SpriteAsset*>& assets);
     // Rasterises every raster `wants` needs that is missing: those shown now at once and in
-    // parallel, the others in the background.
+    // parallel, those shown soon in the background, the others not at all.
     void prepare(const std::vector<Want>& wants);
     // The picture rasterised for drawing `drawnW` x `drawnH` screen pixels; nullptr when it
     // cannot be drawn (missing or broken file: logged once). Rasterises it here if prepare()

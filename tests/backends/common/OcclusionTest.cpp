@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "backends/common/Occlusion.h"
 
 namespace pw {
@@ -100,6 +102,57 @@ TEST(Occlusion, ItemsWhollyOutOfViewAreHiddenAndOnesPartlyInAreNot) {
     EXPECT_FALSE(o.hidden(1));
     EXPECT_TRUE(o.hidden(2));
     EXPECT_FALSE(o.hidden(3));  // past the list's end
+}
+
+const SpriteAsset kPlain{"panel.svg", 100, 100, true};
+
+bool opaqueOrPlain(const SpriteAsset& a) { return &a == &kOpaque || &a == &kPlain; }
+bool isPlain(const SpriteAsset& a) { return &a == &kPlain; }
+
+// What a hidden item's picture is worth making for: one under a panel or near the view shows
+// soon; one under a picture or far away does not while the stage lasts.
+TEST(Occlusion, AHiddenItemIsSeenSoonUnderAPanelOrNearTheViewAndNotUnderAPicture) {
+    struct Case {
+        const char* what;
+        std::vector<DrawItem> over;  // drawn after the item
+        Vec2 at;                     // the item's centre
+        bool hidden, soon;
+    };
+    DrawItem panelFill = sprite(kOpaque, {640, 360}, {1280, 720});
+    panelFill.kind = DrawItem::Kind::Fill;
+    const DrawItem panel = sprite(kPlain, {640, 360}, {1280, 720});
+    const DrawItem backdrop = sprite(kOpaque, {640, 360}, {1280, 720});
+    const Case cases[] = {
+        {"in view, nothing over it", {}, {640, 360}, false, false},
+        {"under a fill", {panelFill}, {640, 360}, true, true},
+        {"under a picture of one colour", {panel}, {640, 360}, true, true},
+        {"under a picture", {backdrop}, {640, 360}, true, false},
+        {"under a picture that a panel hides", {backdrop, panel}, {640, 360}, true, false},
+        {"under a panel over a picture", {panel, backdrop}, {640, 360}, true, false},
+        {"just past the right edge", {}, {1500, 360}, true, true},
+        {"just below the view", {}, {640, -400}, true, true},
+        {"more than a view past the left edge", {}, {-1500, 360}, true, false},
+        {"more than a view above", {}, {640, 1600}, true, false},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.items = {sprite(kSeeThrough, c.at, {200, 200})};
+        list.items.insert(list.items.end(), c.over.begin(), c.over.end());
+        Occlusion o;
+        o.find(list, kW, kH, opaqueOrPlain, isPlain);
+        EXPECT_EQ(o.hidden(0), c.hidden) << c.what;
+        EXPECT_EQ(o.soon(0), c.soon) << c.what;
+    }
+}
+
+// Without telling plain pictures apart, every opaque picture is a lasting cover.
+TEST(Occlusion, WithoutThePlainTestEveryCoveringPictureHidesForTheStage) {
+    DrawList list;
+    list.items = {under(), sprite(kPlain, {640, 360}, {1280, 720})};
+    Occlusion o;
+    o.find(list, kW, kH, opaqueOrPlain);
+    EXPECT_TRUE(o.hidden(0));
+    EXPECT_FALSE(o.soon(0));
 }
 
 }  // namespace

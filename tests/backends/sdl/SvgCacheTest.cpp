@@ -178,6 +178,22 @@ TEST_F(SvgCacheTest, AHiddenPictureKeptInTheListKeepsItsRaster) {
     EXPECT_EQ(cache.backgroundJobs(), 0u);
 }
 
+// A picture that will not be seen while the stage lasts (under another picture, far out of
+// view) costs no memory: it is not made, and a raster it had is let go as if not drawn.
+TEST_F(SvgCacheTest, APictureNotToBeSeenIsNotRasterisedAndItsRasterIsLetGo) {
+    cache.prepare({{&kHalves, 400, 200, false, false}});
+    EXPECT_EQ(cache.backgroundJobs(), 0u);
+    EXPECT_EQ(cache.rasterCount(), 0u);
+    cache.prepare({{&kHalves, 400, 200, true}});
+    ASSERT_EQ(cache.rasterCount(), 1u);
+    for (uint64_t f = 0; f <= SvgCache::kKeepFrames; ++f) {
+        cache.prepare({{&kHalves, 400, 200, false, false}});
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.rasterCount(), 0u);
+    EXPECT_EQ(cache.backgroundJobs(), 0u);
+}
+
 TEST_F(SvgCacheTest, ABrokenPictureIsNamedOnceAndNeverRasterised) {
     cache.prepare({{&kBroken, 100, 100, true}, {&kBroken, 300, 300, true}});
     cache.prepare({{&kBroken, 100, 100, true}});
