@@ -14,17 +14,13 @@
 #include "platform/store.h"
 
 using namespace pw;
+using pw::test::active;
 using pw::test::MemoryPrefs;
 using pw::test::MenuWorld;
 
 namespace {
 
 const std::map<std::string, int> kConsentGiven = {{"PolicyOff", 100}};
-
-bool active(MenuWorld& w, const std::string& name) {
-    GameObject* o = w->object(name);
-    return o && o->activeInHierarchy();
-}
 
 // A pizza of the game's own pictures, told apart by its dish kind and its pieces' count.
 PizzaRecord pizza(int kind, int pieces) {
@@ -110,6 +106,8 @@ TEST(PizzaGallery, ATapShowsAPizzaLargeWithSparklesAndAHappySound) {
     Album::keep(pizza(1, 2));
     Album::keep(pizza(2, 5));
     w->step();
+    // The store's last address belongs to the process: another test may have left one.
+    const std::string storeBefore = Store::lastAddress();
     openGallery(w);
     size_t from = w->trace().size();
     w.click("GalleryPizza1");
@@ -139,7 +137,7 @@ TEST(PizzaGallery, ATapShowsAPizzaLargeWithSparklesAndAHappySound) {
     // Nothing in the gallery leads out of the game or puts an ad before the child.
     for (size_t i = from; i < w->trace().size(); ++i)
         EXPECT_EQ(w->trace()[i].find(" ad show "), std::string::npos) << w->trace()[i];
-    EXPECT_EQ(Store::lastAddress(), "");
+    EXPECT_EQ(Store::lastAddress(), storeBefore) << "no store link opened from the gallery";
 }
 
 TEST(PizzaGallery, TheGrownUpsCornerClearsIt) {
