@@ -24,16 +24,22 @@ struct DemoRun {
     }
 };
 
-void BM_StepDemoScene(benchmark::State& state) {
-    DemoRun run;
-    pw::Vec2 p{300, 200};
-    run.engine->pointerDown(p);
+// A finger held down and swung left and right, one frame a benchmark iteration: the frame as
+// a child dragging something makes it, with its draw list when `withDrawList`.
+void swingPointerEachFrame(DemoRun& run, benchmark::State& state, bool withDrawList) {
+    run.engine->pointerDown({300, 200});
     float t = 0;
     for (auto _ : state) {
         t += 1;
         run.engine->pointerMove({300 + 200 * std::sin(t / 30), 200});
         run.engine->step(1.0f / 60);
+        if (withDrawList) benchmark::DoNotOptimize(run.engine->drawList().items.data());
     }
+}
+
+void BM_StepDemoScene(benchmark::State& state) {
+    DemoRun run;
+    swingPointerEachFrame(run, state, false);
 }
 BENCHMARK(BM_StepDemoScene);
 
@@ -75,15 +81,7 @@ void BM_FrameWithInactiveGroups(benchmark::State& state) {
         group->setActive(false);
     }
     run.engine->step(1.0f / 60);
-    pw::Vec2 p{300, 200};
-    run.engine->pointerDown(p);
-    float t = 0;
-    for (auto _ : state) {
-        t += 1;
-        run.engine->pointerMove({300 + 200 * std::sin(t / 30), 200});
-        run.engine->step(1.0f / 60);
-        benchmark::DoNotOptimize(run.engine->drawList().items.data());
-    }
+    swingPointerEachFrame(run, state, true);
     state.counters["inactive components"] = double(state.range(0) * 10 * 4);
 }
 BENCHMARK(BM_FrameWithInactiveGroups)->Arg(0)->Arg(10)->Arg(100)->Arg(1000);

@@ -81,9 +81,10 @@ void PointerRouter::pressWorld(Vec2 world) {
         pressTarget_ = &hit->gameObject();
         sendPointer(pressTarget_.get(), &Component::onPointerDown);
         // Told after the hooks: the game's answer sees what the press did.
-        if (GameObject* o = pressTarget_.get(); o && takesPointer(*o))
+        const bool takes = takesPointer(hit->gameObject());
+        if (GameObject* o = pressTarget_.get(); o && takes)
             engine_.touchLooks().pressed(*o, false, false);
-        if (takesPointer(hit->gameObject())) return;
+        if (takes) return;
     }
     // Nothing here takes the press; something the game has switched off for now (a jug that
     // waits for the flour) is told to refuse it, so the child still sees the press arrive.
@@ -118,17 +119,12 @@ BoxCollider2D* PointerRouter::topColliderAt(Vec2 world) const {
     return best;
 }
 
-bool PointerRouter::takesPointer(const GameObject& o) {
+bool PointerRouter::hasPointerTaker(const GameObject& o, bool evenSwitchedOff) {
     if (!o.activeInHierarchy()) return false;
-    for (Component* c : o.components())
-        if (c->isActiveAndEnabled() && c->type().takesPointer) return true;
-    return false;
-}
-
-bool PointerRouter::answersPointerWhenOn(const GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
-    for (Component* c : o.components())
-        if (!c->removed() && c->type().takesPointer) return true;
+    for (Component* c : o.components()) {
+        const bool on = evenSwitchedOff ? !c->removed() : c->isActiveAndEnabled();
+        if (on && c->type().takesPointer) return true;
+    }
     return false;
 }
 
@@ -141,7 +137,7 @@ GameObject* PointerRouter::switchedOffAt(Vec2 world) const {
         // Only what the child can see, and what would answer the press once switched on.
         if (!r || !r->isActiveAndEnabled() || r->color().a <= 0 || !b->overlapPoint(world))
             continue;
-        if (!answersPointerWhenOn(b->gameObject())) continue;
+        if (!hasPointerTaker(b->gameObject(), true)) continue;
         if (!best || r->sortingOrder() > bestOrder)
             best = &b->gameObject(), bestOrder = r->sortingOrder();
     }

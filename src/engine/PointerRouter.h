@@ -44,11 +44,11 @@ private:
     void pressWorld(Vec2 world);
     GameObject* switchedOffAt(Vec2 world) const;
     void sendPointer(GameObject* target, void (Component::*hook)());
-    // An active object with a component that answers presses (Drag, a good, a sprite button).
-    static bool takesPointer(const GameObject& o);
-    // An active object with such a component, switched on or not: the knife in the middle of
-    // a cut has its drag off as well as its box.
-    static bool answersPointerWhenOn(const GameObject& o);
+    // An active object with a component that answers presses (Drag, a good, a sprite button),
+    // switched on; or, `evenSwitchedOff`, switched on or not: the knife in the middle of a cut
+    // has its drag off as well as its box.
+    static bool hasPointerTaker(const GameObject& o, bool evenSwitchedOff);
+    static bool takesPointer(const GameObject& o) { return hasPointerTaker(o, false); }
 
     Engine& engine_;
     // Pointer events as they came in; reduced to one PointerFrame per frame.

@@ -2,7 +2,6 @@
 // bad file left out with one log line and every good pizza kept, a failed save losing only
 // the new pizza.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,32 +12,12 @@
 #include "backends/headless/FileAlbumStorage.h"
 #include "engine/PizzaAlbum.h"
 #include "engine/PizzaRecordCodec.h"
+#include "engine/TempAssets.h"
 
 using namespace pw;
 namespace fs = std::filesystem;
 
 namespace {
-
-class Scratch {
-public:
-    Scratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = fs::temp_directory_path() / ("pw-album-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string dir() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
 
 // A pizza of the dish kind `kind`, told apart by its one part's place.
 PizzaRecord pizza(int kind, float x = 0) {
@@ -78,7 +57,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 TEST(PizzaAlbum, KeepsEveryPizzaAcrossRunsNewestFirst) {
-    Scratch s;
+    pw::testing::TempAssets s;
     FileAlbumStorage files(s.dir());
     {
         AlbumRun run(files);
@@ -95,7 +74,7 @@ TEST(PizzaAlbum, KeepsEveryPizzaAcrossRunsNewestFirst) {
 }
 
 TEST(PizzaAlbum, KeepsTheLast24TheOldestGoingFirst) {
-    Scratch s;
+    pw::testing::TempAssets s;
     FileAlbumStorage files(s.dir());
     {
         AlbumRun run(files);
@@ -125,7 +104,7 @@ class PizzaAlbumBadFile : public ::testing::TestWithParam<BadFile> {};
 // the file and its fault, and only itself. The next pizza takes a free place, leaving the bad
 // file as it is for whoever wants to look at it.
 TEST_P(PizzaAlbumBadFile, IsLeftOutWithOneLineAndEveryGoodPizzaStays) {
-    Scratch s;
+    pw::testing::TempAssets s;
     FileAlbumStorage files(s.dir());
     {
         AlbumRun run(files);
@@ -159,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PizzaAlbum, AFolderUnderAPizzasNameIsReportedNotRead) {
-    Scratch s;
+    pw::testing::TempAssets s;
     FileAlbumStorage files(s.dir());
     fs::create_directories(files.where(0));
     AlbumRun run(files);
@@ -183,7 +162,7 @@ public:
 }  // namespace
 
 TEST(PizzaAlbum, AFullDiskLosesOnlyTheNewPizzaAndSaysSoOnce) {
-    Scratch s;
+    pw::testing::TempAssets s;
     FullDisk files(s.dir());
     AlbumRun run(files);
     for (int i = 0; i < 24; ++i) run.album.keep(pizza(i % 3));
@@ -205,7 +184,7 @@ TEST(PizzaAlbum, AFullDiskLosesOnlyTheNewPizzaAndSaysSoOnce) {
 }
 
 TEST(PizzaAlbum, ClearForgetsEveryPizzaInThisRunAndTheNext) {
-    Scratch s;
+    pw::testing::TempAssets s;
     FileAlbumStorage files(s.dir());
     {
         AlbumRun run(files);

@@ -14,17 +14,13 @@
 
 using namespace pw;
 using pw::sdk::RatingPrompt;
+using pw::test::active;
 using pw::test::MemoryPrefs;
 using pw::test::MenuWorld;
 
 namespace {
 
 const std::map<std::string, int> kConsentGiven = {{"PolicyOff", 100}};
-
-bool active(MenuWorld& w, const std::string& name) {
-    GameObject* o = w->object(name);
-    return o && o->activeInHierarchy();
-}
 
 std::string label(MenuWorld& w, const std::string& name) {
     return w->component<Text>(name)->text();

@@ -81,4 +81,10 @@ public:
     std::unique_ptr<TestWorld> world;
 };
 
+// Whether the menu's object of that name is there and showing.
+inline bool active(MenuWorld& w, const std::string& name) {
+    GameObject* o = w->object(name);
+    return o && o->activeInHierarchy();
+}
+
 }  // namespace pw::test

@@ -132,6 +132,17 @@ async function workerReady(page) {
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, {timeout: STEP_TIMEOUT});
 }
 
+// The game's first visit in a browser with a profile: its first frame drawn and its service
+// worker holding every file.
+async function firstVisit(context) {
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(state.url);
+    await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
+                               null, {timeout: START_TIMEOUT});
+    await workerReady(page);
+    return page;
+}
+
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 // Makes the page look hidden (or visible) to its scripts, as a phone's lock button would.
@@ -523,11 +534,7 @@ check('Chromium finds the page installable, with its icons', async () => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-profile-'));
     const context = await launchWithProfile(profile, PHONE_LANDSCAPE);
     try {
-        const page = context.pages()[0] || await context.newPage();
-        await page.goto(state.url);
-        await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
-                                   null, {timeout: START_TIMEOUT});
-        await workerReady(page);
+        const page = await firstVisit(context);
         const session = await context.newCDPSession(page);
         const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
         expect(installabilityErrors.length === 0,
@@ -618,11 +625,7 @@ check('installed, started offline from its icon, the shop plays by touch', async
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-profile-'));
     const context = await launchWithProfile(profile, PHONE_LANDSCAPE);
     try {
-        const page = context.pages()[0] || await context.newPage();
-        await page.goto(state.url);
-        await page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,
-                                   null, {timeout: START_TIMEOUT});
-        await workerReady(page);
+        const page = await firstVisit(context);
         const {appId} = await (await context.newCDPSession(page)).send('Page.getAppId');
         const browserSession = await context.browser().newBrowserCDPSession();
         await browserSession.send('PWA.install', {manifestId: appId, installUrlOrBundleUrl: state.url});
