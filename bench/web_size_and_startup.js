@@ -25,8 +25,28 @@ const median = (xs) => {
 
 const THROTTLE = 4;
 
-const firstFrame = (page) => page.waitForFunction(
-    () => window.pizzaStartup && window.pizzaStartup.firstFrame, null, {timeout: 120000});
+// Waits for the page's first whole frame. Not through Playwright's waitForFunction: that
+// compiles Playwright's own helper script in the page on first use (about 26 ms of the main
+// thread when slowed 4x, in the middle of the start-up) and then polls it every frame. A plain
+// expression over the DevTools session, polling four times a second, costs the page nothing
+// a phone would not spend.
+const firstFrame = (session) => session.send('Runtime.evaluate', {
+    expression: `new Promise((resolve, reject) => {
+        const give = setTimeout(() => reject(new Error('no first frame in 120 s')), 120000);
+        const look = () => {
+            if (window.pizzaStartup && window.pizzaStartup.firstFrame) {
+                clearTimeout(give);
+                resolve(true);
+            } else {
+                setTimeout(look, 250);
+            }
+        };
+        look();
+    })`,
+    awaitPromise: true,
+}).then((r) => {
+    if (r.exceptionDetails) throw new Error(r.exceptionDetails.exception.description);
+});
 
 // One visit: the time to the first frame and the site files fetched before it, with the bytes
 // the server sent for each; with `settle` also those fetched in the few seconds after it (the
@@ -37,15 +57,15 @@ async function visit(browser, url, {settle = false, throttle = 1, again = false}
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
     if (again) {
-        await page.goto(url);
-        await firstFrame(page);
+        await page.goto(url, {waitUntil: 'commit'});
+        await firstFrame(session);
         await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller, null, {timeout: 60000});
         await page.goto('about:blank');
     }
     await session.send('Emulation.setCPUThrottlingRate', {rate: throttle});
-    await page.goto(url);
-    await firstFrame(page);
+    await page.goto(url, {waitUntil: 'commit'});
+    await firstFrame(session);
     if (settle) await page.waitForTimeout(4000);
     const result = await page.evaluate(() => {
         const first = window.pizzaStartup.firstFrame;

@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -52,21 +53,38 @@ std::string Assets::spriteFault(const std::string& path) const {
     return found == spriteFaults_.end() ? std::string() : found->second;
 }
 
+bool Assets::readClipLength(const std::string& rel, float& seconds, std::string& err) const {
+    // The header is all a length needs: the samples (megabytes for the music) are not read.
+    constexpr size_t kHeaderBytes = 64 * 1024;
+    std::string head, whyNot;
+    uint64_t fileBytes = 0;
+    if (rel.empty() || !readRegularFileHead(fullPath(rel), kHeaderBytes, head, fileBytes, whyNot))
+        return false;
+    const uint64_t dataEnd = engine_.soundsAreHeaders() ? UINT64_MAX : fileBytes;
+    if (readWavLength(head, dataEnd, seconds, err)) return true;
+    if (head.size() == fileBytes) return false;  // all of it was read: `err` says what is wrong
+    // Chunks before the data that reach past the head: the whole file, as any other asset.
+    std::string whole;
+    if (!readFile(rel, whole)) return err.clear(), false;
+    err.clear();
+    return readWavLength(whole, dataEnd, seconds, err);
+}
+
 AudioClip Assets::clip(const std::string& path) {
     auto& slot = clips_[path];
     if (!slot) {
         slot = std::make_unique<ClipAsset>();
         slot->path = path;
         slot->name = std::filesystem::path(path).stem().string();
-        std::string bytes, err;
+        std::string err;
         float seconds = 0;
-        if (!readFile(path, bytes)) {
-            engine_.log("missing sound \"" + path + "\": cannot read " + fullPath(path));
-        } else if (!readWavLength(bytes, seconds, err)) {
-            engine_.log("bad sound \"" + path + "\": " + err);
-        } else {
+        if (readClipLength(path, seconds, err)) {
             slot->length = seconds;
             slot->loaded = true;
+        } else if (err.empty()) {
+            engine_.log("missing sound \"" + path + "\": cannot read " + fullPath(path));
+        } else {
+            engine_.log("bad sound \"" + path + "\": " + err);
         }
     }
     return AudioClip(slot.get());

@@ -42,6 +42,8 @@ private:
         std::string err;
     };
     bool readFile(const std::string& rel, std::string& bytes) const;
+    // False with `err` empty when the file cannot be read, set when it is no sound of ours.
+    bool readClipLength(const std::string& rel, float& seconds, std::string& err) const;
 
     Engine& engine_;
     std::map<std::string, std::unique_ptr<SpriteAsset>> sprites_;

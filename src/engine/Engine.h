@@ -38,6 +38,10 @@ class PizzaAlbum;
 
 struct EngineConfig {
     std::string assetsDir;  // folder holding scenes/, prefabs/, sprites/, sounds/
+    // Each sound file there is its WAVE header alone, its samples kept elsewhere (the browser
+    // build's data package: the page fetches the sounds themselves): a clip is as long as its
+    // header says, not as far as the file goes.
+    bool soundsAreHeaders = false;
     uint32_t seed = 1;
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -199,6 +203,7 @@ public:
     // the trace. The same seed and name give the same numbers.
     RandomStream& randomStream(const std::string& name);
     const std::string& assetsDir() const { return config_.assetsDir; }
+    bool soundsAreHeaders() const { return config_.soundsAreHeaders; }
     // The run's seed: the one asked for, else the clock's (the random player plays from it too).
     uint32_t seed() const { return config_.seed; }
 

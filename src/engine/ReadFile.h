@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace pw {
@@ -12,5 +13,11 @@ namespace pw {
 // "PATH: larger than N bytes", or the system's reason) when it cannot be read or is refused.
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& bytes,
                      std::string& whyNot);
+
+// The first `maxBytes` of the file (all of it if smaller) into `bytes`, and its whole size
+// into `fileBytes`: a header, without reading what follows it. Refuses what readRegularFile
+// refuses but a size.
+bool readRegularFileHead(const std::string& path, size_t maxBytes, std::string& bytes,
+                         uint64_t& fileBytes, std::string& whyNot);
 
 }  // namespace pw

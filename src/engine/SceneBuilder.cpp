@@ -406,14 +406,27 @@ void SceneBuilder::checkKeys(const Value& v, const std::vector<std::string>& all
 void SceneBuilder::checkDuplicateKeys(const Value& v, const std::string& file,
                                       const std::string& at) {
     // The parser keeps both of a repeated key; which one would win is better not guessed.
+    // Only objects hold keys: a plain value is not visited, nor its pointer written out (a
+    // scene has thousands of them).
+    const auto nested = [](const Value& x) { return x.isArray() || x.isObject(); };
     if (v.isArray())
         for (size_t i = 0; i < v.items().size(); ++i)
-            checkDuplicateKeys(v.items()[i], file, ptr(at, i));
+            if (nested(v.items()[i])) checkDuplicateKeys(v.items()[i], file, ptr(at, i));
     if (!v.isObject()) return;
+    // Most objects have a handful of keys: those are compared with the ones before them, the
+    // few big ones go through a set.
+    const auto& members = v.members();
+    constexpr size_t kFewKeys = 16;
     std::unordered_set<std::string_view> seen;
-    for (auto& [key, value] : v.members()) {
-        if (!seen.insert(key).second) error(file, ptr(at, key), "duplicate key \"" + key + "\"");
-        checkDuplicateKeys(value, file, ptr(at, key));
+    for (size_t i = 0; i < members.size(); ++i) {
+        const std::string& key = members[i].first;
+        bool repeated = false;
+        if (members.size() <= kFewKeys)
+            for (size_t j = 0; j < i && !repeated; ++j) repeated = members[j].first == key;
+        else
+            repeated = !seen.insert(key).second;
+        if (repeated) error(file, ptr(at, key), "duplicate key \"" + key + "\"");
+        if (nested(members[i].second)) checkDuplicateKeys(members[i].second, file, ptr(at, key));
     }
 }
 

@@ -20,7 +20,7 @@ struct WavHeader {
 };
 
 // Walks the chunks after "RIFF....WAVE"; chunks are padded to an even size.
-WavHeader readChunks(const std::string& b) {
+WavHeader readChunks(const std::string& b, uint64_t fileBytes) {
     WavHeader h;
     uint64_t pos = 12;
     while (pos + 8 <= b.size()) {
@@ -32,7 +32,7 @@ WavHeader readChunks(const std::string& b) {
             h.byteRate = le(b, body + 8, 4);
         } else if (id == "data" && !h.hasData) {
             h.hasData = true;
-            h.dataBytes = std::min<uint64_t>(len, b.size() - body);
+            h.dataBytes = std::min<uint64_t>(len, fileBytes > body ? fileBytes - body : 0);
         }
         pos = body + len + (len & 1);
     }
@@ -42,9 +42,14 @@ WavHeader readChunks(const std::string& b) {
 }  // namespace
 
 bool readWavLength(const std::string& bytes, float& seconds, std::string& err) {
+    return readWavLength(bytes, bytes.size(), seconds, err);
+}
+
+bool readWavLength(const std::string& bytes, uint64_t fileBytes, float& seconds,
+                   std::string& err) {
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
         return err = "not a RIFF WAVE file", false;
-    WavHeader h = readChunks(bytes);
+    WavHeader h = readChunks(bytes, fileBytes);
     if (!h.hasFormat) return err = "no format chunk", false;
     // 1 integer PCM, 3 float PCM, 0xFFFE either with more than two channels.
     if (h.format != 1 && h.format != 3 && h.format != 0xFFFE)

@@ -2,6 +2,7 @@
 // without decoding it (the headless backend never decodes at all).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace pw {
@@ -10,5 +11,11 @@ namespace pw {
 // format's byte rate. A data chunk claiming more bytes than the file holds counts only what
 // is there. False with `err` set for anything that is not a PCM WAVE file.
 bool readWavLength(const std::string& bytes, float& seconds, std::string& err);
+
+// The same from the start of a file (at least up to the data chunk's header) and the file's
+// whole size: the data counts as far as the file goes. With UINT64_MAX, as far as the header
+// says, for a file that is the header alone while the sound itself is kept elsewhere.
+bool readWavLength(const std::string& bytes, uint64_t fileBytes, float& seconds,
+                   std::string& err);
 
 }  // namespace pw

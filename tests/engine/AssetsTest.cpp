@@ -302,6 +302,36 @@ TEST_F(AssetsTest, AMissingOrBrokenClipIsLoggedOnceAndPlaysNothing) {
     EXPECT_EQ(logsMentioning("sounds/music.ogg"), 1);
 }
 
+// A clip's length comes from the header alone, so a file cut short counts only the samples it
+// holds, however long the header says it is; one whose chunks before the samples are longer
+// than the part first read is read whole.
+TEST_F(AssetsTest, AClipIsAsLongAsTheSamplesItsFileHolds) {
+    const std::string cut = makeWav({.rate = 8000, .frames = 8000}).substr(0, 44 + 4000);
+    files.write("sounds/cut.wav", cut);
+    files.write("sounds/long_notes.wav",
+                makeWav({.rate = 8000, .frames = 2000, .chunkBeforeData = listChunk(std::string(100000, 'n'))}));
+    EXPECT_FLOAT_EQ(assets.clip("sounds/cut.wav").length(), 0.25f);
+    EXPECT_FLOAT_EQ(assets.clip("sounds/long_notes.wav").length(), 0.25f);
+    EXPECT_TRUE(logs.empty());
+}
+
+// The browser build's data package carries each sound's header only, up to its samples: there
+// the header's length counts. Anywhere else such a file is a sound with no samples.
+TEST(AssetsHeaders, AHeaderOnlySoundIsAsLongAsItsHeaderSaysWhenTheSoundsAreHeaders) {
+    pw::testing::TempAssets files;
+    const std::string whole = makeWav({.rate = 8000, .frames = 12000, .chunkBeforeData = listChunk("abc")});
+    files.write("sounds/music.wav", whole.substr(0, whole.find("data") + 8));
+    for (const bool headers : {true, false}) {
+        pw::EngineConfig c;
+        c.assetsDir = files.dir();
+        c.soundsAreHeaders = headers;
+        pw::Engine engine{std::move(c)};
+        pw::AudioClip clip = engine.assets().clip("sounds/music.wav");
+        EXPECT_TRUE(clip.asset()->loaded) << headers;
+        EXPECT_FLOAT_EQ(clip.length(), headers ? 1.5f : 0.0f) << headers;
+    }
+}
+
 TEST_F(AssetsTest, DataFilesAreParsedOnceAndKept) {
     files.write("anims/wave.json", R"({"length": 1.5, "tracks": []})");
     std::string err;

@@ -173,4 +173,26 @@ TEST_F(SceneLoaderBoundsTest, EveryRepeatedKeyAndEveryUnknownKeyIsNamedOnce) {
     EXPECT_EQ(errors[1000], scene + ": /objects/0/k999: unknown key \"k999\"");
 }
 
+// Small objects are checked key against key, big ones through a set: a repeat is found either
+// way, inside lists and nested settings too, and named by its pointer.
+TEST_F(SceneLoaderBoundsTest, ARepeatedKeyIsFoundAtAnyDepth) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "a", "tag": "t", "name": "b"}]})", "/objects/0/name"},
+        {R"({"objects": [{"name": "a"}, {"name": "b", "children": [{"name": "c", "tag": "t", "tag": "u"}]}]})",
+         "/objects/1/children/0/tag"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(pw::SceneLoader::validateText(engine, "dup.json", c.text, errors)) << c.text;
+        bool named = false;
+        for (const std::string& e : errors)
+            named = named || e.find(std::string("dup.json: ") + c.error + ": duplicate key") == 0;
+        EXPECT_TRUE(named) << c.text << "\n" << joined(errors);
+    }
+}
+
 }  // namespace

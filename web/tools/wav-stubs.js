@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Writes the header of each WAVE file, up to and including the data chunk's header, into the
 // output folder: the game's data package carries these stubs (the engine reads a clip's
-// length from them once the web program has grown them back to size), while the browser
+// length from the header, told that the sounds there are headers alone), while the browser
 // fetches the real sounds by their address.
 //   node wav-stubs.js <output folder> <file.wav>...
 'use strict';

@@ -7,7 +7,6 @@
 #include "app/hint/HintHand.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/core/ObjectLocator.h"
-#include "backends/web/core/WavStub.h"
 #include "engine/Engine.h"
 #include "flow/AdsConsent.h"
 #include "flow/Dishes.h"
@@ -37,9 +36,6 @@ bool screenStaysOn(const Engine& engine) {
 }  // namespace
 
 WebApp::WebApp() : options_(parseWebQuery(page_.query())), prefs_(gameKeys()) {
-    std::string problems;
-    restoreWavStubs(std::string(kAssetsDir) + "/sounds", problems);
-    if (!problems.empty()) page_.log(problems);
     WebAudio::announceClips(kAssetsDir);
     const float fixedStep = options_.hz > 0 ? 1.0f / float(options_.hz) : 0;
     backend_ = std::make_unique<WebBackend>(page_, audio_, kAssetsDir, fixedStep);
@@ -53,6 +49,8 @@ bool WebApp::start() {
     registerGameTypes();
     EngineConfig c;
     c.assetsDir = kAssetsDir;
+    // The data package has each sound's header only; the page fetches the sounds themselves.
+    c.soundsAreHeaders = true;
     c.seed = runSeed(options_.seed);
     // Given or taken from the clock, the seed is what replays this run.
     page_.log("seed " + std::to_string(c.seed));
