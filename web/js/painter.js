@@ -20,6 +20,14 @@ PizzaWeb.painter = (function() {
     const images = [];  // by the program's id: {img, ready, failed, rasters}
     const early = new Map();  // picture path -> entry, read before the program asks
 
+    // Read and laid out: the browser says so at once (`complete`), its load event comes a task
+    // later, after a frame that would otherwise go without the picture.
+    function ready(entry) {
+        if (!entry.ready && !entry.failed && entry.img.complete && entry.img.naturalWidth > 0)
+            entry.ready = true;
+        return entry.ready;
+    }
+
     function entryFor(src, onFail) {
         const entry = {img: new Image(), ready: false, failed: false, rasters: []};
         entry.img.onload = () => {
@@ -106,7 +114,7 @@ PizzaWeb.painter = (function() {
         ctx, id, cx, cy, w, h, rot, flipX, flipY, r, g, b, a, fullW, fullH, u, v, uw, vh) {
         const entry = images[id];
         if (!entry || entry.failed || fullW < 0.5 || fullH < 0.5 || !(w > 0 && h > 0)) return;
-        if (!entry.ready) {
+        if (!ready(entry)) {
             whole = false;
             return;
         }
@@ -256,11 +264,11 @@ PizzaWeb.painter = (function() {
         endLayer(id, cx, cy, w, h, rot, flipX, flipY, inside, fullW, fullH, u, v, uw, vh) {
             const entry = images[id];
             layerCtx.globalCompositeOperation = inside ? 'destination-in' : 'destination-out';
-            if (entry && entry.ready && !(w > 0 && h > 0)) {
+            if (entry && ready(entry) && !(w > 0 && h > 0)) {
                 // The mask lies wholly outside the view: inside it nothing shows.
                 layerCtx.setTransform(1, 0, 0, 1, 0, 0);
                 if (inside) layerCtx.clearRect(0, 0, layer.width, layer.height);
-            } else if (entry && entry.ready) {
+            } else if (entry && ready(entry)) {
                 picture(
                     layerCtx, id, cx, cy, w, h, rot, flipX, flipY, 1, 1, 1, 1, fullW, fullH, u, v,
                     uw, vh);

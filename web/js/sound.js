@@ -193,6 +193,7 @@ PizzaWeb.sound = (function () {
         // The clips the game has; they are fetched once it is on screen.
         announce(path) {
             known.push(path);
+            if (started && Context) fetchClip(path);
         },
         start() {
             if (started) return;

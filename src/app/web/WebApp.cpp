@@ -36,10 +36,11 @@ bool screenStaysOn(const Engine& engine) {
 }  // namespace
 
 WebApp::WebApp() : options_(parseWebQuery(page_.query())), prefs_(gameKeys()) {
-    WebAudio::announceClips(kAssetsDir);
     const float fixedStep = options_.hz > 0 ? 1.0f / float(options_.hz) : 0;
     backend_ = std::make_unique<WebBackend>(page_, audio_, kAssetsDir, fixedStep);
     backend_->keepScreenOnWhile(screenStaysOn);
+    // The page fetches the sounds once the game shows: no need to list them before.
+    backend_->afterFirstFrame([] { WebAudio::announceClips(kAssetsDir); });
     Store::setOpener([this](const std::string& address) { page_.openAddress(address); });
 }
 

@@ -1,5 +1,7 @@
 #include "backends/web/WebBackend.h"
 
+#include <utility>
+
 #include <emscripten.h>
 
 #include "backends/web/WebPointer.h"
@@ -42,6 +44,7 @@ void WebBackend::frameThunk(void* self) {
 }
 
 FrameHost::Input WebBackend::takeInput() {
+    if (shown_ && afterFirst_) std::exchange(afterFirst_, nullptr)();
     if (!followPage()) return Input::Skip;
     syncView();
     followScreenOn();

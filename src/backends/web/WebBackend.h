@@ -47,6 +47,9 @@ public:
     void keepScreenOnWhile(std::function<bool(const Engine&)> wanted) {
         screenOnWanted_ = std::move(wanted);
     }
+    // Work the first picture need not wait for: done once, in the frame after the first whole
+    // one is drawn.
+    void afterFirstFrame(std::function<void()> work) { afterFirst_ = std::move(work); }
 
 private:
     static void frameThunk(void* self);
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<WebPointer> pointer_;
     std::function<bool()> frame_;
     std::function<bool(const Engine&)> screenOnWanted_;
+    std::function<void()> afterFirst_;
     bool screenOn_ = false;
     int hides_ = 0;
     bool paused_ = false;
