@@ -22,6 +22,7 @@ namespace pw {
 namespace {
 Engine* g_current = nullptr;
 std::vector<Engine*> g_engines;  // every engine alive, the newest last
+int enginesMade = 0;             // in this process, gone ones too
 }  // namespace
 
 void Engine::makeCurrent(Engine* e) {
@@ -47,9 +48,13 @@ Engine::Engine(EngineConfig config)
     g_engines.push_back(this);
     makeCurrent(this);
     registerBuiltinTypes();
-    registry::resetStatics();
-    for (auto* t : registry::all())
-        for (auto& s : t->statics) lastStatics_.push_back(s.show());
+    // Class-level fields hold their initial values in a new process: only an engine made
+    // after another puts back what the earlier ones changed (and makes every type for it).
+    if (enginesMade++ > 0) registry::resetStatics();
+    // Their changes are only ever traced: without a trace they are not followed at all.
+    if (config_.traceSink)
+        for (auto* t : registry::all())
+            for (auto& s : t->statics) lastStatics_.push_back(s.show());
     assets_ = std::make_unique<Assets>(*this);
     tweens_ = std::make_unique<TweenSystem>();
     ui_ = std::make_unique<UiSystem>();

@@ -70,6 +70,7 @@ void Engine::trace(const std::string& kind, const std::string& text) {
 }
 
 void Engine::traceStatics(bool all) {
+    if (!config_.traceSink) return;
     size_t i = 0;
     for (auto* t : registry::all()) {
         for (auto& s : t->statics) {

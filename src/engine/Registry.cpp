@@ -14,28 +14,46 @@ namespace pw {
 
 namespace registry {
 namespace {
-std::vector<const TypeInfo*>& types() {
-    static std::vector<const TypeInfo*> t;
-    return t;
+// A type's description is made the first time something asks for it: a run builds only the
+// types its scenes use, and a frame of the first scene does not wait for all the others.
+struct Entry {
+    const char* name;
+    const TypeInfo& (*make)();
+    const TypeInfo* made;
+};
+std::vector<Entry>& entries() {
+    static std::vector<Entry> e;
+    return e;
+}
+const TypeInfo& made(Entry& e) {
+    if (!e.made) e.made = &e.make();
+    return *e.made;
 }
 }  // namespace
 
-void add(const TypeInfo& t) {
-    for (auto* known : types())
-        if (known == &t) return;
-    types().push_back(&t);
+void add(const char* name, const TypeInfo& (*make)()) {
+    for (const Entry& known : entries())
+        if (known.make == make) return;
+    entries().push_back({name, make, nullptr});
 }
 
 const TypeInfo* find(const std::string& name) {
-    for (auto* t : types())
-        if (t->name == name) return t;
+    for (Entry& e : entries())
+        if (name == e.name) return &made(e);
     return nullptr;
 }
 
-const std::vector<const TypeInfo*>& all() { return types(); }
+const std::vector<const TypeInfo*>& all() {
+    static std::vector<const TypeInfo*> every;
+    if (every.size() != entries().size()) {
+        every.clear();
+        for (Entry& e : entries()) every.push_back(&made(e));
+    }
+    return every;
+}
 
 void resetStatics() {
-    for (auto* t : types())
+    for (auto* t : all())
         for (auto& s : t->statics) s.reset();
 }
 }  // namespace registry

@@ -43,8 +43,18 @@ bool listed(const std::vector<std::string>& keys, const std::string& k) {
 
 // JSON pointers (RFC 6901): "~" and "/" inside a key are escaped.
 std::string ptr(const std::string& base, const std::string& key) {
-    std::string out = base + "/";
-    for (char c : key) out += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+    std::string out;
+    out.reserve(base.size() + 1 + key.size());
+    out += base;
+    out += '/';
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
     return out;
 }
 

@@ -146,9 +146,13 @@ struct TypeInfo {
 
 // The types known by name: the engine's own and the game's (registered at start-up).
 namespace registry {
-void add(const TypeInfo& t);
+// `make` gives the type named `name`; it is called once, when the type is first found.
+void add(const char* name, const TypeInfo& (*make)());
 const TypeInfo* find(const std::string& name);
+// Every type, in the order they were added (the order of the class-level fields in the
+// trace); all are made.
 const std::vector<const TypeInfo*>& all();
+// Every class-level field of every type back to its initial value.
 void resetStatics();
 }  // namespace registry
 
@@ -555,7 +559,7 @@ const TypeInfo& typeInfo() {
 
 template <class T>
 void registerType() {
-    registry::add(typeInfo<T>());
+    registry::add(T::kTypeName, &typeInfo<T>);
 }
 
 }  // namespace pw

@@ -289,7 +289,10 @@ TEST_F(EngineCore, MessagesByNameReachEveryComponentWithThatOperation) {
 
 TEST(ClassLevelFields, ResetAtEachRunTracedAtStartAndWhenTheyChange) {
     registerType<Probe>();
-    Probe::instances = 5;  // left over from an earlier run
+    {
+        TestWorld earlier;
+        Probe::instances = 5;  // left over from an earlier run in the same process
+    }
     TestWorld world;
     EXPECT_EQ(Probe::instances, 0);
     world.engine().traceStatics(true);

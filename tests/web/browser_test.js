@@ -426,6 +426,21 @@ check('the page reports no script errors', async () => {
     expect(state.faults.length === 0, state.faults.join('; '));
 });
 
+// The program may start as soon as its script has run: with a page script after it, a start
+// before that script arrived called a painter or a pointer that was not there (seen: "Cannot
+// read properties of undefined (reading 'take')", no first frame ever).
+check('every script the program calls runs before the program\'s own', async () => {
+    const html = await state.page.evaluate(() => fetch('index.html').then((r) => r.text()));
+    const order = [...html.matchAll(/<script src="([^"]+)"([^>]*)>/g)];
+    const program = order.findIndex(([, src]) => src === 'pizza.js');
+    expect(program >= 0, 'no pizza.js on the page');
+    expect(!/\b(async|defer)\b/.test(order[program][2]), `pizza.js is loaded "${order[program][2].trim()}"`);
+    for (const calls of ['js/page.js', 'js/painter.js', 'js/sound.js', 'js/pointer.js']) {
+        const at = order.findIndex(([, src]) => src === calls);
+        expect(at >= 0 && at < program, `${calls} comes after pizza.js or not at all`);
+    }
+});
+
 check('a second visit remembers the consent', async () => {
     await state.page.goto(state.url + '?trace=1');
     await state.page.waitForFunction(() => window.pizzaStartup && window.pizzaStartup.firstFrame,

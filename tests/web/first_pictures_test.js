@@ -61,14 +61,16 @@ check('each listed picture is copied into the site as it is', () => {
     }
 });
 
-check('the page\'s list is a script that sets PizzaWeb.firstPictures', () => {
+check('the page\'s list is a script that sets PizzaWeb.firstPictures and has the painter read them', () => {
     const script = fs.readFileSync(path.join(fixture.site, 'js', 'first-pictures.js'), 'utf8');
-    // As a page runs it: `window` is the global object.
-    const page = vm.createContext({});
+    // As a page runs it: `window` is the global object; the painter is there before it.
+    const read = [];
+    const page = vm.createContext({PizzaWeb: {painter: {readEarly: (list) => read.push(...list)}}});
     page.window = page;
     vm.runInContext(script, page);
-    const listed = (page.PizzaWeb || {}).firstPictures;
+    const listed = page.PizzaWeb.firstPictures;
     expect(JSON.stringify(listed) === JSON.stringify(fixture.list), `the script lists ${listed}`);
+    expect(JSON.stringify(read) === JSON.stringify(fixture.list), `the painter was asked for ${read}`);
 });
 
 let passed = 0, failed = 0;

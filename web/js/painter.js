@@ -3,8 +3,8 @@
 // come in view pixels with the origin at the lower left and y up; the view is the letterboxed
 // part of the canvas. Sprites are SVG pictures drawn by the browser, rasterised at the size
 // they are drawn so they stay crisp, and kept while that size stays about the same. The first
-// scene's pictures are read from their own files from the start (PizzaWeb.firstPictures), the
-// others from the program's data package when it first draws them.
+// scene's pictures are read from their own files from the start (readEarly, with the list of
+// js/first-pictures.js), the others from the program's data package when it first draws them.
 window.PizzaWeb = window.PizzaWeb || {};
 
 PizzaWeb.painter = (function() {
@@ -41,11 +41,6 @@ PizzaWeb.painter = (function() {
         return entry;
     }
 
-    // One that fails after the program took it stays blank, as a picture whose SVG the browser
-    // cannot read does.
-    for (const path of PizzaWeb.firstPictures || []) {
-        early.set(path, entryFor('assets/' + path, () => console.warn(`cannot read picture ${path}`)));
-    }
     const view = {x: 0, y: 0, w: 0, h: 0};
     const layer = document.createElement('canvas');  // a masked group is drawn here first
     const layerCtx = layer.getContext('2d');
@@ -161,6 +156,16 @@ PizzaWeb.painter = (function() {
     return {
         view,
         frames: () => frame,  // how many frames have been drawn (tests see the game stop)
+
+        // Starts reading the first scene's pictures (js/first-pictures.js calls it as the page
+        // opens). One that fails after the program took it stays blank, as a picture whose SVG
+        // the browser cannot read does.
+        readEarly(paths) {
+            for (const path of paths) {
+                if (early.has(path)) continue;
+                early.set(path, entryFor('assets/' + path, () => console.warn(`cannot read picture ${path}`)));
+            }
+        },
 
         // Keeps the backing store at the canvas's CSS size times the device pixel ratio.
         sync() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // The pictures the game's first scene shows as it opens: those of its active objects (an
 // inactive object hides its children too). Copies each into the site beside the data package
-// and writes js/first-pictures.js, their list, which the page reads from the start (painter.js)
-// so that the first frame finds them ready. The package keeps them too, for the program.
+// and writes js/first-pictures.js, their list, which has the painter read them as the page
+// opens (painter.js), so that the first frame finds them ready. The package keeps them too, for the program.
 //   node first-pictures.js <scene file> <assets folder> <site folder>
 'use strict';
 const fs = require('fs');
@@ -32,7 +32,8 @@ function writeFirstPictures(sceneFile, assets, site) {
     }
     const script = `'use strict';\n// The pictures the first scene shows as it opens (web/tools/first-pictures.js).\n` +
                    `window.PizzaWeb = window.PizzaWeb || {};\n` +
-                   `PizzaWeb.firstPictures = ${JSON.stringify(list)};\n`;
+                   `PizzaWeb.firstPictures = ${JSON.stringify(list)};\n` +
+                   `if (PizzaWeb.painter) PizzaWeb.painter.readEarly(PizzaWeb.firstPictures);\n`;
     fs.mkdirSync(path.join(site, 'js'), {recursive: true});
     fs.writeFileSync(path.join(site, 'js', 'first-pictures.js'), script);
     return list;
