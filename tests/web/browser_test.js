@@ -185,19 +185,23 @@ check('the page shows its first frame and takes the loading picture away', async
     state.screenOnAtMenu = await state.page.evaluate(() => PizzaWeb.page.screenOnWanted());
 });
 
-// The menu's pictures are read as files from the start, while the program downloads, so its
+// The menu's pictures are read as one file from the start, while the program downloads, so its
 // first frame does not wait for the browser to read them from the package.
-check('the menu\'s pictures come as files of their own, none from the data package', async () => {
-    const {listed, fetched, packaged} = await state.page.evaluate(() => ({
+check('the menu\'s pictures come in one file of their own, none from the data package', async () => {
+    const {listed, parts, fetched, packaged} = await state.page.evaluate(() => ({
         listed: PizzaWeb.firstPictures,
+        parts: Object.keys(PizzaWeb.firstSheet.parts),
         fetched: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname),
         packaged: window.packagedPictures,
     }));
     for (const want of ['sprites/menu/menu_bg.svg', 'sprites/menu/note_panel.svg', 'sprites/btn_play.svg']) {
         expect(listed.includes(want), `${want} is not among the first pictures: ${listed}`);
     }
-    const missing = listed.filter((p) => !fetched.includes('/assets/' + p));
-    expect(missing.length === 0, `not fetched as files: ${missing}`);
+    const missing = listed.filter((p) => !parts.includes(p));
+    expect(missing.length === 0, `not in the sheet: ${missing}`);
+    expect(fetched.includes('/assets/first-pictures.svg'), 'the sheet was not fetched');
+    const alone = listed.filter((p) => fetched.includes('/assets/' + p));
+    expect(alone.length === 0, `fetched on their own besides: ${alone}`);
     expect(packaged === 0, `${packaged} of the menu's pictures came from the package`);
 });
 

@@ -17,7 +17,7 @@ PizzaWeb.painter = (function() {
     const KEEP_FRAMES = 180;  // rasters not drawn for this long are let go
     const TINTS_PER_RASTER = 4;
 
-    const images = [];  // by the program's id: {img, ready, failed, rasters}
+    const images = [];  // by the program's id: {img, ready, failed, rasters, part (in a sheet)}
     const early = new Map();  // picture path -> entry, read before the program asks
 
     // Read and laid out: the browser says so at once (`complete`), its load event comes a task
@@ -73,7 +73,9 @@ PizzaWeb.painter = (function() {
         const c = document.createElement('canvas');
         c.width = side(w);
         c.height = side(h);
-        c.getContext('2d').drawImage(entry.img, 0, 0, c.width, c.height);
+        const ctx = c.getContext('2d');
+        if (entry.part) ctx.drawImage(entry.img, ...entry.part, 0, 0, c.width, c.height);
+        else ctx.drawImage(entry.img, 0, 0, c.width, c.height);
         const r = {canvas: c, w, h, used: frame, tints: new Map()};
         entry.rasters.push(r);
         return r;
@@ -157,13 +159,17 @@ PizzaWeb.painter = (function() {
         view,
         frames: () => frame,  // how many frames have been drawn (tests see the game stop)
 
-        // Starts reading the first scene's pictures (js/first-pictures.js calls it as the page
-        // opens). One that fails after the program took it stays blank, as a picture whose SVG
-        // the browser cannot read does.
-        readEarly(paths) {
-            for (const path of paths) {
-                if (early.has(path)) continue;
-                early.set(path, entryFor('assets/' + path, () => console.warn(`cannot read picture ${path}`)));
+        // Starts reading the first scene's pictures, all in one sheet: `parts` gives each
+        // picture's place in it (js/first-pictures.js calls this as the page opens). If the
+        // sheet cannot be read the program hands the pictures over itself; one that fails after
+        // the program took it stays blank, as a picture whose SVG the browser cannot read does.
+        readEarly({file, parts}) {
+            const sheet = entryFor(file, () => {
+                console.warn(`cannot read the first pictures' sheet ${file}`);
+                for (const path of Object.keys(parts)) early.get(path).failed = true;
+            });
+            for (const [path, part] of Object.entries(parts)) {
+                if (!early.has(path)) early.set(path, {img: sheet.img, part, ready: false, failed: false, rasters: []});
             }
         },
 
