@@ -26,12 +26,9 @@ const [site, outDir] = process.argv.slice(2);
 const START_TIMEOUT = 30000;
 const STEP_TIMEOUT = 15000;
 
-const checks = [];
-const check = (name, run) => checks.push({name, run});
+const {checkList, expect} = require('./lib/checks.js');
 
-function expect(ok, message) {
-    if (!ok) throw new Error(message);
-}
+const {check, runChecks} = checkList();
 
 // One finger down at a point (CSS pixels), held for a few frames, lifted.
 async function tap(session, page, at) {
@@ -869,22 +866,10 @@ async function main() {
     const {server, url} = await serve(site);
     state.url = url;
     state.browser = await launchChromium();
-    let passed = 0, failed = 0;
     // PW_BROWSER_CHECKS=<regular expression> runs only the checks whose names match it.
-    const only = new RegExp(process.env.PW_BROWSER_CHECKS || '');
-    for (const {name, run} of checks.filter((c) => only.test(c.name))) {
-        try {
-            await run();
-            passed++;
-            console.log(`ok: ${name}`);
-        } catch (e) {
-            failed++;
-            console.log(`FAILED: ${name}: ${e.message.split('\n')[0]}`);
-        }
-    }
+    const failed = await runChecks(new RegExp(process.env.PW_BROWSER_CHECKS || ''));
     await state.browser.close();
     server.close();
-    console.log(`${passed} passed, ${failed} failed`);
     return failed ? 1 : 0;
 }
 

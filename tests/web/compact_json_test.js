@@ -8,11 +8,9 @@ const fs = require('fs');
 const path = require('path');
 const {compact} = require('../../web/tools/compact-json.js');
 
-const checks = [];
-const check = (name, run) => checks.push({name, run});
-function expect(ok, message) {
-    if (!ok) throw new Error(message);
-}
+const {checkList, expect} = require('./lib/checks.js');
+
+const {check, runChecks} = checkList();
 
 check('whitespace between tokens goes, what is inside strings stays', () => {
     const cases = [
@@ -53,16 +51,4 @@ check('every JSON file of the game reads back as the same value', () => {
     expect(after < before, `compacting made ${before} bytes into ${after}`);
 });
 
-let passed = 0, failed = 0;
-for (const {name, run} of checks) {
-    try {
-        run();
-        passed++;
-        console.log(`ok: ${name}`);
-    } catch (e) {
-        failed++;
-        console.log(`FAILED: ${name}: ${e.message}`);
-    }
-}
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+runChecks().then((failed) => process.exit(failed ? 1 : 0));

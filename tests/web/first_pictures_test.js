@@ -11,11 +11,9 @@ const path = require('path');
 const vm = require('vm');
 const {writeFirstPictures, pictureParts} = require('../../web/tools/first-pictures.js');
 
-const checks = [];
-const check = (name, run) => checks.push({name, run});
-function expect(ok, message) {
-    if (!ok) throw new Error(message);
-}
+const {checkList, expect} = require('./lib/checks.js');
+
+const {check, runChecks} = checkList();
 
 const sprite = (file) => ({type: 'SpriteRenderer', sprite: file});
 const SCENE = {objects: [
@@ -119,17 +117,7 @@ check('a picture whose size is not in pixels is refused, naming the file', () =>
     }
 });
 
-let passed = 0, failed = 0;
-for (const {name, run} of checks) {
-    try {
-        run();
-        passed++;
-        console.log(`ok: ${name}`);
-    } catch (e) {
-        failed++;
-        console.log(`FAILED: ${name}: ${e.message}`);
-    }
-}
-fs.rmSync(fixture.dir, {recursive: true, force: true});
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+runChecks().then((failed) => {
+    fs.rmSync(fixture.dir, {recursive: true, force: true});
+    process.exit(failed ? 1 : 0);
+});

@@ -13,11 +13,9 @@ const zlib = require('zlib');
 const {serve} = require('../../web/tools/serve.js');
 const {compressSite} = require('../../web/tools/compress.js');
 
-const checks = [];
-const check = (name, run) => checks.push({name, run});
-function expect(ok, message) {
-    if (!ok) throw new Error(message);
-}
+const {checkList, expect} = require('./lib/checks.js');
+
+const {check, runChecks} = checkList();
 
 // Text that compresses, of a given length.
 const text = (n) => Buffer.from('pizza dough, sauce and cheese; '.repeat(Math.ceil(n / 31)).slice(0, n));
@@ -142,20 +140,9 @@ async function main() {
     compressSite(state.dir);
     const {server, url} = await serve(state.dir);
     state.url = url;
-    let passed = 0, failed = 0;
-    for (const {name, run} of checks) {
-        try {
-            await run();
-            passed++;
-            console.log(`ok: ${name}`);
-        } catch (e) {
-            failed++;
-            console.log(`FAILED: ${name}: ${e.message.split('\n')[0]}`);
-        }
-    }
+    const failed = await runChecks();
     server.close();
     fs.rmSync(state.dir, {recursive: true, force: true});
-    console.log(`${passed} passed, ${failed} failed`);
     return failed ? 1 : 0;
 }
 
