@@ -275,6 +275,14 @@ TEST_F(AssetsTest, WhatIsNoRegularFileIsMissing) {
     std::string err;
     EXPECT_EQ(assets.data("anims/zero.json", err), nullptr);
     EXPECT_NE(err.find("cannot read data file \"anims/zero.json\""), std::string::npos) << err;
+    // A clip reads only its header, and is refused the same way.
+    std::filesystem::create_directories(dir / "sounds");
+    std::filesystem::create_symlink("/dev/zero", dir / "sounds/zero.wav");
+    ASSERT_EQ(::mkfifo((dir / "sounds/fifo.wav").c_str(), 0600), 0);
+    EXPECT_FALSE(assets.clip("sounds/zero.wav").asset()->loaded);
+    EXPECT_FALSE(assets.clip("sounds/fifo.wav").asset()->loaded);
+    EXPECT_EQ(logsMentioning("missing sound \"sounds/zero.wav\""), 1);
+    EXPECT_EQ(logsMentioning("missing sound \"sounds/fifo.wav\""), 1);
 }
 
 TEST_F(AssetsTest, AClipIsNamedAfterItsFileAndKnowsItsLength) {
