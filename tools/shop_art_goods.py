@@ -217,13 +217,19 @@ def oil():
     return 100, 154, body
 
 
-def salt():
+def shaker(glass, label):
+    """A shaker's glass, cap and holes and the band of its label, for the salt and the pepper."""
     body = path("M24,44 L76,44 L82,132 C82,140 76,144 68,144 L32,144 C24,144 18,140 18,132 Z",
-                "#eef6ff", W)
+                glass, W)
     body += path("M24,44 C24,20 76,20 76,44 Z", "#b8c3cf", W)
     for x, y in ((38, 34), (50, 30), (62, 34), (44, 40), (56, 40)):
         body += circle(x, y, 3, "#4a2e22")
-    body += rect(24, 84, 52, 28, 8, "#4ab3ff", 4.5)
+    body += rect(24, 84, 52, 28, 8, label, 4.5)
+    return body
+
+
+def salt():
+    body = shaker("#eef6ff", "#4ab3ff")
     for x, y in ((38, 96), (50, 100), (62, 96)):
         body += rect(x - 4, y - 4, 8, 8, 2, "#ffffff")
     for x, y in ((12, 20), (88, 14), (92, 34)):
@@ -235,12 +241,7 @@ def salt():
 def pepper():
     """Black pepper: a dark shaker with a red label of peppercorns, told apart from the white
     salt shaker at a glance."""
-    body = path("M24,44 L76,44 L82,132 C82,140 76,144 68,144 L32,144 C24,144 18,140 18,132 Z",
-                "#4b4650", W)
-    body += path("M24,44 C24,20 76,20 76,44 Z", "#b8c3cf", W)
-    for x, y in ((38, 34), (50, 30), (62, 34), (44, 40), (56, 40)):
-        body += circle(x, y, 3, "#4a2e22")
-    body += rect(24, 84, 52, 28, 8, "#ff5a4a", 4.5)
+    body = shaker("#4b4650", "#ff5a4a")
     for x, y in ((38, 98), (50, 94), (62, 98)):
         body += circle(x, y, 5, "#2b2226")
     for x, y in ((12, 20), (88, 14), (92, 34)):

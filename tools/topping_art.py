@@ -296,32 +296,32 @@ def piece_bowl():
     return w, h, body
 
 
-def sauce_bowl():
+def sauce_bowl_with(inside):
+    """The sauce bowl's shadow and wall, `inside` (its contents) and its dots and shine."""
     w, h = SAUCE_BOWL_W, SAUCE_BOWL_H
     c = w / 2
     body = ellipse(c, h - 8, 80, 9, INK, extra=' opacity="0.15"')
     body += path(f"M10,42 L{w - 10},42 C{w - 16},{h - 6} 16,{h - 6} 10,42 Z", "#ffd23f", W)
-    body += ellipse(c, 42, c - 10, 20, SAUCE, W)
-    body += ellipse(c - 16, 38, 30, 7, "#ff7a5c", extra=' opacity="0.8"')
+    body += inside(c)
     for x in (c - 52, c, c + 52):
         body += circle(x, 84, 9, "#ffffff")
     body += shine(34, 70, 6, 14, 20)
     return w, h, body
+
+
+def sauce_bowl():
+    return sauce_bowl_with(lambda c: ellipse(c, 42, c - 10, 20, SAUCE, W) +
+                           ellipse(c - 16, 38, 30, 7, "#ff7a5c", extra=' opacity="0.8"'))
 
 
 def sauce_bowl_empty():
     """The same bowl once poured: its inside bare but for a little sauce left round the wall."""
-    w, h = SAUCE_BOWL_W, SAUCE_BOWL_H
-    c = w / 2
-    body = ellipse(c, h - 8, 80, 9, INK, extra=' opacity="0.15"')
-    body += path(f"M10,42 L{w - 10},42 C{w - 16},{h - 6} 16,{h - 6} 10,42 Z", "#ffd23f", W)
-    body += ellipse(c, 42, c - 10, 20, "#fff3d6", W)
-    body += path(f"M{c - 60},46 Q{c},62 {c + 60},46", "none",
-                 extra=f' stroke="{SAUCE}" stroke-width="6" stroke-linecap="round"')
-    for x in (c - 52, c, c + 52):
-        body += circle(x, 84, 9, "#ffffff")
-    body += shine(34, 70, 6, 14, 20)
-    return w, h, body
+    def inside(c):
+        body = ellipse(c, 42, c - 10, 20, "#fff3d6", W)
+        body += path(f"M{c - 60},46 Q{c},62 {c + 60},46", "none",
+                     extra=f' stroke="{SAUCE}" stroke-width="6" stroke-linecap="round"')
+        return body
+    return sauce_bowl_with(inside)
 
 
 def sauce_stream():

@@ -21,8 +21,6 @@ function shownPictures(object, into = new Set()) {
     return into;
 }
 
-// A picture's root element and what is inside it, for the sheet: its size in CSS pixels (only
-// px or plain numbers, as the game's pictures are written) and its view box.
 const SHEET_GAP = 8;  // between pictures, so that no picture's edge shows a neighbour's
 
 function attributes(tag) {
@@ -31,6 +29,8 @@ function attributes(tag) {
     return out;
 }
 
+// A picture's root element and what is inside it, for the sheet: its size in CSS pixels (only
+// px or plain numbers, as the game's pictures are written) and its view box.
 function pictureParts(text, file) {
     const body = text.replace(/<\?xml[\s\S]*?\?>/g, '').replace(/<!--[\s\S]*?-->/g, '');
     const open = /<svg\b([^>]*?)(\/?)>/.exec(body);
